@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pawlora {
+
+enum class ShopItemType { Cash, Gem, Coin, Energy };
+
+/// One offer of the shop.
+struct ShopItemBaseData {
+    int Amount = 0;
+    bool ShowInProxy = false;
+    bool ShowInShop = false;
+    double Price = 0;
+    ShopItemType ItemType{};      ///< What is sold.
+    ShopItemType CurrencyType{};  ///< What is paid.
+    std::string Currency{};       ///< The code of a real currency.
+
+    bool operator==(const ShopItemBaseData&) const = default;
+};
+
+struct ShopItemForRealMoneyData : ShopItemBaseData {
+    std::string ShopProductId{};
+};
+
+/// The shop's catalogue. An offer is known by its position in its list.
+struct ShopProductsData {
+    std::vector<ShopItemBaseData> EnergyData;
+    std::vector<ShopItemBaseData> CoinsData;
+    std::vector<ShopItemForRealMoneyData> GemsData;
+};
+
+}  // namespace pawlora

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pawlora {
+
+struct FacebookLoggedInSignal {};
+struct FacebookLoginFailedSignal {};
+
+}  // namespace pawlora
