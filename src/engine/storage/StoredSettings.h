@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/Cipher.h"
+
+namespace engine {
+
+class Storage;
+
+/// Values by key that outlive the run, all in one file. Changes reach the file at Save and when the store is destroyed.
+/// A file that cannot be read is logged and set aside, and the store starts empty.
+class SettingsStore {
+public:
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+    bool HasNonEmptyKey(std::string_view key) const { return !GetString(key).empty(); }
+
+    // The fallback stands in for a key that is absent or holds another kind of value.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    bool GetBool(std::string_view key, bool fallback = false) const { return GetInt(key, fallback) != 0; }
+
+    void SetString(std::string_view key, std::string value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetBool(std::string_view key, bool value) { SetInt(key, value); }
+
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    /// Moves a value that its reader cannot make sense of to a key of its own, so that saving anew does not destroy it.
+    void SetAside(std::string_view key, std::string_view reason);
+
+    /// Costs nothing without changes. A failed write is logged, leaves the old file and is tried again by the next
+    /// Save.
+    void Save();
+
+protected:
+    SettingsStore(Storage& storage, std::string file, std::optional<Cipher> cipher);
+    ~SettingsStore();
+
+    std::optional<Cipher> _cipher;
+
+private:
+    void Load();
+    void SetFileAside(std::string_view reason);
+
+    Storage& _storage;
+    std::string _file;
+    std::map<std::string, std::string, std::less<>> _values;
+    bool _hasChanges = false;
+    bool _mayWrite = true;
+    bool _lastSaveFailed = false;
+};
+
+/// The plain stored settings.
+class StoredSettings final : public SettingsStore {
+public:
+    explicit StoredSettings(Storage& storage) : SettingsStore(storage, "settings.json", std::nullopt) {}
+};
+
+/// The encrypted stored settings.
+class SecureSettings final : public SettingsStore {
+public:
+    SecureSettings(Storage& storage, std::string_view password, std::string_view salt)
+        : SettingsStore(storage, "secure.bin", Cipher(password, salt)) {}
+
+    /// For secrets that are kept in files of their own.
+    const Cipher& FileCipher() const { return *_cipher; }
+};
+
+}  // namespace engine
