@@ -1,0 +1,121 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scope.h"
+
+namespace engine {
+
+class Component;
+class Fields;
+class Node;
+
+/// What the engine needs to know of a class of component, found out at compile time.
+struct ComponentHooks {
+    void (*Inject)(Component&, Scope&) = nullptr;
+    bool Updates = false;
+    bool Animates = false;
+    bool LateUpdates = false;
+
+    template <class T>
+    static ComponentHooks Of();
+};
+
+/// A behaviour on a node. In the order of its life: `Describe` gives it its fields, `OnCreate`, then `Construct` if it
+/// has one (public, with references to bound types for parameters), `OnEnable`, `Start`, the updates, `OnDisable`,
+/// `OnDestroy`. The first three run on inactive nodes too.
+class Component : public Object {
+public:
+    Node& GetNode() const { return *_node; }
+    std::string Path() const override;
+
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return _enabled; }
+    /// Enabled, on an active node.
+    bool IsRunning() const { return _running; }
+
+    /// Removes the component alone; `GetNode().Destroy()` removes the whole object.
+    void Destroy();
+
+    /// Names the fields that templates set. An override calls its base class's first.
+    virtual void Describe(Fields&) {}
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, before the first update, when first running.
+    virtual void Start() {}
+    virtual void Update() {}
+    /// After routines and tweens: the stage of clips, skeletons and particles.
+    virtual void Animate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    /// References to the object and its parts still work in here.
+    virtual void OnDestroy() {}
+
+private:
+    friend class Node;
+    friend class TemplateBuilder;
+    friend class World;
+
+    void Create();
+    void Inject();
+    void Awaken();
+    void RefreshRunning();
+    void Finish();
+
+    Node* _node = nullptr;
+    ComponentHooks _hooks;
+    bool _enabled = true;
+    bool _created = false;
+    bool _awake = false;
+    bool _running = false;
+    bool _started = false;
+    bool _finished = false;
+};
+
+template <class T>
+ComponentHooks ComponentHooks::Of() {
+    using Inherited = void (Component::*)();
+    ComponentHooks hooks;
+    if constexpr (requires { &T::Construct; }) {
+        hooks.Inject = [](Component& self, Scope& scope) { scope.Inject(static_cast<T&>(self), &T::Construct); };
+    }
+    hooks.Updates = !requires {
+        requires std::same_as<decltype(&T::Update), Inherited>;
+    };
+    hooks.Animates = !requires {
+        requires std::same_as<decltype(&T::Animate), Inherited>;
+    };
+    hooks.LateUpdates = !requires {
+        requires std::same_as<decltype(&T::LateUpdate), Inherited>;
+    };
+    return hooks;
+}
+
+/// Gives its node a scope of its own, inside the enclosing one, for all components at and below the node. The scope
+/// starts once they are injected and enabled, and is disposed when the node is destroyed.
+class Installer : public Component {
+public:
+    virtual void InstallBindings(Scope& scope) = 0;
+};
+
+struct ComponentType {
+    std::unique_ptr<Component> (*Make)();
+    ComponentHooks Hooks;
+
+    static void Register(std::string_view name, ComponentType type);
+    static const ComponentType* Find(std::string_view name);
+};
+
+/// Lets templates use a class as an XML element. One line in its source file:
+///     static const engine::RegisterComponent<PauseWindow> registerPauseWindow{"PauseWindow"};
+template <class T>
+struct RegisterComponent {
+    explicit RegisterComponent(std::string_view name) {
+        ComponentType::Register(name, {[] { return std::unique_ptr<Component>(new T); }, ComponentHooks::Of<T>()});
+    }
+};
+
+}  // namespace engine

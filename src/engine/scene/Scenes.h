@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class LoadMode { Single, Additive };
+
+/// A scene on its way. It is read in the background of later frames, and then waits at 0.9 until it may be activated.
+class SceneLoad {
+public:
+    static constexpr float ReadyProgress = 0.9f;
+
+    float Progress() const;
+    bool IsDone() const;
+    /// The scene appears at the end of this frame, or as soon as it is ready.
+    void AllowActivation();
+
+private:
+    friend class Scenes;
+    struct State;
+    std::shared_ptr<State> _state;
+};
+
+/// The open scenes. A scene is resources/Scenes/<name>.xml: a template whose root fills the screen. A root with
+/// `within="Other"` is made inside the scope of that scene, if it is open. All changes wait for the end of the frame.
+class Scenes {
+public:
+    Scenes();
+    ~Scenes();
+
+    /// A single scene replaces all open ones, and cancels the loads that were asked for before it.
+    SceneLoad Load(std::string name, LoadMode mode = LoadMode::Single);
+    /// The same, held back until `AllowActivation`.
+    SceneLoad Preload(std::string name, LoadMode mode);
+    void Unload(std::string name);
+
+    std::vector<std::string> OpenNames() const;
+    bool IsOpen(std::string_view name) const { return static_cast<bool>(RootOf(name)); }
+    Ref<Node> RootOf(std::string_view name) const;
+    /// The root of the oldest open scene, or of the one being opened: a parent for things that go with it.
+    /// With no scene open, the root of the world.
+    Node& ActiveRoot() const;
+
+    Event<const std::string&> Opened;
+    Event<const std::string&> Closed;
+
+    /// For the world, at the end of a frame.
+    void ApplyChanges();
+
+private:
+    void Open(const std::string& name);
+    void Close(const std::string& name);
+    void ReadAhead();
+
+    struct OpenScene {
+        std::string Name;
+        Ref<Node> Root;
+    };
+    std::vector<OpenScene> _open;
+    std::vector<std::shared_ptr<SceneLoad::State>> _loads;
+    std::vector<std::string> _unloads;
+};
+
+}  // namespace engine
