@@ -1,55 +1,42 @@
 #include "contracts/ProxyCreationParameters.h"
 
-#include <array>
-#include <nlohmann/json.hpp>
-#include <utility>
+#include "engine/core/EnumNames.h"
+#include "engine/json/Json.h"
 
 namespace pawlora {
 
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-constexpr std::array<std::pair<ProxyExtraParams, const char*>, 4> ExtraKeys{{
-    {ProxyExtraParams::SelectedPowerUpIndex, "SelectedPowerUpIndex"},
-    {ProxyExtraParams::PetId, "PetId"},
-    {ProxyExtraParams::PetNextLevel, "PetNextLevel"},
-    {ProxyExtraParams::ShopInteraction, "ShopInteraction"},
-}};
-
-}  // namespace
+using engine::Json;
 
 std::string ProxyCreationParameters::ToJson() const {
     Json extras;
-    for (const auto& [extra, key] : ExtraKeys) {
-        if (ProxyExtraParameters.contains(extra)) extras[key] = ProxyExtraParameters.at(extra);
-    }
-    const Json list{{"ItemType", ShopListParameters.ItemType},
-                    {"ListShopType", ShopListParameters.ListShopType},
-                    {"EnergyNeed", ShopListParameters.EnergyNeed}};
-    const Json flags{{"ShouldHideTopBarPanelOnCloseWindow", ProxyFlags.ShouldHideTopBarPanelOnCloseWindow},
-                     {"IsOpenFromOtherProxy", ProxyFlags.IsOpenFromOtherProxy}};
-    const Json json{{"ShopListParameters", list},
-                    {"ShopOpenedFrom", ShopOpenedFrom},
-                    {"ProxyFlags", flags},
-                    {"ProxyExtraParameters", extras}};
-    return json.dump();
+    for (const auto& [extra, value] : ProxyExtraParameters) extras.Set(engine::EnumName(extra), value);
+    const Json list = Json::Object({{"ItemType", ShopListParameters.ItemType},
+                                    {"ListShopType", ShopListParameters.ListShopType},
+                                    {"EnergyNeed", ShopListParameters.EnergyNeed}});
+    const Json flags =
+        Json::Object({{"ShouldHideTopBarPanelOnCloseWindow", ProxyFlags.ShouldHideTopBarPanelOnCloseWindow},
+                      {"IsOpenFromOtherProxy", ProxyFlags.IsOpenFromOtherProxy}});
+    const Json json = Json::Object({{"ShopListParameters", list},
+                                    {"ShopOpenedFrom", ShopOpenedFrom},
+                                    {"ProxyFlags", flags},
+                                    {"ProxyExtraParameters", extras}});
+    return json.Dump();
 }
 
 ProxyCreationParameters ProxyCreationParameters::FromJson(std::string_view text) {
-    const Json json = Json::parse(text);
-    const Json& list = json.at("ShopListParameters");
-    const Json& flags = json.at("ProxyFlags");
+    const Json json = Json::Parse(text);
+    const Json& list = json["ShopListParameters"];
+    const Json& flags = json["ProxyFlags"];
     ProxyCreationParameters parameters{
-        .ShopListParameters = {list.value("ItemType", ShopItemType{}), list.value("ListShopType", ShopType{}),
-                               list.value("EnergyNeed", 0)},
-        .ShopOpenedFrom = json.value("ShopOpenedFrom", ProxyShopOpenedFrom{}),
-        .ProxyFlags = {flags.value("ShouldHideTopBarPanelOnCloseWindow", false),
-                       flags.value("IsOpenFromOtherProxy", false)},
+        .ShopListParameters = {list.Get<ShopItemType>("ItemType"), list.Get<ShopType>("ListShopType"),
+                               list.Get<int>("EnergyNeed")},
+        .ShopOpenedFrom = json.Get<ProxyShopOpenedFrom>("ShopOpenedFrom"),
+        .ProxyFlags = {flags.Get<bool>("ShouldHideTopBarPanelOnCloseWindow"), flags.Get<bool>("IsOpenFromOtherProxy")},
     };
-    const Json extras = json.value("ProxyExtraParameters", Json());
-    for (const auto& [extra, key] : ExtraKeys) {
-        if (extras.contains(key)) parameters.ProxyExtraParameters[extra] = extras[key].get<int>();
+    for (const auto& [name, value] : json["ProxyExtraParameters"].Members()) {
+        if (const auto extra = engine::ParseEnum<ProxyExtraParams>(name)) {
+            parameters.ProxyExtraParameters[*extra] = value.AsInt();
+        }
     }
     return parameters;
 }

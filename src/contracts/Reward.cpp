@@ -1,26 +1,26 @@
 #include "contracts/Reward.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json/Json.h"
 
 namespace pawlora {
 
-using Json = nlohmann::ordered_json;
+using engine::Json;
 
 std::string ResultWindowData::ToJson() const {
-    Json rewards = Json::array();
+    Json rewards = Json::Array();
     for (const Reward& reward : Rewards) {
-        rewards.push_back({{"Item", reward.Item}, {"Amount", reward.Amount}, {"Description", reward.Description}});
+        rewards.Push(
+            Json::Object({{"Item", reward.Item}, {"Amount", reward.Amount}, {"Description", reward.Description}}));
     }
-    return Json{{"LevelWon", LevelWon}, {"Rewards", rewards}}.dump();
+    return Json::Object({{"LevelWon", LevelWon}, {"Rewards", rewards}}).Dump();
 }
 
 ResultWindowData ResultWindowData::FromJson(std::string_view text) {
-    const Json json = Json::parse(text);
-    ResultWindowData data{.LevelWon = json.value("LevelWon", false)};
-    for (const Json& reward : json.value("Rewards", Json())) {
-        const Json description = reward.value("Description", Json());
-        data.Rewards.push_back({reward.value("Item", ChestItemType::EMPTY), reward.value("Amount", 0),
-                                description.is_null() ? "" : description.get<std::string>()});
+    const Json json = Json::Parse(text);
+    ResultWindowData data{.LevelWon = json.Get<bool>("LevelWon")};
+    for (const Json& reward : json["Rewards"].Items()) {
+        data.Rewards.push_back(
+            {reward.Get<ChestItemType>("Item"), reward.Get<int>("Amount"), reward.Get<std::string>("Description")});
     }
     return data;
 }

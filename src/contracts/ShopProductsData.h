@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Json;
+}
+
 namespace pawlora {
 
 enum class ShopItemType { Cash, Gem, Coin, Energy };
@@ -17,11 +21,17 @@ struct ShopItemBaseData {
     ShopItemType CurrencyType{};  ///< What is paid.
     std::string Currency{};       ///< The code of a real currency.
 
+    engine::Json ToJson() const;
+    void ReadJson(const engine::Json& json);
     bool operator==(const ShopItemBaseData&) const = default;
 };
 
 struct ShopItemForRealMoneyData : ShopItemBaseData {
     std::string ShopProductId{};
+
+    engine::Json ToJson() const;
+    void ReadJson(const engine::Json& json);
+    bool operator==(const ShopItemForRealMoneyData&) const = default;
 };
 
 /// The shop's catalogue. An offer is known by its position in its list.
@@ -29,6 +39,10 @@ struct ShopProductsData {
     std::vector<ShopItemBaseData> EnergyData;
     std::vector<ShopItemBaseData> CoinsData;
     std::vector<ShopItemForRealMoneyData> GemsData;
+
+    engine::Json ToJson() const;
+    void ReadJson(const engine::Json& json);
+    bool operator==(const ShopProductsData&) const = default;
 };
 
 }  // namespace pawlora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace pawlora {
 
@@ -52,5 +53,8 @@ constexpr UIGroup operator~(UIGroup groups) {
 constexpr bool LiesInside(UIGroup group, UIGroup mask) {
     return (mask & group) == group;
 }
+
+/// In a template: `group="TopBar"`, or several as `group="TopBar | BottomBar"`.
+void ParseField(std::string_view text, UIGroup& value);
 
 }  // namespace pawlora
