@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/platform/Video.h"
+#include "engine/platform/sdl/SdlHandle.h"
+
+namespace engine {
+
+struct WindowOptions;
+
+/// A resizable window, drawn by the graphics card or, without one, in software.
+class SdlVideo : public Video {
+public:
+    explicit SdlVideo(const WindowOptions& options);
+
+    PixelSize Size() const override;
+    std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override;
+    void Present(const Frame& frame) override;
+
+    /// The window's size in the units of mouse events, which on a dense display are larger than pixels.
+    PixelSize SizeInPoints() const;
+
+private:
+    SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
+    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+};
+
+}  // namespace engine

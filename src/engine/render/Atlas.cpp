@@ -1,0 +1,113 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/core/Resources.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view IndexFile = "Atlas/index.txt";
+constexpr int IdleFramesBeforeRelease = 240;
+
+float Number(std::string_view word) {
+    float number = 0;
+    ParseField(word, number);
+    return number;
+}
+
+Bitmap ReadPage(const std::string& name) {
+    const auto file = Resources::Find(name);
+    if (!file) throw ResourceError(name, "no such file");
+    return Bitmap::Load(*file);
+}
+
+/// Works in YIQ, where turning the hue is a rotation and a grey keeps the brightness of its colour.
+Bitmap RecolouredArea(const Bitmap& page, const Rect& texels, Hsv change) {
+    const Vec2 turn = Rotated({change.Saturation, 0}, -change.Hue);
+    const auto channel = [&](float level) {
+        return static_cast<uint8_t>(std::clamp(level * change.Value, 0.f, 255.f));
+    };
+
+    Bitmap area(static_cast<int>(texels.Size().x), static_cast<int>(texels.Size().y));
+    for (int y = 0; y < area.Height; ++y) {
+        for (int x = 0; x < area.Width; ++x) {
+            const Pixel p = page.At(static_cast<int>(texels.Min.x) + x, static_cast<int>(texels.Min.y) + y);
+            const float luma = 0.299f * p.R + 0.587f * p.G + 0.114f * p.B;
+            const float oldI = 0.596f * p.R - 0.274f * p.G - 0.322f * p.B;
+            const float oldQ = 0.211f * p.R - 0.523f * p.G + 0.312f * p.B;
+            const float i = oldI * turn.x - oldQ * turn.y, q = oldI * turn.y + oldQ * turn.x;
+            area.At(x, y) = {channel(luma + 0.956f * i + 0.621f * q), channel(luma - 0.272f * i - 0.647f * q),
+                             channel(luma - 1.106f * i + 1.703f * q), p.A};
+        }
+    }
+    return area;
+}
+
+}  // namespace
+
+const Texture& TexturePage::Acquire(Video& video) {
+    if (!_texture) _texture = video.CreateTexture(Read());
+    _idleFrames = 0;
+    return *_texture;
+}
+
+void TexturePage::ReleaseIfIdle() {
+    if (_texture && ++_idleFrames > IdleFramesBeforeRelease) _texture.reset();
+}
+
+Atlas::Atlas() {
+    const std::string index = Resources::TryRead(IndexFile).value_or("");
+    int lineNumber = 0;
+    for (const std::string_view line : Split(index, '\n')) {
+        ++lineNumber;
+        if (Trim(line).empty() || line.starts_with('#')) continue;
+        try {
+            ReadRecord(Words(line));
+        } catch (const std::invalid_argument& error) {
+            throw ResourceError(IndexFile, lineNumber, error.what());
+        }
+    }
+}
+
+void Atlas::ReadRecord(const std::vector<std::string_view>& words) {
+    if (words.size() == 5 && words[0] == "page") {
+        _pages.emplace_back(Vec2(Number(words[2]), Number(words[3])), words[4] == "1",
+                            [name = fmt::format("Atlas/{}", words[1])] { return ReadPage(name); });
+    } else if (words.size() == 12 && words[0] == "sprite" && !_pages.empty()) {
+        const Vec2 corner(Number(words[2]), Number(words[3]));
+        Add({.Name = std::string(words[1]),
+             .Page = &_pages.back(),
+             .Texels = {corner, corner + Vec2(Number(words[4]), Number(words[5]))},
+             .Size = {Number(words[6]), Number(words[7])},
+             .Slices = {Number(words[8]), Number(words[9]), Number(words[10]), Number(words[11])}});
+    } else {
+        throw std::invalid_argument("expected a page, or a sprite of the page above");
+    }
+}
+
+Sprite Atlas::Add(AtlasEntry entry) {
+    std::string name = entry.Name;
+    return Sprite(_entries.insert_or_assign(std::move(name), std::move(entry)).first->second);
+}
+
+Sprite Atlas::Find(std::string_view name) const {
+    const auto found = _entries.find(name);
+    return found == _entries.end() ? Sprite() : Sprite(found->second);
+}
+
+Sprite Atlas::Recolour(const AtlasEntry& source, Hsv change) {
+    std::string name = fmt::format("{} {} {} {}", source.Name, change.Hue, change.Saturation, change.Value);
+    if (const Sprite known = Find(name)) return known;
+
+    TexturePage& page = _pages.emplace_back(source.Texels.Size(), source.Page->IsOpaque, [&source, change] {
+        return RecolouredArea(source.Page->Read(), source.Texels, change);
+    });
+    return Add({std::move(name), &page, {Vec2(0), page.Size}, source.Size, source.Slices});
+}
+
+void Atlas::ReleaseIdlePages() {
+    for (TexturePage& page : _pages) page.ReleaseIfIdle();
+}
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/render/Atlas.h"
+
+namespace engine {
+
+namespace {
+
+/// How far the top of a shine leans to the right, as a share of the graphic's height.
+constexpr float ShineSlant = 0.4f;
+
+Pixel ToPixel(Color color) {
+    const auto level = [](float share) -> uint8_t { return share >= 1 ? 255 : share > 0 ? share * 255 + 0.5f : 0; };
+    return {level(color.r), level(color.g), level(color.b), level(color.a)};
+}
+
+}  // namespace
+
+/// A convex shape on its way to the frame.
+class DrawList::Polygon {
+public:
+    Vertex* begin() { return _corners; }
+    Vertex* end() { return _corners + _count; }
+    int Count() const { return _count; }
+    const Vertex& operator[](int index) const { return _corners[index]; }
+
+    void Add(const Vertex& corner) {
+        if (_count < Capacity) _corners[_count++] = corner;
+    }
+
+    /// Cuts away the side where the slope is negative.
+    void Cut(const Slope& slope) {
+        const Polygon whole = *this;
+        _count = 0;
+        for (int i = 0; i < whole._count; ++i) {
+            const Vertex &from = whole[i], &to = whole[(i + 1) % whole._count];
+            const float fromHeight = slope.At(from.Position), toHeight = slope.At(to.Position);
+            if (fromHeight >= 0) Add(from);
+            if (fromHeight * toHeight >= 0) continue;
+            const float t = fromHeight / (fromHeight - toHeight);
+            Add({Lerp(from.Position, to.Position, t), Lerp(from.Uv, to.Uv, t), Lerp(from.Tint, to.Tint, t)});
+        }
+    }
+
+    void ClipTo(const Rect& area) {
+        Rect bounds{_corners[0].Position, _corners[0].Position};
+        for (const Vertex& corner : *this) {
+            bounds = {glm::min(bounds.Min, corner.Position), glm::max(bounds.Max, corner.Position)};
+        }
+        if (bounds.Min.x < area.Min.x) Cut({{1, 0}, -area.Min.x});
+        if (bounds.Max.x > area.Max.x) Cut({{-1, 0}, area.Max.x});
+        if (bounds.Min.y < area.Min.y) Cut({{0, 1}, -area.Min.y});
+        if (bounds.Max.y > area.Max.y) Cut({{0, -1}, area.Max.y});
+    }
+
+private:
+    /// A quad gains at most one corner from each of its six cuts.
+    static constexpr int Capacity = 10;
+
+    Vertex _corners[Capacity];
+    int _count = 0;
+};
+
+const Frame& DrawList::Build(Node& root) {
+    _viewport = _video.GetViewport();
+    _frame.Vertices.clear();
+    _frame.Batches.clear();
+    PerRun<Atlas>().ReleaseIdlePages();
+
+    for (const DrawOrder::Entry& entry : _order.CollectVisible(root)) {
+        _entry = &entry;
+        for (const auto& component : entry.Owner->Components()) {
+            if (const Graphic* graphic = _order.AsGraphic(*component)) Guarded(graphic, [&] { DrawGraphic(*graphic); });
+        }
+    }
+    return _frame;
+}
+
+void DrawList::DrawGraphic(const Graphic& graphic) {
+    Pen pen{.Transform = _entry->Owner->WorldMatrix(),
+            .Tint = graphic.Shade().WithAlpha(graphic.Shade().a * _entry->Alpha),
+            .Clip = _entry->Clip,
+            .Additive = graphic.IsAdditive()};
+    DrawWith(graphic, pen);
+
+    pen.IsHighlight = true;
+    if (graphic.GetShine().Width > 0) DrawShine(graphic, pen);
+    if (graphic.Flash() > 0) {
+        // Added once, a picture only doubles in brightness; twice comes close to white.
+        pen.Tint.a *= graphic.Flash();
+        DrawWith(graphic, pen);
+        DrawWith(graphic, pen);
+    }
+}
+
+/// The band is two halves, each brightest along the middle. At locations 0 and 1 it lies just outside the graphic.
+void DrawList::DrawShine(const Graphic& graphic, Pen pen) {
+    const Rect area = pen.Transform.Bounds(graphic.Bounds());
+    if (area.IsEmpty()) return;
+    const Vec2 across(1, -ShineSlant);
+    const float start = glm::dot(across, area.PointAt({0, 1})), end = glm::dot(across, area.PointAt({1, 0}));
+    const float halfWidth = graphic.GetShine().Width * (end - start) / 2;
+    const float middle = Lerp(start - halfWidth, end + halfWidth, graphic.GetShine().Location);
+    for (const float side : {-1.0f, 1.0f}) {
+        pen.Band = Slope{across * (side / halfWidth), 1 - middle * side / halfWidth};
+        DrawWith(graphic, pen);
+    }
+}
+
+void DrawList::DrawWith(const Graphic& graphic, const Pen& pen) {
+    _pen = pen;
+    graphic.Draw(*this);
+}
+
+void DrawList::SetGradient(const std::optional<Gradient>& gradient, const Rect& area) {
+    _pen.Colors = gradient;
+    _pen.ColorsArea = area;
+}
+
+bool DrawList::IsVisible(const Rect& area) const {
+    return !_pen.Transform.Bounds(area).Intersection(_pen.Clip).IsEmpty();
+}
+
+void DrawList::AddQuad(Sprite sprite, const Rect& area, const Rect& uv, Color tint) {
+    const Vertex corners[] = {{area.Min, uv.Min, tint},
+                              {{area.Max.x, area.Min.y}, {uv.Max.x, uv.Min.y}, tint},
+                              {area.Max, uv.Max, tint},
+                              {{area.Min.x, area.Max.y}, {uv.Min.x, uv.Max.y}, tint}};
+    AddPolygon(sprite, corners);
+}
+
+void DrawList::AddSprite(Sprite sprite, const Affine& placement, Color tint) {
+    const Affine outer = std::exchange(_pen.Transform, _pen.Transform * placement);
+    AddQuad(sprite, Rect::Around(Vec2(0), sprite.Size()), tint);
+    _pen.Transform = outer;
+}
+
+void DrawList::AddMesh(Sprite sprite, const Mesh& mesh, Color tint) {
+    for (size_t first = 0; first + 2 < mesh.Triangles.size(); first += 3) {
+        Vertex corners[3];
+        for (size_t i = 0; i < 3; ++i) {
+            corners[i] = mesh.Vertices.at(mesh.Triangles[first + i]);
+            corners[i].Tint = corners[i].Tint * tint;
+        }
+        AddPolygon(sprite, corners);
+    }
+}
+
+void DrawList::AddPolygon(Sprite sprite, std::span<const Vertex> corners) {
+    Polygon polygon;
+    if (!Place(corners, polygon)) return;
+    if (!sprite) return Emit(polygon, nullptr, false);
+
+    const AtlasEntry& entry = sprite.Entry();
+    const Rect onPage{entry.Texels.Min / entry.Page->Size, entry.Texels.Max / entry.Page->Size};
+    for (Vertex& corner : polygon) corner.Uv = onPage.PointAt({Clamp01(corner.Uv.x), Clamp01(1 - corner.Uv.y)});
+    Emit(polygon, &entry.Page->Acquire(_video), entry.Page->IsOpaque);
+}
+
+void DrawList::AddPolygon(const Texture& texture, std::span<const Vertex> corners) {
+    Polygon polygon;
+    if (Place(corners, polygon)) Emit(polygon, &texture, false);
+}
+
+/// Colours the shape, moves it into the world and clips it. False when nothing is left.
+bool DrawList::Place(std::span<const Vertex> corners, Polygon& polygon) const {
+    for (const Vertex& corner : corners) {
+        Color tint = corner.Tint * _pen.Tint;
+        if (_pen.Colors) {
+            const Rect& area = _pen.ColorsArea;
+            const float along = _pen.Colors->Horizontal ? InverseLerp(area.Min.x, area.Max.x, corner.Position.x)
+                                                        : InverseLerp(area.Max.y, area.Min.y, corner.Position.y);
+            tint = tint * Lerp(_pen.Colors->From, _pen.Colors->To, along);
+        }
+        polygon.Add({_pen.Transform.Point(corner.Position), corner.Uv, tint});
+    }
+    polygon.ClipTo(_pen.Clip);
+    if (_pen.Band) {
+        polygon.Cut(*_pen.Band);
+        polygon.Cut({-_pen.Band->Direction, 1 - _pen.Band->AtOrigin});
+        for (Vertex& corner : polygon) corner.Tint.a *= _pen.Band->At(corner.Position);
+    }
+    return polygon.Count() >= 3;
+}
+
+void DrawList::Emit(const Polygon& polygon, const Texture* texture, bool opaqueTexture) {
+    const auto convert = [&](int index) {
+        const Vertex& corner = polygon[index];
+        return Frame::Vertex{_viewport.ToWindow(corner.Position), ToPixel(corner.Tint), corner.Uv};
+    };
+    const size_t firstVertex = _frame.Vertices.size();
+    const Frame::Vertex hub = convert(0);
+    Frame::Vertex previous = convert(1);
+    bool opaque = opaqueTexture && hub.Tint.A == 255 && previous.Tint.A == 255;
+    for (int index = 2; index < polygon.Count(); ++index) {
+        const Frame::Vertex next = convert(index);
+        _frame.Vertices.push_back(hub);
+        _frame.Vertices.push_back(std::exchange(previous, next));
+        _frame.Vertices.push_back(next);
+        opaque &= next.Tint.A == 255;
+    }
+
+    const bool additive = _pen.Additive || _pen.IsHighlight;
+    const BlendMode blend = additive ? BlendMode::Additive : opaque ? BlendMode::Opaque : BlendMode::Alpha;
+    std::vector<Frame::Batch>& batches = _frame.Batches;
+    if (batches.empty() || batches.back().Source != texture || batches.back().Blend != blend) {
+        batches.push_back({texture, blend, firstVertex});
+    }
+    batches.back().VertexCount += _frame.Vertices.size() - firstVertex;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Graphic;
+
+/// The active nodes from back to front: by layer, then order, then as they stand in the tree. Drawing and picking both
+/// go by it, so what is seen on top is what a touch reaches. Keep one: collecting again allocates nothing.
+class DrawOrder {
+public:
+    struct Entry {
+        Node* Owner = nullptr;
+        float Alpha = 1;  ///< The node's own, times its ancestors'.
+        Rect Clip;        ///< What the screen and the masks above leave, in the world.
+        Sorting Place;
+        int TreeIndex = 0;
+    };
+
+    /// Every node that has a component, transparent or not. The result is good until the tree changes.
+    std::span<const Entry> Collect(Node& root);
+    /// Only the nodes with a graphic that can be seen.
+    std::span<const Entry> CollectVisible(Node& root);
+
+    /// The component as a graphic if it is a running one, else null. Much quicker than a dynamic_cast.
+    const Graphic* AsGraphic(const Component& component);
+
+private:
+    enum class Role { Other, Graphic, Mask };
+
+    std::span<const Entry> Gather(Node& root, bool visibleOnly);
+    void Visit(Node& node, Entry entry, bool visibleOnly);
+    Role RoleOf(const Component& component);
+
+    std::vector<Entry> _entries;
+    std::unordered_map<const std::type_info*, Role> _roles;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/Graphic.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+enum class ImageMode {
+    Simple,  ///< Stretched over the rectangle.
+    Sliced,  ///< The borders keep their width. A sprite without borders is stretched.
+    Tiled,   ///< Repeated at its own size, from the bottom left.
+    Filled   ///< Only a share is shown, as a bar or a clock face. Borders keep their width.
+};
+
+/// From the left, from the bottom, or clockwise from the top; `fillReversed` starts at the other end.
+enum class FillMethod { Horizontal, Vertical, Radial };
+
+/// A sprite, or a plain colour, in the node's rectangle. On a node without a size the sprite has its own.
+class Image : public Graphic {
+public:
+    void Describe(Fields& fields) override;
+
+    Sprite GetSprite() const { return _sprite; }
+    void SetSprite(Sprite sprite);
+    void SetSprite(std::string_view name) { SetSprite(Sprite::Named(name)); }
+    /// Recolours this sprite and later ones.
+    void SetHsv(Hsv change);
+
+    void SetMode(ImageMode mode) { _mode = mode; }
+    void SetKeepAspect(bool keep) { _keepAspect = keep; }
+    void SetFlip(bool x, bool y) { _flipX = x, _flipY = y; }
+
+    /// From 0 to 1; it shows in the mode `Filled`.
+    float Fill() const { return _fill; }
+    void SetFill(float share) { _fill = share > 0 ? std::min(share, 1.0f) : 0; }
+
+    /// Gives the node the sprite's size.
+    void SetNativeSize() { GetNode().SetSize(_sprite.Size()); }
+
+    Vec2 PreferredSize(float /*width*/ = 0) const override { return _sprite.Size(); }
+    Rect Bounds() const override;
+    void Draw(DrawList& list) const override;
+
+private:
+    void DrawSliced(DrawList& list, const Rect& area, const Rect& shown) const;
+    void DrawTiled(DrawList& list, const Rect& area) const;
+    void DrawRadial(DrawList& list, const Rect& area) const;
+    Rect FilledShare(const Rect& area) const;
+
+    Sprite _sprite;
+    Sprite _recoloured;
+    Hsv _hsv;
+    ImageMode _mode = ImageMode::Sliced;
+    FillMethod _fillMethod = FillMethod::Horizontal;
+    float _fill = 1;
+    float _borderScale = 1;
+    bool _fillReversed = false;
+    bool _keepAspect = false;
+    bool _cover = false;
+    bool _flipX = false;
+    bool _flipY = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace engine {
+
+class Fields;
+class FontFace;
+
+/// A list of font files: each character comes from the first that has it. A file is opened when it is first needed.
+class Font {
+public:
+    Font();
+    Font(Font&&) noexcept;
+    ~Font();
+
+    /// By a name that Fonts/Fonts.xml gives it. Throws ResourceError for any other.
+    static const Font& Named(std::string_view name);
+    /// The first that the file lists.
+    static const Font& Default();
+
+    void Describe(Fields& fields);
+    bool IsNamed(std::string_view name) const { return std::ranges::count(_names, name) > 0; }
+
+    bool Has(char32_t character) const;
+    /// The first face, which draws a box, when none has the character.
+    const FontFace& FaceFor(char32_t character) const;
+    /// How far the letters are thickened on every side, in ems.
+    float Weight() const { return _weight; }
+
+private:
+    const FontFace& Face(size_t index) const;
+
+    std::vector<std::string> _names;
+    std::vector<std::string> _files;
+    float _weight = 0;
+    mutable std::vector<std::unique_ptr<FontFace>> _faces;
+};
+
+}  // namespace engine
