@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "board/design/LevelExtensionInfo.h"
+#include "board/design/LevelGoalInfo.h"
+#include "board/design/SlotSettings.h"
+#include "contracts/LevelData.h"
+#include "engine/core/Observable.h"
+
+namespace pawlora {
+
+class CompleteBonus;
+class LevelRule;
+
+/// What the level editor notes in a design.
+struct EditorData {
+    std::string key;
+    std::string path;
+    std::string title;
+
+    static EditorData Deserialize(XmlElement element);
+};
+
+/// Everything that makes a level. A session plays on a clone.
+class LevelDesign : public Parameterized {
+public:
+    /// The sizes that the game is made for. The reader lets others through.
+    static constexpr int minSize = 4;
+    static constexpr int maxSize = 12;
+    static constexpr int maxDeepHeight = 50;
+
+    /// The design of the next session.
+    static std::shared_ptr<LevelDesign>& selected();
+
+    /// Reads a design that can be played, or throws with `fileName` and the reason.
+    static std::shared_ptr<LevelDesign> Parse(std::string_view xml, std::string_view fileName);
+    static LevelDesign Deserialize(XmlElement element);
+    void Serialize(XmlElement element) const;
+    /// Throws when no session could be made of the design.
+    void Validate() const;
+
+    /// The clone shares the moves counter, so that whoever watches it sees the session's moves.
+    LevelDesign Clone() const;
+    /// Gives the level its moves back.
+    LevelDesign& GetPreparedLevelDesign();
+
+    int width() const { return fieldSize.x; }
+    int height() const { return fieldSize.y; }
+    /// The whole board, which in a deep level is taller than the active area.
+    Morvik::GameCore::area area() const { return {{}, {width(), deep ? deepHeight : height()}}; }
+    Morvik::GameCore::area activeArea() const { return {{}, fieldSize}; }
+
+    int StartingMovesCount() const { return _totalMovesCount; }
+    int MovesCountValue() const { return MovesCount->Value(); }
+    /// Observers hear of it even when the value stays the same.
+    void SetMovesCountValue(int moves) { MovesCount->SetAndNotify(moves); }
+
+    LevelRule* type = nullptr;
+    CompleteBonus* bonus = nullptr;
+    int number = 0;
+    std::string path;
+    std::optional<pawlora::LevelData> LevelData;
+
+    int2 fieldSize{5, 5};
+    bool deep = false;
+    int deepHeight = 12;
+    std::string chipPhysic;
+
+    int colorCount = 4;
+    bool randomizeColors = true;
+    /// The colours in play when they are not drawn at random.
+    std::vector<ItemColor> mask;
+
+    int firstStarScore = 100;
+    int secondStarScore = 200;
+    int thirdStarScore = 300;
+    int AllGoalsCompletedCardReward = 1;
+    int LevelWonSoftCurrencyGain = 150;
+    int MovesLeftSoftCurrencyGain = 5;
+
+    std::shared_ptr<engine::Observable<int>> MovesCount = std::make_shared<engine::Observable<int>>();
+    /// The moves left if only the player's own are counted.
+    int MoveLast = 0;
+
+    std::vector<LevelGoalInfo> goals;
+    std::vector<LevelExtensionInfo> extensions;
+    std::vector<SlotSettings> slots;
+    std::vector<BigObjectSettings> bigObjects;
+
+private:
+    void ReadAttributes(XmlElement element);
+    void WriteAttributes(XmlElement element) const;
+
+    int _totalMovesCount = 0;
+};
+
+}  // namespace pawlora
