@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/input/PointerHandler.h"
+
+namespace engine {
+
+/// Shrinks a little under the finger, and turns grey while it is not interactable.
+class Button : public Control {
+public:
+    Event<> Clicked;
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnDisable() override;
+
+    void OnPointerDown(const Gesture& gesture) override;
+    void OnPointerUp(const Gesture& gesture) override;
+    void OnPointerClick(const Gesture& gesture) override;
+
+protected:
+    void OnInteractableChanged() override;
+
+private:
+    Node& View() const { return _view ? *_view : GetNode(); }
+    Routine Sink();
+    void Rise();
+
+    Ref<Node> _view;
+    float _pressScale = 0.93f;
+    bool _greysOut = true;
+
+    Lifetime _press;
+    Vec2 _restingScale{1};
+    std::optional<Vec2> _pressedScale;
+};
+
+}  // namespace engine

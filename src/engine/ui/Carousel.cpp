@@ -1,0 +1,83 @@
+#include "engine/ui/Carousel.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+namespace {
+
+/// A release faster than this, in units a second, goes on to the next item however short the drag was.
+constexpr float FlickSpeed = 500;
+constexpr float SpeedTracking = 20;
+/// How much of a pull past either end the row follows.
+constexpr float EndResistance = 0.25f;
+
+const RegisterComponent<Carousel> registerCarousel{"Carousel"};
+
+}  // namespace
+
+void Carousel::Describe(Fields& fields) {
+    TouchTarget::Describe(fields);
+    fields("itemWidth", _itemWidth);
+    fields("snapSeconds", _snapSeconds);
+}
+
+void Carousel::SetCount(int count) {
+    _count = count;
+    if (_selected != Clamped(_selected)) ScrollTo(_selected);
+}
+
+void Carousel::ScrollTo(int index, float seconds) {
+    _motion.End();
+    _selected = Clamped(index);
+    _motion.StartRoutine(SlideToSelected(seconds));
+    ItemSelected.Invoke(_selected);
+}
+
+Routine Carousel::SlideToSelected(float seconds) {
+    const float from = _position;
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
+        MoveTo(Lerp<float>(_selected, from, std::pow(1 - elapsed / seconds, 3.0f)));
+        co_yield NextFrame;
+    }
+    MoveTo(_selected);
+    Settled.Invoke(_selected);
+}
+
+void Carousel::MoveTo(float position) {
+    _position = position;
+    Moved.Invoke(position);
+}
+
+bool Carousel::WantsDrag(Vec2 direction) const {
+    return _count > 0 && std::abs(direction.x) >= std::abs(direction.y);
+}
+
+void Carousel::OnBeginDrag(const Gesture&) {
+    _motion.End();
+    _dragOrigin = _position;
+    _motion.StartRoutine(MeasureSpeed());
+}
+
+Routine Carousel::MeasureSpeed() {
+    for (_speed = 0;;) {
+        const float before = _position;
+        co_yield NextFrame;
+        const float seconds = Time::UnscaledDelta();
+        if (seconds > 0) _speed = Lerp(_speed, (_position - before) / seconds, Clamp01(seconds * SpeedTracking));
+    }
+}
+
+void Carousel::OnDrag(const Gesture& gesture) {
+    const float pulled = GetNode().ToLocal(gesture.Position).x - GetNode().ToLocal(gesture.PressPosition).x;
+    const float wanted = _dragOrigin - pulled / _itemWidth;
+    MoveTo(Lerp(std::clamp<float>(wanted, 0, Clamped(_count)), wanted, EndResistance));
+}
+
+void Carousel::OnEndDrag(const Gesture&) {
+    float target = std::round(_position);
+    if (std::abs(_speed) * _itemWidth > FlickSpeed) target = _speed > 0 ? std::ceil(_position) : std::floor(_position);
+    ScrollTo(static_cast<int>(target), _snapSeconds);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/input/PointerHandler.h"
+
+namespace engine {
+
+/// A position along a row of items that the player drags sideways and that always comes to rest on one of them.
+/// It moves no nodes: whoever shows the items follows `Moved`.
+class Carousel : public TouchTarget, public IDragHandler {
+public:
+    /// Carries the position, in items: 1.5 is half way from the second to the third.
+    Event<float> Moved;
+    /// The item that a drag or a scroll is going to end on, as soon as that is known.
+    Event<int> ItemSelected;
+    /// The row has come to rest on this item.
+    Event<int> Settled;
+
+    int Count() const { return _count; }
+    void SetCount(int count);
+    float Position() const { return _position; }
+    int SelectedIndex() const { return _selected; }
+    /// The index is kept inside the row. Without a duration the row jumps there.
+    void ScrollTo(int index, float seconds = 0);
+    /// How far a finger travels to move the row by one item.
+    void SetItemWidth(float width) { _itemWidth = width; }
+
+    void Describe(Fields& fields) override;
+
+    bool WantsDrag(Vec2 direction) const override;
+    void OnBeginDrag(const Gesture& gesture) override;
+    void OnDrag(const Gesture& gesture) override;
+    void OnEndDrag(const Gesture& gesture) override;
+
+protected:
+    float SnapSeconds() const { return _snapSeconds; }
+
+private:
+    int Clamped(int index) const { return std::max(0, std::min(index, _count - 1)); }
+    void MoveTo(float position);
+    Routine SlideToSelected(float seconds);
+    Routine MeasureSpeed();
+
+    float _itemWidth = 400;
+    float _snapSeconds = 0.35f;
+
+    int _count = 0;
+    int _selected = 0;
+    float _position = 0;
+    float _dragOrigin = 0;
+    /// Of the dragged row, in items a second.
+    float _speed = 0;
+    Lifetime _motion;
+};
+
+}  // namespace engine
