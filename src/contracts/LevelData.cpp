@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/json/Json.h"
+
 namespace pawlora {
 
 Difficulty LevelData::GetDifficulty() const {
@@ -12,6 +14,17 @@ Difficulty LevelData::GetDifficulty() const {
 
 std::string LevelData::ToString() const {
     return fmt::format("{:02}{:02}{:02}", Chapter, DifficultyGroup, LevelNumber);
+}
+
+engine::Json LevelData::ToJson() const {
+    return engine::Json::Object(
+        {{"Chapter", Chapter}, {"DifficultyGroup", DifficultyGroup}, {"LevelNumber", LevelNumber}});
+}
+
+void LevelData::ReadJson(const engine::Json& json) {
+    json.Read("Chapter", Chapter);
+    json.Read("DifficultyGroup", DifficultyGroup);
+    json.Read("LevelNumber", LevelNumber);
 }
 
 }  // namespace pawlora

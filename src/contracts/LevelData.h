@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Json;
+}
+
 namespace pawlora {
 
 enum class Difficulty { Normal, Challenging, Expert, Tutorial };
@@ -17,6 +21,8 @@ struct LevelData {
     /// Two digits for each number: chapter 2, group 1, level 3 is "020103".
     std::string ToString() const;
 
+    engine::Json ToJson() const;
+    void ReadJson(const engine::Json& json);
     bool operator==(const LevelData&) const = default;
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "state/OwnedPetData.h"
+
+namespace pawlora {
+
+/// The player's pets, and the one that goes into levels. A pointer to a pet is good for the whole run.
+class PlayerPets final : public ReactiveContainer {
+public:
+    /// No pet has been chosen yet.
+    static constexpr int STARTING_PET_ID = -1;
+
+    PlayerPets();
+
+    /// Does not look for a pet with the same id: lookups find the first.
+    OwnedPetData& AddOwnedPet(std::unique_ptr<OwnedPetData> pet);
+
+    bool HasPet(int petId) const { return GetPetById(petId) != nullptr; }
+    /// Whether a pet is selected, owned or not.
+    bool HasAnyPet() const { return SelectedPetId.Value() != STARTING_PET_ID; }
+    /// Null for a pet that is not owned.
+    OwnedPetData* GetPetById(int id) const;
+    OwnedPetData* GetCurrentPet() const { return GetPetById(SelectedPetId.Value()); }
+    std::vector<OwnedPetData*> GetAllOwnedPets() const { return OwnedPets.Items(); }
+
+    void ClearProperties();
+    engine::Json ToJson() const;
+    void ReadJson(const engine::Json& json, KeyedLists mode);
+
+    ReactiveInt SelectedPetId{STARTING_PET_ID};
+    engine::ObservableList<OwnedPetData*> OwnedPets;
+
+private:
+    /// Keeps the pets of a cleared gamestate too: the screens that show them close only later.
+    std::vector<std::unique_ptr<OwnedPetData>> _everyPet;
+};
+
+}  // namespace pawlora
