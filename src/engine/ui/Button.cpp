@@ -1,0 +1,64 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+static const RegisterComponent<Button> registerButton{"Button"};
+
+void Button::Describe(Fields& fields) {
+    Control::Describe(fields);
+    fields("view", _view);
+    fields("pressScale", _pressScale);
+    fields("greysOut", _greysOut);
+}
+
+void Button::OnCreate() {
+    if (!IsInteractableSelf()) OnInteractableChanged();
+}
+
+void Button::OnDisable() {
+    Rise();
+}
+
+void Button::OnPointerDown(const Gesture&) {
+    Rise();
+    _press.StartRoutine(Sink());
+}
+
+void Button::OnPointerUp(const Gesture&) {
+    Rise();
+}
+
+void Button::OnPointerClick(const Gesture&) {
+    Clicked.Invoke();
+}
+
+void Button::OnInteractableChanged() {
+    if (!_greysOut) return;
+    const Hsv look = IsInteractableSelf() ? Hsv{} : Hsv::Grey();
+    for (const Ref<Image>& image : View().GetAllInChildren<Image>()) image->SetHsv(look);
+}
+
+// Screens tween their buttons' scales too. The press gives way as soon as it finds a scale that it did not set, and is
+// undone before the click is raised, so that no animation starts from the pressed size.
+Routine Button::Sink() {
+    constexpr float SinkSeconds = 0.06f;
+    _pressedScale = _restingScale = View().Scale();
+    for (float elapsed = 0; elapsed < SinkSeconds;) {
+        co_yield NextFrame;
+        if (View().Scale() != _pressedScale) co_return;
+        elapsed += Time::UnscaledDelta();
+        _pressedScale = _restingScale * Lerp(1.0f, _pressScale, Clamp01(elapsed / SinkSeconds));
+        View().SetScale(*_pressedScale);
+    }
+}
+
+void Button::Rise() {
+    _press.End();
+    if (View().Scale() == std::exchange(_pressedScale, std::nullopt)) View().SetScale(_restingScale);
+}
+
+}  // namespace engine
