@@ -159,7 +159,7 @@ private:
         const auto resolve = [&](const std::string& id) {
             if (inner.contains(id)) return innerId(id);
             for (const std::string& other :
-                 {piece.sheet + "/" + id, piece.folder + "/" + id, id, fmt::format("{}/{}", SharedSheet, id)}) {
+                 {piece.sheet + "/" + id, fmt::format("{}/{}", SharedSheet, id), piece.folder + "/" + id, id}) {
                 if (other != key && _pieces.contains(other)) return IdOf(*piece.uses.insert(other).first);
             }
             if (_palette.HasGradient(id)) return id;
