@@ -1,0 +1,178 @@
+#include "meta/rules/levels/PawloraLevelDataUtility.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "app/config/BuildTypeHelper.h"
+#include "board/design/LevelDesign.h"
+#include "contracts/AnalyticsEventName.h"
+#include "contracts/AnalyticsSignal.h"
+#include "engine/core/Resources.h"
+#include "meta/rules/Earn.h"
+#include "state/PlayerProgress.h"
+#include "state/PlayerResources.h"
+
+namespace pawlora {
+
+namespace {
+
+constexpr int DifficultyGroupsPerChapter = 3;
+
+const DifficultyGroup& GroupOf(const ChapterData& chapter, int globalLevel) {
+    for (const DifficultyGroup& group : chapter.DifficultyGroups) {
+        if (group.Contains(globalLevel)) return group;
+    }
+    throw ResourceError("Chapters", fmt::format("no group of chapter {} holds level {}", chapter.Index, globalLevel));
+}
+
+std::shared_ptr<LevelDesign> FindDesign(const std::vector<std::shared_ptr<LevelDesign>>& designs, int number) {
+    const auto found = std::ranges::find(designs, number, &LevelDesign::number);
+    return found == designs.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+PawloraLevelDataUtility::PawloraLevelDataUtility(pawlora::MapData& map, PlayerProgress& progress,
+                                                 PlayerResources& resources, SignalBus& signals)
+    : MapData(map), _progress(progress), _resources(resources), _signals(signals) {}
+
+const std::vector<ChapterData>& PawloraLevelDataUtility::ChaptersData() const {
+    if (!_chapters) _chapters = LoadChapters();
+    return *_chapters;
+}
+
+const ChapterData* PawloraLevelDataUtility::ChapterOf(int globalLevel) const {
+    for (const ChapterData& chapter : ChaptersData()) {
+        if (chapter.Contains(globalLevel)) return &chapter;
+    }
+    return nullptr;
+}
+
+PawloraLevelDataUtility::DesignList PawloraLevelDataUtility::GetDesignsToLoad(int globalLevel) const {
+    const ChapterData* chapter = ChapterOf(globalLevel);
+    if (!chapter || (chapter->Index == ChapterData::WorkInProgress && BuildTypeHelper::IsProduction())) return {};
+
+    const DifficultyGroup& group = GroupOf(*chapter, globalLevel);
+    DesignList designs;
+    for (const std::string& name : group.LevelNames | std::views::drop(group.LocalLevelNumber(globalLevel) - 1)) {
+        const std::string file = fmt::format("Levels/{}.xml", name);
+        designs.push_back(LevelDesign::Parse(Resources::Read(file), file));
+    }
+    return designs;
+}
+
+const std::vector<std::shared_ptr<LevelDesign>>& PawloraLevelDataUtility::Designs() {
+    if (!_designs) _designs = GetDesignsToLoad(_progress.NextLevelNumber.Value());
+    return *_designs;
+}
+
+std::shared_ptr<LevelDesign> PawloraLevelDataUtility::GetLevelDesign(int levelNumber) {
+    if (!FindDesign(Designs(), levelNumber)) _designs = GetDesignsToLoad(levelNumber);
+    std::shared_ptr<LevelDesign> design = FindDesign(*_designs, levelNumber);
+    if (design) design->GetPreparedLevelDesign();
+    return design;
+}
+
+std::shared_ptr<LevelDesign> PawloraLevelDataUtility::GetDesign(int levelNumber) {
+    RecentlyPlayedLevel = levelNumber;
+    return GetLevelDesign(levelNumber);
+}
+
+LevelData PawloraLevelDataUtility::ConvertGlobalToLocal(int globalLevel) const {
+    globalLevel = std::max(globalLevel, 1);
+    if (!ChapterOf(globalLevel) && !ChaptersData().empty()) globalLevel = ChaptersData().back().LastLevelNumber;
+
+    const ChapterData* chapter = ChapterOf(globalLevel);
+    if (!chapter) throw ResourceError("Chapters", fmt::format("no chapter holds level {}", globalLevel));
+    const DifficultyGroup& group = GroupOf(*chapter, globalLevel);
+    return {chapter->Index, group.Index, group.LocalLevelNumber(globalLevel)};
+}
+
+LevelData& PawloraLevelDataUtility::ConvertLocalToGlobal(LevelData& level) {
+    level.LevelNumber = GetGlobalLevelNumber(level);
+    return level;
+}
+
+int PawloraLevelDataUtility::GetGlobalLevelNumber(const LevelData& level) {
+    return GetDifficultyGroupDataFor(level).FirstLevelNumber - 1 + level.LevelNumber;
+}
+
+const DifficultyGroup& PawloraLevelDataUtility::GetDifficultyGroupDataFor(const LevelData& level) const {
+    const auto chapter = std::ranges::find(ChaptersData(), level.Chapter, &ChapterData::Index);
+    if (chapter == ChaptersData().end() || chapter->DifficultyGroups.empty()) {
+        throw ResourceError("Chapters", fmt::format("chapter {} has no levels", level.Chapter));
+    }
+    const std::vector<DifficultyGroup>& groups = chapter->DifficultyGroups;
+    const auto group = std::ranges::find(groups, std::max(level.DifficultyGroup, 1), &DifficultyGroup::Index);
+    return group == groups.end() ? groups.front() : *group;
+}
+
+const std::string& PawloraLevelDataUtility::GetLevelBackground(int globalLevel) const {
+    const size_t entry = std::max(ConvertGlobalToLocal(globalLevel).Chapter, 1) - 1;
+    return MapData.Chapters.at(entry % std::max<size_t>(MapData.Chapters.size(), 1)).Background;
+}
+
+int PawloraLevelDataUtility::LastTutorialLevel() const {
+    return ChaptersData().at(ChapterData::Tutorial).DifficultyGroups.at(0).LastLevelNumber;
+}
+
+std::string PawloraLevelDataUtility::GetCurrentLevelDescription() const {
+    return ConvertGlobalToLocal(_progress.NextLevelNumber.Value()).ToString();
+}
+
+void PawloraLevelDataUtility::UpdatePlayerProgressAndIncrementNextLevelNumber() {
+    const LevelData entry = ProgressAfterWinning(_progress.NextLevelNumber.Value());
+
+    for (int chapter = 1; chapter <= entry.Chapter; ++chapter) OpenChapter(chapter);
+    if (entry.DifficultyGroup > 1) OpenChapter(entry.Chapter + 1);
+    if (entry.Chapter != ChapterData::WorkInProgress) _progress.LevelDataList.At(entry.Chapter - 1) = entry;
+
+    _progress.React();
+    _progress.NextLevelNumber.Set(_progress.NextLevelNumber.Value() + 1);
+}
+
+LevelData PawloraLevelDataUtility::ProgressAfterWinning(int globalLevel) {
+    const LevelData won = ConvertGlobalToLocal(globalLevel);
+    const std::shared_ptr<LevelDesign> nextDesign = GetLevelDesign(GetGlobalLevelNumber(won) + 1);
+    const LevelData next = nextDesign ? nextDesign->LevelData.value_or(LevelData{}) : LevelData{};
+
+    if (!nextDesign || won.Chapter < next.Chapter) {
+        CompleteDifficultyGroup();
+        return {won.Chapter, won.DifficultyGroup + 1, won.LevelNumber};
+    }
+    if (won.DifficultyGroup < next.DifficultyGroup) {
+        CompleteDifficultyGroup();
+        return {won.Chapter, next.DifficultyGroup, 1};
+    }
+    return {won.Chapter, won.DifficultyGroup, won.LevelNumber + 1};
+}
+
+void PawloraLevelDataUtility::CompleteDifficultyGroup() {
+    IsDifficultyGroupComplete = true;
+    Earn(_resources.Keys, AMOUNT_OF_KEYS_RECEIVED_FOR_COMPLETING_DIFFICULTY_GROUP);
+}
+
+void PawloraLevelDataUtility::OpenChapter(int chapter) {
+    if (chapter > std::ssize(_progress.LevelDataList)) {
+        _progress.LevelDataList.Add({chapter, 1, 1});
+        return;
+    }
+    LevelData& entry = _progress.LevelDataList.At(chapter - 1);
+    if (entry.DifficultyGroup != 0 || entry.LevelNumber != 0) return;
+
+    entry.DifficultyGroup = entry.LevelNumber = 1;
+    _signals.Fire(AnalyticsSignal{AnalyticsEventName::ISLAND_UNLOCKED, AnalyticsEventCategory::Game}.AddParam(
+        "Board_id", entry.ToString()));
+}
+
+std::optional<LevelData> PawloraLevelDataUtility::GetNextAvailableLevelToCompleteOnLowestDifficulty() const {
+    for (int group = 1; group <= DifficultyGroupsPerChapter; ++group) {
+        // The tutorial has one group, so a higher number there means that it is finished.
+        const auto candidates = _progress.LevelDataList.Items() | std::views::drop(group == 1 ? 0 : 1);
+        const auto entry = std::ranges::find(candidates, group, &LevelData::DifficultyGroup);
+        if (entry != candidates.end() && entry->Chapter <= std::ssize(MapData.Chapters)) return *entry;
+    }
+    return std::nullopt;
+}
+
+}  // namespace pawlora

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/session/LevelPorts.h"
+#include "contracts/Engine.h"
+#include "contracts/LevelData.h"
+#include "meta/rules/levels/ChapterData.h"
+#include "meta/rules/levels/MapData.h"
+
+namespace pawlora {
+
+class PlayerProgress;
+class PlayerResources;
+
+/// The catalogue of levels, and the player's way through it.
+///
+/// A global number counts all levels of the game from 1. A `LevelData` names the same level by chapter, difficulty
+/// group and number within the group.
+class PawloraLevelDataUtility : public LevelSource {
+public:
+    static constexpr int AMOUNT_OF_KEYS_RECEIVED_FOR_COMPLETING_DIFFICULTY_GROUP = 1;
+
+    PawloraLevelDataUtility(pawlora::MapData& map, PlayerProgress& progress, PlayerResources& resources,
+                            SignalBus& signals);
+
+    const std::vector<ChapterData>& ChaptersData() const;
+
+    std::shared_ptr<LevelDesign> GetDesign(int levelNumber) override;
+    /// The designs of one difficulty group, from some level to its end.
+    const std::vector<std::shared_ptr<LevelDesign>>& Designs() override;
+    /// Null past the last level, and for work in progress in a production build.
+    virtual std::shared_ptr<LevelDesign> GetLevelDesign(int levelNumber);
+
+    /// A number before the first level reads as the first, and one past the last as the last.
+    virtual LevelData ConvertGlobalToLocal(int globalLevel) const;
+    LevelData& ConvertLocalToGlobal(LevelData& level);
+    int GetGlobalLevelNumber(const LevelData& level) override;
+    /// A locked or a finished chapter gives its first group.
+    const DifficultyGroup& GetDifficultyGroupDataFor(const LevelData& level) const;
+
+    const std::string& GetLevelBackground(int globalLevel) const;
+    int LastTutorialLevel() const;
+    bool IsTutorialLevel(int globalLevel) const { return globalLevel <= LastTutorialLevel(); }
+    std::string GetCurrentLevelDescription() const;
+
+    /// Records the level that `NextLevelNumber` names as won.
+    void UpdatePlayerProgressAndIncrementNextLevelNumber();
+    /// What quick play offers.
+    std::optional<LevelData> GetNextAvailableLevelToCompleteOnLowestDifficulty() const;
+
+    pawlora::MapData MapData;
+    /// The last level won finished a group or a chapter. The map clears it.
+    bool IsDifficultyGroupComplete = false;
+    int RecentlyPlayedLevel = 0;
+    bool UsedQuickPlay = false;
+
+private:
+    using DesignList = std::vector<std::shared_ptr<LevelDesign>>;
+
+    const ChapterData* ChapterOf(int globalLevel) const;
+    DesignList GetDesignsToLoad(int globalLevel) const;
+    LevelData ProgressAfterWinning(int globalLevel);
+    void CompleteDifficultyGroup();
+    void OpenChapter(int chapter);
+
+    PlayerProgress& _progress;
+    PlayerResources& _resources;
+    SignalBus& _signals;
+    mutable std::optional<std::vector<ChapterData>> _chapters;
+    std::optional<DesignList> _designs;
+};
+
+}  // namespace pawlora
