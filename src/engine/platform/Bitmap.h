@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
 #include "engine/platform/Viewport.h"
 
 namespace engine {

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/DateTime.h"
+
 namespace engine {
+
+/// The real date and time. The game asks its device instead.
+DateTime SystemUtcNow();
 
 /// The machine that the game runs on.
 class Device {
@@ -11,9 +19,24 @@ public:
     virtual std::string Language() const = 0;
     virtual std::string Model() const = 0;
     virtual std::string OperatingSystem() const = 0;
+    /// The same on every run, and of no use for recognising the machine outside this game.
+    virtual std::string UniqueId() const = 0;
+    /// Pixels to the inch; 0 when unknown.
+    virtual float Dpi() const = 0;
+
+    virtual DateTime UtcNow() const = 0;
+    /// Of local time now, and of the time zone without daylight saving.
+    virtual TimeSpan UtcOffset() const = 0;
+    virtual TimeSpan BaseUtcOffset() const = 0;
 
     /// Hands a web or mail address to the system. A failure is logged as a warning.
     virtual void OpenUrl(const std::string& url) = 0;
+
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = std::max(framesPerSecond, 1); }
+
+private:
+    int _targetFrameRate = 60;
 };
 
 }  // namespace engine

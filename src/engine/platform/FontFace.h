@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+
 #include "engine/platform/Bitmap.h"
 
 namespace engine {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "engine/core/Geometry.h"
 
 namespace engine {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/platform/Bitmap.h"
 #include "engine/platform/Viewport.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/platform/Video.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Graphic.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/scene/Node.h"
 
 namespace engine {

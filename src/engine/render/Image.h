@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 

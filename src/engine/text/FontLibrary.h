@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/text/Font.h"
 #include "engine/text/TextStyle.h"
 

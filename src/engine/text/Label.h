@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/render/Graphic.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"

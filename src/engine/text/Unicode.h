@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace engine {
 
 /// Malformed bytes become U+FFFD.

@@ -1,5 +1,8 @@
 #include "engine/platform/headless/HeadlessVideo.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {

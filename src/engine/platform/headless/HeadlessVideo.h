@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/platform/Video.h"
 
 namespace engine {

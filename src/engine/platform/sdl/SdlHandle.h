@@ -1,6 +1,11 @@
 #pragma once
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/platform/Bitmap.h"
 

@@ -1,0 +1,48 @@
+#include "app/wiring/Launch.h"
+
+#include <fstream>
+
+#include "app/config/AppSettings.h"
+#include "app/wiring/Project.h"
+#include "engine/core/Resources.h"
+
+namespace pawlora {
+
+using namespace engine;
+
+namespace {
+
+Json ReadSettingsFile(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream || std::filesystem::is_directory(file)) throw ResourceError(file.string(), "cannot read the file");
+    try {
+        const Json settings = Json::Parse(std::string(std::istreambuf_iterator<char>(stream), {}));
+        if (!settings.IsObject()) throw JsonError("the settings must be an object");
+        return settings;
+    } catch (const JsonError& error) {
+        throw ResourceError(file.string(), error.what());
+    }
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> BuiltInResourceFolders() {
+    const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    if (const auto installed = prefix / "share/pawlora"; std::filesystem::is_directory(installed)) return {installed};
+    return {PAWLORA_SOURCE_RESOURCES, PAWLORA_BAKED_RESOURCES};
+}
+
+std::unique_ptr<Application> Launch(Platform& platform, const LaunchOptions& options) {
+    WorldSetup setup{BuiltInResourceFolders(), options.Seed};
+    if (options.ResourceFolder) setup.ResourceFolders.push_back(*options.ResourceFolder);
+    auto application = std::make_unique<Application>(platform, setup);
+
+    Json overlay = options.SettingsFile ? ReadSettingsFile(*options.SettingsFile) : Json::Object();
+    overlay.Overlay(options.Settings);
+    const AppSettings settings = AppSettings::Load(overlay);
+    application->OpenStores(settings.SecureStore.Password, settings.SecureStore.Salt);
+    StartGame(application->GetWorld(), settings, options.Language);
+    return application;
+}
+
+}  // namespace pawlora

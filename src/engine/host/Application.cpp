@@ -1,0 +1,92 @@
+#include "engine/host/Application.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/storage/Storage.h"
+#include "engine/render/DrawList.h"
+#include "engine/storage/StoredSettings.h"
+
+namespace engine {
+
+namespace {
+
+/// After a hitch the game goes on from where it was, and does not leap.
+constexpr float LongestFrame = 0.1f;
+constexpr float SaveInterval = 1;
+
+}  // namespace
+
+Application::Application(Platform& platform, const WorldSetup& setup)
+    : _platform(platform), _world(std::make_unique<World>(setup)) {
+    platform.Provide(_world->ProjectScope());
+    platform.Paused.Subscribe(*this, &Application::SetPaused);
+    platform.QuitRequested.Subscribe(*this, [this] { _world->RequestQuit(); });
+
+    const Device& device = Service<Device>();
+    Time::SetWallClock([&device] { return device.UtcNow(); }, device.UtcOffset());
+    _drawList = std::make_unique<DrawList>(Service<Video>());
+    InputSystem::Get();
+    FitToWindow();
+}
+
+Application::~Application() = default;
+
+void Application::OpenStores(std::string_view password, std::string_view salt) {
+    _stored = std::make_unique<StoredSettings>(Service<Storage>());
+    _secure = std::make_unique<SecureSettings>(Service<Storage>(), password, salt);
+    _world->ProjectScope().BindInstance(*_stored);
+    _world->ProjectScope().BindInstance(*_secure);
+}
+
+void Application::Run() {
+    for (Step(); !_hasQuit; Step()) {
+        if (!_paused) Draw();
+    }
+}
+
+void Application::Step() {
+    if (_hasQuit) return;
+    const float seconds = _platform.BeginFrame();
+    FitToWindow();
+    _world->RunFrame(_paused ? 0 : std::min(seconds, LongestFrame));
+
+    _secondsSinceSave += seconds;
+    if (_secondsSinceSave >= SaveInterval) SaveStores();
+    if (_world->IsQuitRequested()) Quit();
+}
+
+const Frame& Application::BuildFrame() {
+    return _drawList->Build(_world->Root());
+}
+
+void Application::Draw() {
+    _drawList->GetVideo().Present(BuildFrame());
+}
+
+void Application::Quit() {
+    if (std::exchange(_hasQuit, true)) return;
+    _world->Quitting.Invoke();
+    SaveStores();
+}
+
+void Application::SetPaused(bool paused) {
+    if (_hasQuit || std::exchange(_paused, paused) == paused) return;
+    Service<Audio>().SetPaused(paused);
+    _world->Paused.Invoke(paused);
+    SaveStores();
+}
+
+void Application::FitToWindow() {
+    const PixelSize window = _drawList->GetVideo().Size();
+    if (window.Width > 0 && window.Height > 0) _world->FitToWindow({window.Width, window.Height});
+}
+
+void Application::SaveStores() {
+    _secondsSinceSave = 0;
+    if (_stored) _stored->Save();
+    if (_secure) _secure->Save();
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+class DrawList;
+class SecureSettings;
+class StoredSettings;
+struct Frame;
+
+/// A world running on a platform: it binds the ports, steps and draws the frames, and sees to pausing and quitting.
+class Application final : public Object {
+public:
+    Application(Platform& platform, const WorldSetup& setup);
+    ~Application() override;
+
+    World& GetWorld() { return *_world; }
+
+    /// Binds the plain and the encrypted settings. From here on their changes are saved within a second, and at once
+    /// on a pause or a quit.
+    void OpenStores(std::string_view password, std::string_view salt);
+
+    /// Steps and draws frames until the game has quit.
+    void Run();
+    /// One frame without its picture. In the background game time stands still, and only the network moves on.
+    void Step();
+    /// The picture of the world as it stands.
+    const Frame& BuildFrame();
+    void Draw();
+
+    /// Tells the game that this is the end, and saves. Later calls and steps do nothing.
+    void Quit();
+    bool HasQuit() const { return _hasQuit; }
+
+private:
+    void SetPaused(bool paused);
+    void FitToWindow();
+    void SaveStores();
+
+    Platform& _platform;
+    // The game may still write to the stores while its world ends.
+    std::unique_ptr<StoredSettings> _stored;
+    std::unique_ptr<SecureSettings> _secure;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<DrawList> _drawList;
+    float _secondsSinceSave = 0;
+    bool _paused = false;
+    bool _hasQuit = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+#include "engine/platform/http/CurlHttp.h"
+#include "engine/platform/storage/DiskStorage.h"
+#include "engine/platform/storage/MemoryStorage.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<Storage> OpenStorage(const std::optional<std::filesystem::path>& directory) {
+    if (directory) return std::make_unique<DiskStorage>(*directory);
+    return std::make_unique<MemoryStorage>();
+}
+
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
+    : Screen(options.Size), Files(OpenStorage(options.DataDirectory)) {
+    if (options.Online) _network = std::make_unique<CurlHttp>();
+    if (options.Realtime) {
+        _pacer.emplace();
+        Machine.Clock = SystemUtcNow();
+    }
+}
+
+void HeadlessPlatform::Provide(Scope& scope) {
+    scope.BindInstance<Video>(Screen);
+    scope.BindInstance<Input>(Controls);
+    scope.BindInstance<Device>(Machine);
+    scope.BindInstance<Storage>(*Files);
+    scope.BindInstance<Http>(_network ? *_network : Web);
+    scope.BindInstance<Audio>(Speaker);
+}
+
+float HeadlessPlatform::BeginFrame() {
+    const float seconds = _pacer ? _pacer->Wait(Machine.TargetFrameRate()) : FrameSeconds;
+    Machine.Clock = Machine.Clock + TimeSpan::FromSeconds(seconds);
+    Controls.BeginFrame();
+    return seconds;
+}
+
+}  // namespace engine

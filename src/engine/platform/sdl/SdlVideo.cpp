@@ -1,0 +1,98 @@
+#include "engine/platform/sdl/SdlVideo.h"
+
+#include "engine/platform/sdl/SdlPlatform.h"
+
+namespace engine {
+
+namespace {
+
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, int width, int height)
+        : _handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
+        if (!_handle) throw SdlError("Cannot create a texture");
+        SDL_SetTextureScaleMode(Handle(), SDL_ScaleModeLinear);
+    }
+
+    void Update(int x, int y, const Bitmap& area) override {
+        const SDL_Rect target{x, y, area.Width, area.Height};
+        SDL_UpdateTexture(Handle(), &target, area.Pixels.data(), area.Width * sizeof(Pixel));
+    }
+
+    SDL_Texture* Handle() const { return _handle.get(); }
+
+private:
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> _handle;
+};
+
+SDL_BlendMode ToSdl(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+/// The largest portrait window, up to 540 x 960, that leaves room on the desktop for its title bar.
+PixelSize DefaultWindowSize() {
+    SDL_Rect desktop;
+    const int height = SDL_GetDisplayUsableBounds(0, &desktop) == 0 ? std::clamp(desktop.h - 48, 480, 960) : 960;
+    return {height * 9 / 16, height};
+}
+
+}  // namespace
+
+SdlVideo::SdlVideo(const WindowOptions& options) {
+    const PixelSize size = options.Size.value_or(DefaultWindowSize());
+    // Asking for OpenGL at once spares SDL from making the window a second time for the renderer.
+    for (const Uint32 api : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        _window.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
+                                       size.Height, api | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (_window) break;
+    }
+    if (!_window) throw SdlError("Cannot open a window");
+    if (std::filesystem::exists(options.Icon)) {
+        SDL_SetWindowIcon(_window.get(), AsSurface(Bitmap::Load(options.Icon)).get());
+    }
+    _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!_renderer) throw SdlError("Cannot draw in the window");
+}
+
+PixelSize SdlVideo::Size() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(_renderer.get(), &size.Width, &size.Height);
+    return size;
+}
+
+PixelSize SdlVideo::SizeInPoints() const {
+    PixelSize size;
+    SDL_GetWindowSize(_window.get(), &size.Width, &size.Height);
+    return size;
+}
+
+std::unique_ptr<Texture> SdlVideo::CreateTexture(Bitmap bitmap) {
+    auto texture = std::make_unique<SdlTexture>(_renderer.get(), bitmap.Width, bitmap.Height);
+    texture->Update(0, 0, bitmap);
+    return texture;
+}
+
+void SdlVideo::Present(const Frame& frame) {
+    SDL_Renderer* renderer = _renderer.get();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const Frame::Batch& batch : frame.Batches) {
+        SDL_Texture* texture = batch.Source ? static_cast<const SdlTexture*>(batch.Source)->Handle() : nullptr;
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, ToSdl(batch.Blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, ToSdl(batch.Blend));
+        }
+        const Frame::Vertex& first = frame.Vertices[batch.FirstVertex];
+        constexpr int stride = sizeof(Frame::Vertex);
+        SDL_RenderGeometryRaw(renderer, texture, &first.Position.x, stride, reinterpret_cast<const SDL_Color*>(&first.Tint),
+                              stride, &first.Uv.x, stride, static_cast<int>(batch.VertexCount), nullptr, 0, 0);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+}  // namespace engine
