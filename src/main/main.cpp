@@ -19,7 +19,8 @@ void Declare(CLI::App& program, Options& options) {
     program.set_version_flag("--version", "Pawlora " PAWLORA_VERSION);
     program.failure_message(CLI::FailureMessage::help);
     program.add_option("--data-dir", options.DataDirectory, "Where progress is kept")->option_text("DIR");
-    program.add_option("--settings", options.Game.SettingsFile, "JSON laid over the built-in settings")->option_text("FILE");
+    program.add_option("--settings", options.Game.SettingsFile, "JSON laid over the built-in settings")
+        ->option_text("FILE");
     program.add_option("--language", options.Game.Language, "The language, such as de")->option_text("CODE");
 
     const auto setBuildType = [&](const std::string& type) { options.Game.Settings.Set("BuildType", type); };

@@ -12,7 +12,8 @@ std::vector<ScreenControl> ReachableControls() {
     for (const Ref<Control>& control : InputSystem::Get().ReachableControls()) {
         Node& node = control->GetNode();
         const int count = ++namesakes[node.Name()];
-        controls.push_back({count == 1 ? node.Name() : fmt::format("{}#{}", node.Name(), count), node.WorldRect(), node});
+        controls.push_back(
+            {count == 1 ? node.Name() : fmt::format("{}#{}", node.Name(), count), node.WorldRect(), node});
     }
     return controls;
 }

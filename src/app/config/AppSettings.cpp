@@ -11,7 +11,9 @@ AppSettings AppSettings::Load(const Json& overlay) {
     Json json = Json::Parse(engine::Resources::Read("Config/Settings.json"));
     if (!overlay.IsNull()) json.Overlay(overlay);
 
-    const auto text = [&json](std::string_view block, std::string_view key) { return json[block].Get<std::string>(key); };
+    const auto text = [&json](std::string_view block, std::string_view key) {
+        return json[block].Get<std::string>(key);
+    };
     return {
         .BuildType = json.Get<std::string>("BuildType", BuildTypeHelper::BUILD_TYPE_PRODUCTION),
         .Links = {text("Links", "TermsOfService"), text("Links", "SupportEmail"), text("Links", "Store")},

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <deque>
 
 #include "engine/platform/Video.h"
 #include "engine/render/Sprite.h"

@@ -65,7 +65,8 @@ Json DescribeTree(Driver& driver, Arguments& arguments) {
     return Json::Object({{"nodes", lines}});
 }
 
-const Command commands[] = {{"screen", DescribeScreen}, {"shot", Shoot}, {"await", AwaitControl}, {"tree", DescribeTree}};
+const Command commands[] = {
+    {"screen", DescribeScreen}, {"shot", Shoot}, {"await", AwaitControl}, {"tree", DescribeTree}};
 
 }  // namespace
 }  // namespace pawlora::drive

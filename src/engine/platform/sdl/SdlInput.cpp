@@ -13,10 +13,18 @@ struct KeyBinding {
 };
 
 constexpr KeyBinding KeyBindings[] = {
-    {SDLK_ESCAPE, Key::Back},     {SDLK_AC_BACK, Key::Back},      {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},  {SDLK_TAB, Key::Tab},           {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},         {SDLK_F1, Key::Console},        {SDLK_BACKQUOTE, Key::Console},
-    {SDLK_LEFT, Key::Left, true}, {SDLK_RIGHT, Key::Right, true}, {SDLK_BACKSPACE, Key::Backspace, true},
+    {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_F1, Key::Console},
+    {SDLK_BACKQUOTE, Key::Console},
+    {SDLK_LEFT, Key::Left, true},
+    {SDLK_RIGHT, Key::Right, true},
+    {SDLK_BACKSPACE, Key::Backspace, true},
     {SDLK_DELETE, Key::Delete, true},
 };
 

@@ -46,8 +46,8 @@ SdlVideo::SdlVideo(const WindowOptions& options) {
     const PixelSize size = options.Size.value_or(DefaultWindowSize());
     // Asking for OpenGL at once spares SDL from making the window a second time for the renderer.
     for (const Uint32 api : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-        _window.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
-                                       size.Height, api | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        _window.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       size.Width, size.Height, api | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (_window) break;
     }
     if (!_window) throw SdlError("Cannot open a window");
@@ -89,8 +89,9 @@ void SdlVideo::Present(const Frame& frame) {
         }
         const Frame::Vertex& first = frame.Vertices[batch.FirstVertex];
         constexpr int stride = sizeof(Frame::Vertex);
-        SDL_RenderGeometryRaw(renderer, texture, &first.Position.x, stride, reinterpret_cast<const SDL_Color*>(&first.Tint),
-                              stride, &first.Uv.x, stride, static_cast<int>(batch.VertexCount), nullptr, 0, 0);
+        SDL_RenderGeometryRaw(renderer, texture, &first.Position.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&first.Tint), stride, &first.Uv.x, stride,
+                              static_cast<int>(batch.VertexCount), nullptr, 0, 0);
     }
     SDL_RenderPresent(renderer);
 }
