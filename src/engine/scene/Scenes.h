@@ -51,8 +51,9 @@ public:
     Event<const std::string&> Opened;
     Event<const std::string&> Closed;
 
-    /// For the world, at the end of a frame.
+    /// For the world, at the end of a frame and of the run.
     void ApplyChanges();
+    void CloseAll();
 
 private:
     void Open(const std::string& name);

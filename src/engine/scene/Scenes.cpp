@@ -1,0 +1,129 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+std::string TemplateOf(const std::string& scene) {
+    return "/Scenes/" + scene;
+}
+
+}  // namespace
+
+struct SceneLoad::State {
+    std::string Name;
+    LoadMode Mode;
+    bool MayActivate = false;
+    bool IsRead = false;
+    bool IsDone = false;
+};
+
+float SceneLoad::Progress() const {
+    if (IsDone()) return 1;
+    return _state->IsRead ? ReadyProgress : 0;
+}
+
+bool SceneLoad::IsDone() const {
+    return !_state || _state->IsDone;
+}
+
+void SceneLoad::AllowActivation() {
+    if (_state) _state->MayActivate = true;
+}
+
+Scenes::Scenes() = default;
+
+Scenes::~Scenes() = default;
+
+SceneLoad Scenes::Load(std::string name, LoadMode mode) {
+    SceneLoad load = Preload(std::move(name), mode);
+    load._state->IsRead = true;
+    load.AllowActivation();
+    return load;
+}
+
+SceneLoad Scenes::Preload(std::string name, LoadMode mode) {
+    if (mode == LoadMode::Single) {
+        for (const auto& earlier : _loads) earlier->IsDone = true;
+        _unloads.clear();
+    }
+    SceneLoad load;
+    load._state = _loads.emplace_back(std::make_shared<SceneLoad::State>(SceneLoad::State{std::move(name), mode}));
+    return load;
+}
+
+void Scenes::Unload(std::string name) {
+    _unloads.push_back(std::move(name));
+}
+
+std::vector<std::string> Scenes::OpenNames() const {
+    std::vector<std::string> names;
+    for (const OpenScene& scene : _open) names.push_back(scene.Name);
+    return names;
+}
+
+Ref<Node> Scenes::RootOf(std::string_view name) const {
+    const auto found = std::ranges::find(_open, name, &OpenScene::Name);
+    return found == _open.end() ? nullptr : found->Root;
+}
+
+Node& Scenes::ActiveRoot() const {
+    return _open.empty() ? World::Current().Root() : *_open.front().Root;
+}
+
+void Scenes::ApplyChanges() {
+    for (const std::string& name : std::exchange(_unloads, {})) Close(name);
+    ReadAhead();
+
+    // Scenes appear in the order in which they were asked for. Loads that they ask for wait for the next frame.
+    for (size_t i = 0, count = _loads.size(); i < count; ++i) {
+        const auto load = _loads[i];
+        if (load->IsDone) continue;
+        if (!load->IsRead || !load->MayActivate) break;
+        load->IsDone = true;
+        if (load->Mode == LoadMode::Single) CloseAll();
+        Guarded(&World::Current(), [&] { Open(load->Name); });
+    }
+    std::erase_if(_loads, [](const auto& load) { return load->IsDone; });
+}
+
+void Scenes::CloseAll() {
+    while (!_open.empty()) Close(std::string(_open.back().Name));
+}
+
+// One scene a frame, so that a loading screen keeps moving.
+void Scenes::ReadAhead() {
+    const auto unread = std::ranges::find_if(_loads, [](const auto& load) { return !load->IsRead && !load->IsDone; });
+    if (unread == _loads.end()) return;
+    (*unread)->IsRead = true;
+    Guarded(&World::Current(), [&] { PerRun<TemplateLibrary>().Get(TemplateOf((*unread)->Name)); });
+}
+
+void Scenes::Open(const std::string& name) {
+    const Ref<Node> enclosing = RootOf(PerRun<TemplateLibrary>().Get(TemplateOf(name)).Get("within"));
+    Node& world = World::Current().Root();
+    // Bindings come before any hook: by then the scene must count as open, and have its size.
+    const auto announce = [&](Scope&) {
+        Node& root = *world.Children().back();
+        root.Stretch();
+        _open.push_back({name, root});
+    };
+    TemplateRef(TemplateOf(name))
+        .Instantiate(world, {.Within = enclosing ? &enclosing->GetScope() : nullptr, .Bindings = announce});
+    Opened.Invoke(name);
+}
+
+void Scenes::Close(const std::string& name) {
+    const auto scene = std::ranges::find(_open, name, &OpenScene::Name);
+    if (scene == _open.end()) return;
+    const Ref<Node> root = scene->Root;
+    _open.erase(scene);
+    if (root) root->Destroy();
+    Closed.Invoke(name);
+}
+
+}  // namespace engine

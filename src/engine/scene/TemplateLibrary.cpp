@@ -1,0 +1,170 @@
+#include "engine/scene/TemplateLibrary.h"
+
+#include <fmt/format.h>
+
+#include <span>
+
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+namespace {
+
+struct Parameter {
+    std::string Name;
+    std::string Value;
+};
+
+Element* FindNamed(std::span<Element> elements, std::string_view tag, std::string_view name) {
+    const auto found =
+        std::ranges::find_if(elements, [&](const Element& e) { return e.Tag == tag && e.Get("name") == name; });
+    return found == elements.end() ? nullptr : &*found;
+}
+
+// A named record replaces its namesake; records without names replace the whole list that they belong to.
+void LayComponentOver(Element& component, const Element& written) {
+    for (const Attribute& attribute : written.Attributes) component.Set(attribute);
+    for (const Element& record : written.Children) {
+        std::erase_if(component.Children, [&](const Element& old) {
+            return old.Tag == record.Tag && old.Get("name") == record.Get("name");
+        });
+    }
+    component.Children.insert(component.Children.end(), written.Children.begin(), written.Children.end());
+}
+
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The innermost parameter of a name counts. A dollar sign that names none is just a dollar sign.
+std::string Substitute(std::string_view text, const std::vector<Parameter>& parameters) {
+    std::string result;
+    for (size_t dollar; (dollar = text.find('$')) != text.npos;) {
+        result += text.substr(0, dollar);
+        text.remove_prefix(dollar + 1);
+        const bool braced = text.starts_with('{');
+        const auto nameStart = text.begin() + braced;
+        const std::string_view name(nameStart, std::find_if_not(nameStart, text.end(), IsNameCharacter));
+        const auto found =
+            std::find_if(parameters.rbegin(), parameters.rend(), [&](auto& p) { return p.Name == name; });
+        result += found == parameters.rend() ? "$" : found->Value;
+        if (found != parameters.rend()) text.remove_prefix(std::min(text.size(), name.size() + (braced ? 2 : 0)));
+    }
+    return result.append(text);
+}
+
+void FillInParameters(Element& element, std::vector<Parameter>& parameters) {
+    const size_t outer = parameters.size();
+    // Last to first, so that a template's own parameters can feed those of the template that it uses.
+    for (auto child = element.Children.rbegin(); child != element.Children.rend(); ++child) {
+        if (child->Tag != "Param") continue;
+        parameters.push_back({std::string(child->Get("name")), Substitute(child->Get("value"), parameters)});
+    }
+    std::erase_if(element.Children, [](const Element& child) { return child.Tag == "Param"; });
+    for (Attribute& attribute : element.Attributes) attribute.Value = Substitute(attribute.Value, parameters);
+    for (Element& child : element.Children) FillInParameters(child, parameters);
+    parameters.resize(outer);
+}
+
+}  // namespace
+
+const Element* TemplateLibrary::FindSource(std::string_view name) {
+    const std::string path = name.starts_with('/') ? std::string(name.substr(1)) : fmt::format("Templates/{}", name);
+    if (Resources::Find(path + ".xml")) return &Element::Load(path + ".xml");
+
+    const size_t slash = path.rfind('/');
+    const std::string shared = path.substr(0, slash) + ".xml";
+    if (!Resources::Find(shared)) return nullptr;
+    const Element& templates = Element::Load(shared);
+    for (const Element& candidate : templates.Children) {
+        if (templates.Tag == "Templates" && candidate.Get("name") == path.substr(slash + 1)) return &candidate;
+    }
+    return nullptr;
+}
+
+const Element& TemplateLibrary::Get(std::string_view name) {
+    if (const auto found = _finished.find(name); found != _finished.end()) return found->second;
+    Element root = Expanded(name);
+    std::vector<Parameter> parameters;
+    FillInParameters(root, parameters);
+    return _finished.emplace(name, std::move(root)).first->second;
+}
+
+const Element& TemplateLibrary::Expanded(std::string_view name) {
+    if (const auto found = _expanded.find(name); found != _expanded.end()) {
+        if (!found->second) throw ResourceError(name, "this template uses itself");
+        return *found->second;
+    }
+    const Element* source = FindSource(name);
+    if (!source) throw ResourceError(name, "no such template");
+    if (source->Tag != "Node") throw ResourceError(*source->Source.File, source->Source.Line, "expected a <Node>");
+
+    const auto entry = _expanded.emplace(name, nullptr).first;
+    try {
+        entry->second = std::make_unique<Element>(Expand(*source));
+    } catch (...) {
+        _expanded.erase(entry);
+        throw;
+    }
+    if (!source->Find("name"))
+        entry->second->Set({"name", std::string(name.substr(name.rfind('/') + 1)), source->Source});
+    return *entry->second;
+}
+
+Element TemplateLibrary::Expand(const Element& written) {
+    Element node{.Tag = "Node", .Source = written.Source};
+    if (const Attribute* use = written.Find("use")) {
+        if (_expanded.contains(use->Value) || FindSource(use->Value)) {
+            node = Expanded(use->Value);
+        } else {
+            use->Source.LogError("there is no template " + use->Value);
+        }
+    }
+    LayOver(node, written);
+    return node;
+}
+
+void TemplateLibrary::LayOver(Element& node, const Element& written) {
+    for (const Attribute& attribute : written.Attributes) {
+        if (Element* parameter = FindNamed(node.Children, "Param", attribute.Name)) {
+            parameter->Set({"value", attribute.Value, attribute.Source});
+        } else if (attribute.Name != "use" &&
+                   !(attribute.Name == "name" && attribute.Value.find('/') != std::string::npos)) {
+            node.Set(attribute);
+        }
+    }
+
+    const size_t inherited = node.Children.size();
+    for (const Element& child : written.Children) {
+        if (child.Tag == "Node") {
+            LayChildOver(node, child.Get("name"), child, inherited);
+            continue;
+        }
+        const auto old = std::span(node.Children).first(inherited);
+        const auto same = std::ranges::find_if(old, [&](const Element& candidate) {
+            return candidate.Tag == child.Tag && (child.Tag != "Param" || candidate.Get("name") == child.Get("name"));
+        });
+        if (same == old.end()) {
+            node.Children.push_back(child);
+        } else {
+            LayComponentOver(*same, child);
+        }
+    }
+}
+
+void TemplateLibrary::LayChildOver(Element& parent, std::string_view path, const Element& written, size_t inherited) {
+    const size_t slash = path.find('/');
+    Element* namesake =
+        path.empty() ? nullptr : FindNamed(std::span(parent.Children).first(inherited), "Node", path.substr(0, slash));
+    if (slash != path.npos) {
+        if (!namesake) return written.Source.LogError(fmt::format("there is no node {} to lay this over", path));
+        return LayChildOver(*namesake, path.substr(slash + 1), written, namesake->Children.size());
+    }
+    if (namesake && !written.Find("use")) return LayOver(*namesake, written);
+
+    Element child = Expand(written);
+    if (!path.empty()) child.Set({"name", std::string(path), written.Source});
+    (namesake ? *namesake : parent.Children.emplace_back()) = std::move(child);
+}
+
+}  // namespace engine

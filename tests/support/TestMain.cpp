@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "support/ExpectedErrors.h"
+
+namespace {
+
+// Tests without a world may touch per-run state too.
+class EndRunAfterEachTest : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { engine::EndRun(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    namespace Log = engine::Log;
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new EndRunAfterEachTest);
+    Log::SetThreshold(Log::Level::Warning);
+    const Log::Tap errors([](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) ExpectedErrors::Check(line);
+    });
+    return RUN_ALL_TESTS();
+}
