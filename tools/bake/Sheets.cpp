@@ -15,7 +15,7 @@ namespace {
 
 constexpr float DefaultPixelsPerUnit = 0.75f;
 constexpr float DefaultBackdropPixelsPerUnit = 0.55f;
-constexpr std::string_view SharedSheet = "shared.svg";
+constexpr std::string_view SharedSheet = "shared";
 
 std::string Markup(pugi::xml_node node) {
     std::ostringstream text;
@@ -60,6 +60,7 @@ struct Piece {
 };
 
 /// Pieces are keyed by sprite name, or by "<sheet>/<id>" for definitions, which only their own sheet sees.
+/// The sheets outside any folder count as one, which all see.
 class Library {
 public:
     explicit Library(const Path& art) : _palette(art / "palette.xml") {
@@ -118,7 +119,8 @@ private:
             document.load_string(variant.c_str());
             pugi::xml_node element = document.document_element();
             const bool isSprite = element.name() == std::string_view("symbol");
-            const std::string key = (isSprite ? sheet.parent_path() : sheet) / element.attribute("id").value();
+            const Path privateTo = sheet.has_parent_path() ? sheet : Path(SharedSheet);
+            const std::string key = (isSprite ? sheet.parent_path() : privateTo) / element.attribute("id").value();
             if (isSprite) {
                 _sprites.push_back(Describe(element, key, sheet.parent_path()));
                 // As a plain group it keeps its own coordinates wherever it is used.

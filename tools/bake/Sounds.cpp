@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // In decibels below full scale. The ceiling leaves room for the encoder's overshoot and for sounds that overlap.
-constexpr float EffectLoudness = -19, MusicLoudness = -23, Ceiling = -4, Inaudible = -50;
+constexpr float EffectLoudness = -19, MusicLoudness = -26, Ceiling = -4, Inaudible = -50;
 
 float Amplitude(float decibels) {
     return std::pow(10.0f, decibels / 20);
