@@ -78,7 +78,7 @@ Tween ColorAlphaTo(Colored& target, float alpha, float seconds) {
 template <class Filled>
 Tween FillTo(Filled& image, float amount, float seconds) {
     return TweenProperty(
-        image, [&image] { return image.FillAmount(); }, [&image](float a) { image.SetFillAmount(a); }, amount, seconds);
+        image, [&image] { return image.Fill(); }, [&image](float a) { image.SetFill(a); }, amount, seconds);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "meta/rules/levels/LevelInfoContentManager.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "meta/rules/levels/PlayLevelCommand.h"
+#include "meta/rules/levels/PreGameplayHelper.h"
 #include "pets/rules/PetCollectionUtility.h"
 #include "state/Gamestate.h"
 
@@ -31,6 +32,7 @@ void InstallMetaRules(Scope& scope) {
     scope.BindValue(LoadData<MapData>("Config/Map.xml"));
     scope.Bind<PawloraLevelDataUtility>().As<LevelSource>();
     scope.Bind<LevelInfoContentManager>();
+    scope.Bind<PreGameplayHelper>();
     scope.Bind<PlayLevelCommand>().NonLazy();
     scope.Bind<RewardsManager>().As<LevelRewards>();
 
