@@ -1,13 +1,48 @@
 #include "app/wiring/Project.h"
 
+#include "app/config/ABTestManager.h"
 #include "app/config/BuildTypeHelper.h"
+#include "app/config/GameConfigManager.h"
+#include "app/config/PawloraAppDataUtility.h"
+#include "app/localisation/LocalizationManager.h"
+#include "app/scenes/InstallShell.h"
+#include "app/scenes/ProjectScene.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Video.h"
+#include "engine/scene/Scenes.h"
+#include "state/GamestateModel.h"
 
 namespace pawlora {
 
-void StartGame(engine::World& world, const AppSettings& settings, std::optional<std::string> /*language*/) {
+namespace {
+
+void InstallConfiguration(Scope& scope, const AppSettings& settings) {
+    scope.BindValue(settings);
+    scope.BindValue(settings.Links);
+    scope.BindValue(settings.Attribution);
+    scope.BindValue(settings.SecondAnalytics);
+    scope.BindValue(settings.AdMediation);
+
+    scope.Bind<GameConfigModel>();
+    scope.Bind<GameConfigManager>();
+    scope.Bind<ABTestManager>();
+    scope.Bind<PawloraAppDataUtility>([] { return 0; });
+}
+
+}  // namespace
+
+void StartGame(World& world, const AppSettings& settings, const std::optional<std::string>& language) {
     BuildTypeHelper::SetBuildType(settings.BuildType);
-    world.ProjectScope().BindValue(settings);
-    world.ProjectScope().Start();
+    if (language) LocalizationManager::SetCurrentLanguage(*language);
+
+    // Services start in the order in which they are installed.
+    Scope& scope = world.ProjectScope();
+    InstallConfiguration(scope, settings);
+    InstallShell(scope);
+    InstallPlayerState(scope);
+    scope.Start();
+
+    world.GetScenes().Load(ProjectScene::FIRST_LOADING.Name);
 }
 
 }  // namespace pawlora

@@ -8,7 +8,8 @@
 
 namespace pawlora {
 
-/// Binds the project-wide objects, starts them and opens the first scene. `language` stands in for the system's.
-void StartGame(engine::World& world, const AppSettings& settings, std::optional<std::string> language);
+/// Makes everything that lasts for the whole run and opens the first screen. The world must have the platform's ports
+/// and the two stores already. Without a language the system's decides.
+void StartGame(engine::World& world, const AppSettings& settings, const std::optional<std::string>& language = {});
 
 }  // namespace pawlora

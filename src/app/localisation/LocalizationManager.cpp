@@ -1,0 +1,84 @@
+#include "app/localisation/LocalizationManager.h"
+
+#include "app/localisation/Translation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
+#include "engine/json/Json.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/World.h"
+
+namespace pawlora {
+
+using namespace engine;
+
+namespace LocalizationManager {
+
+namespace {
+
+/// Empty when the resource or the language is missing, so that every key shows as itself.
+Translation LoadTranslation(std::string_view code) {
+    const Json blocks =
+        Json::TryParse(Resources::TryRead("Localization/Localization.json").value_or("")).value_or(Json());
+    Translation translation;
+    if (blocks.IsObject() && blocks[code].IsString()) translation.Parse(blocks[code].AsString());
+    return translation;
+}
+
+std::string SystemLanguage() {
+    const Device* device = World::Current().ProjectScope().TryResolve<Device>();
+    const std::string code = device ? device->Language() : "";
+    return code == "pl" || code == "pt" || code == "es" ? code : std::string(FallbackLanguage);
+}
+
+struct Current {
+    std::string Language = SystemLanguage();
+    Translation Texts = LoadTranslation(Language);
+    Event<> Changed;
+};
+
+struct Fallback {
+    Translation Texts = LoadTranslation(FallbackLanguage);
+};
+
+}  // namespace
+
+std::string GetText(std::string_view ids) {
+    if (ids.empty()) return {};
+    const std::string* text = PerRun<Current>().Texts.Find(ids);
+    return text ? ReplaceAll(*text, "\\n", "\n") : std::string(ids);
+}
+
+std::string GetText(std::string_view ids, const std::vector<std::string>& parameters) {
+    return FormatText(GetText(ids), parameters);
+}
+
+const std::string& CurrentLanguage() {
+    return PerRun<Current>().Language;
+}
+
+void SetCurrentLanguage(std::string_view code) {
+    if (std::ranges::count(SupportedLanguages, code) == 0) code = FallbackLanguage;
+    Current& current = PerRun<Current>();
+    if (code == current.Language) return;
+    current.Language = code;
+    current.Texts = LoadTranslation(code);
+    current.Changed.Invoke();
+}
+
+Event<>& LanguageChanged() {
+    return PerRun<Current>().Changed;
+}
+
+bool IsKnownKey(std::string_view ids) {
+    return PerRun<Current>().Texts.Find(ids) || PerRun<Fallback>().Texts.Find(ids);
+}
+
+}  // namespace LocalizationManager
+
+void ParseField(std::string_view text, TextKey& value) {
+    if (!text.empty() && !LocalizationManager::IsKnownKey(text)) throw std::invalid_argument("no such text key");
+    value.assign(text);
+}
+
+}  // namespace pawlora

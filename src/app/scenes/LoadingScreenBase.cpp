@@ -1,0 +1,105 @@
+#include "app/scenes/LoadingScreenBase.h"
+
+#include "app/scenes/ObjectDisposer.h"
+#include "contracts/WindowSignals.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Image.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+
+namespace pawlora {
+
+namespace {
+
+constexpr float PreloadDelay = 0.1f;
+constexpr float FillDuration = 0.6f;
+/// The bar is full when this much of the loading is done.
+constexpr float FullAtProgress = 0.9f;
+
+struct SceneChange {
+    std::vector<std::string> ScenesToOpen = SceneConfigurations::METAHOME;
+    Ref<LoadingScreenBase> Screen;
+};
+
+}  // namespace
+
+void LoadingScreenBase::OpenSceneWithLoader(std::string sceneName) {
+    OpenSceneWithLoader(std::vector{std::move(sceneName)});
+}
+
+void LoadingScreenBase::OpenSceneWithLoader(std::vector<std::string> sceneNames) {
+    if (const auto& screen = PerRun<SceneChange>().Screen) screen->StopAllRoutines();
+    InputSystem::Get().SetMultiTouch(std::ranges::count(sceneNames, std::string(ProjectScene::MAP.Name)) == 0);
+    SetScenesToOpen(std::move(sceneNames));
+    Service<ObjectDisposer>().DisposeAll();
+    Service<Scenes>().Load(ProjectScene::LOADING.Name);
+}
+
+void LoadingScreenBase::SetScenesToOpen(std::vector<std::string> sceneNames) {
+    PerRun<SceneChange>().ScenesToOpen = std::move(sceneNames);
+}
+
+void LoadingScreenBase::Describe(Fields& fields) {
+    fields("progressFill", _progressFill);
+}
+
+void LoadingScreenBase::Start() {
+    PerRun<SceneChange>().Screen = this;
+    Service<NativeButtonHandler>().SetCurrentBackButtonHandler(this);
+    StartRoutine(Load());
+}
+
+Routine LoadingScreenBase::Load() {
+    Service<SignalBus>().Fire<CloseAllWindowsSignal>();
+    OnLoadingScene();
+    co_yield RealSeconds(PreloadDelay);
+
+    PreloadScenesAsync();
+    SetupUI();
+    co_yield AnimateLoadingProgressBar();
+
+    OnProgressBarLoad();
+    co_yield UnloadLoadingScene();
+}
+
+void LoadingScreenBase::PreloadScenesAsync() {
+    const std::vector<std::string>& names = PerRun<SceneChange>().ScenesToOpen;
+    _loadMode = names.size() > 1 ? LoadMode::Additive : LoadMode::Single;
+    for (const std::string& name : names) _asyncOperations.push_back(Service<Scenes>().Preload(name, _loadMode));
+}
+
+Routine LoadingScreenBase::AnimateLoadingProgressBar() {
+    Tween fill;
+    for (float shown = 0; shown < FullAtProgress;) {
+        if (const float progress = TotalProgress(); progress > shown) {
+            shown = progress;
+            fill.Kill();
+            fill = FillTo(*_progressFill, Clamp01(progress / FullAtProgress), FillDuration).IgnoreTimeScale();
+        }
+        co_yield NextFrame;
+    }
+    co_yield fill;
+}
+
+float LoadingScreenBase::TotalProgress() const {
+    if (AsyncOperationsCompleted()) return 1;
+    float sum = 0;
+    for (const SceneLoad& load : _asyncOperations) sum += load.Progress();
+    return sum / (static_cast<float>(_asyncOperations.size()) * SceneLoad::ReadyProgress);
+}
+
+void LoadingScreenBase::AllowScenesToBeActivatedWhenReady() {
+    for (SceneLoad& load : _asyncOperations) load.AllowActivation();
+}
+
+bool LoadingScreenBase::AsyncOperationsCompleted() const {
+    return std::ranges::all_of(_asyncOperations, &SceneLoad::IsDone);
+}
+
+Routine LoadingScreenBase::UnloadOnceScenesAreOpen(SceneData ownScene, float delay) {
+    co_yield RealSeconds(delay);
+    while (!AsyncOperationsCompleted()) co_yield NextFrame;
+    if (_loadMode == LoadMode::Additive) Service<Scenes>().Unload(ownScene.Name);
+}
+
+}  // namespace pawlora

@@ -1,0 +1,35 @@
+#include "app/windows/CommonWindowDefinition.h"
+
+#include "app/localisation/LocalizationManager.h"
+
+namespace pawlora {
+
+void CommonWindowDefinition::Describe(Fields& fields) {
+    const auto key = [&fields](std::string_view name, std::string& ids) {
+        TextKey checked;
+        fields(name, checked);
+        ids = checked;
+    };
+    key("header", HeaderIds);
+    key("text", TextDescriptionIds);
+    key("singleButton", SingleButton.Ids);
+    key("confirmButton", ConfirmButton.Ids);
+    key("cancelButton", CancelButton.Ids);
+    fields("icon", Icon);
+    fields("showExitButton", ShowExitWindowButton);
+    fields("showPrice", ShowPrice);
+    fields("topBarAboveOverlay", IsTopBarPanelAboveOverlay);
+}
+
+void CommonWindowSettings::Describe(Fields& fields) {
+    fields("noConnection", NoConnectionWindow);
+    fields("quitGame", QuitGameWindow);
+    fields("logout", LogoutWindow);
+    fields("logoutSuccessful", LogoutSuccessfulWindow);
+    fields("loginSuccessful", LoginSuccessfulWindow);
+    fields("confirmShopTransaction", ConfirmShopTransactionWindow);
+    fields("completeShopTransaction", CompleteShopTransactionWindow);
+    fields("notEnoughGemsShopTransaction", NotEnoughGemsShopTransactionWindow);
+}
+
+}  // namespace pawlora

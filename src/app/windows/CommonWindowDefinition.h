@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/windows/WindowView.h"
+
+namespace pawlora {
+
+struct ButtonDescription {
+    std::string Ids{};                ///< The key of its caption. Without one the dialog has no such button.
+    std::function<void()> OnClick{};  ///< Without one the button closes the dialog.
+
+    bool IsAssigned() const { return !Ids.empty(); }
+};
+
+/// What a dialog shows and does.
+struct CommonWindowDefinition {
+    std::string Icon{};  ///< A sprite's name, or empty.
+    std::string HeaderIds{};
+    std::string TextDescriptionIds{};
+    std::string TextDescriptionExtraParameter{};
+    bool ShowExitWindowButton = false;
+    ButtonDescription SingleButton{};
+    ButtonDescription ConfirmButton{};
+    ButtonDescription CancelButton{};
+    bool ShowPrice = false;  ///< On the single button.
+    std::string Price{};
+    std::string PriceIcon{};
+    bool IsTopBarPanelAboveOverlay = false;
+    std::function<void()> OnCloseWindow{};  ///< When the close button is pressed; not on the back key.
+    std::function<void()> OnClosed{};       ///< When the dialog has gone, however it was closed.
+    pawlora::BackButtonHandlingType BackButtonHandlingType = pawlora::BackButtonHandlingType::Default;
+
+    void Describe(Fields& fields);
+};
+
+/// The dialogs of Config/CommonWindows.xml.
+struct CommonWindowSettings {
+    CommonWindowDefinition NoConnectionWindow;
+    CommonWindowDefinition QuitGameWindow;
+    CommonWindowDefinition LogoutWindow;
+    CommonWindowDefinition LogoutSuccessfulWindow;
+    CommonWindowDefinition LoginSuccessfulWindow;
+    CommonWindowDefinition ConfirmShopTransactionWindow;
+    CommonWindowDefinition CompleteShopTransactionWindow;
+    CommonWindowDefinition NotEnoughGemsShopTransactionWindow;
+
+    void Describe(Fields& fields);
+};
+
+}  // namespace pawlora

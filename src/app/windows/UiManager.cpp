@@ -1,0 +1,243 @@
+#include "app/windows/UiManager.h"
+
+#include "app/audio/AudioAssistant.h"
+#include "contracts/WindowSignals.h"
+#include "engine/tween/Tweens.h"
+
+namespace pawlora {
+
+static const RegisterComponent<UiManager> registerUiManager{"UiManager"};
+
+namespace {
+
+constexpr float MOVE_ANIMATION_DURATION = 0.5f;
+constexpr float SCALE_ANIMATION_DURATION = 0.3f;
+constexpr float OverlayAlpha = 0.6f;
+constexpr float OverlayFadeDuration = 0.2f;
+constexpr float BlinkStep = 0.1f;
+
+// The chain holds the input, so it must get past a window that throws or has gone.
+
+void Notify(const Ref<WindowView>& window, void (WindowView::*hook)()) {
+    if (window) Guarded(window.Get(), [&] { (*window.*hook)(); });
+}
+
+Tween PlayCustom(const Ref<WindowView>& window, Tween (WindowView::*animation)()) {
+    Tween tween;
+    if (window) Guarded(window.Get(), [&] { tween = (*window.*animation)().Play(); });
+    return tween;
+}
+
+}  // namespace
+
+void UiManager::Describe(Fields& fields) {
+    fields("windowContainer", _windowContainer);
+    fields("underOverlay", _underOverlay);
+    fields("aboveOverlay", _aboveOverlay);
+    fields("blocker", _blockImputImage);
+    fields("overlay", _overlay);
+    fields("blink", _fullScreenBlink);
+}
+
+void UiManager::Construct(SignalBus& signalBus) {
+    signalBus.Subscribe<CloseWindowSignal>(
+        *this, [this](const CloseWindowSignal& signal) { CloseCurrentWindow(signal.SkipAnimation); });
+    signalBus.Subscribe<CloseAllWindowsSignal>(*this, &UiManager::CloseAllWindows);
+    signalBus.Subscribe<CloseTemporaryWindowSignal>(*this, &UiManager::CloseTemporaryWindow);
+}
+
+void UiManager::ShowWindow(WindowView& window) {
+    _windowsList.push_back({window, window.GetNode().Scale()});
+    window.GetNode().SetParent(*_windowContainer);
+    window.GetNode().SetActive(false);
+    StartChain();
+}
+
+void UiManager::CloseCurrentWindow(bool skipAnimation) {
+    if (_currentWindow) CloseWindow(*_currentWindow, skipAnimation);
+}
+
+void UiManager::CloseWindow(WindowView& window, bool skipAnimation) {
+    const bool wasStacked =
+        std::erase_if(_windowsList, [&](const StackEntry& entry) { return entry.Window == &window; }) > 0;
+    if (_currentWindow != &window) return window.GetNode().Destroy();
+    if (wasStacked) _skipCustomHide = skipAnimation;
+    StartChain();
+}
+
+void UiManager::CloseAllWindows() {
+    for (const StackEntry& entry : std::vector(_windowsList)) {
+        if (entry.Window) CloseWindow(*entry.Window);
+    }
+}
+
+void UiManager::ShowTemporaryWindow(WindowView& window) {
+    CloseTemporaryWindow();
+    _temporaryWindow = window;
+    window.GetNode().SetParent(*_windowContainer);
+    window.GetNode().SetActive(true);
+    PlayCustom(window, &WindowView::CustomShowAnimation);
+}
+
+void UiManager::CloseTemporaryWindow() {
+    if (!_temporaryWindow || _temporaryWindow == _hidingTemporaryWindow) return;
+    _hidingTemporaryWindow = _temporaryWindow;
+    StartRoutine(HideTemporaryWindow(_temporaryWindow));
+}
+
+BackButtonHandlingType UiManager::GetBackButtonActionType() const {
+    const Ref<WindowView> window = FrontWindow();
+    return window ? window->GetBackButtonActionType() : BackButtonHandlingType::PropagateFurther;
+}
+
+BackButtonHandlingType UiManager::HandleBackButton() {
+    const BackButtonHandlingType answer = GetBackButtonActionType();
+    if (answer == BackButtonHandlingType::Default) {
+        CloseCurrentWindow();
+        CloseTemporaryWindow();
+    }
+    return answer;
+}
+
+void UiManager::TurnOnOverlay() {
+    _overlay->SetActive(true);
+}
+
+void UiManager::TurnOffOverlay() {
+    _overlay->SetActive(false);
+}
+
+Tween UiManager::FlashScreenWithWhiteBlink() {
+    _fullScreenBlink->SetAlpha(0);
+    return Sequence(*this)
+        .AppendCallback([this] { _fullScreenBlink->SetActive(true); })
+        .Append(FadeTo(_fullScreenBlink, 1, BlinkStep))
+        .AppendInterval(BlinkStep)
+        .Append(FadeTo(_fullScreenBlink, 0, BlinkStep))
+        .OnComplete([this] { _fullScreenBlink->SetActive(false); });
+}
+
+float UiManager::ScaleFactor() const {
+    return GetNode().Size().x / GetNode().Size().y;
+}
+
+Ref<WindowView> UiManager::TopWindow() {
+    std::erase_if(_windowsList, [](const StackEntry& entry) { return !entry.Window; });
+    return _windowsList.empty() ? nullptr : _windowsList.back().Window;
+}
+
+bool UiManager::IsStacked(const Ref<WindowView>& window) const {
+    return std::ranges::any_of(_windowsList, [&](const StackEntry& entry) { return entry.Window == window; });
+}
+
+void UiManager::StartChain() {
+    if (!std::exchange(_windowIsAnimate, true)) StartRoutine(Chain());
+}
+
+/// Animates until the window on show is the top of the stack, which may change meanwhile.
+Routine UiManager::Chain() {
+    _blockImputImage->SetActive(true);
+    while (_currentWindow != TopWindow()) {
+        if (_currentWindow) {
+            co_yield HideCurrentWindow();
+        } else {
+            const WindowView& top = *TopWindow();
+            co_yield ShowOverlay(top.WithOverlay(), top.InvisibleOverlay());
+        }
+        co_yield ShowTopWindow();
+    }
+    _windowIsAnimate = false;
+    _blockImputImage->SetActive(false);
+}
+
+Routine UiManager::HideCurrentWindow() {
+    const Ref<WindowView> window = _currentWindow;
+    if (!std::exchange(_skipCustomHide, false)) {
+        const Tween custom = PlayCustom(window, &WindowView::CustomHideAnimation);
+        if (!custom.IsDone()) co_yield custom;
+    }
+    if (!window) co_return;
+
+    if (IsStacked(window)) AudioAssistant::Shot(window->HideSound());
+    const Tween standard = WindowAnimation(window->GetNode(), window->HideType());
+    co_yield standard;
+
+    if (window && IsStacked(window)) {
+        window->GetNode().SetActive(false);
+        co_yield ShowOverlay(window->WithOverlay(), window->InvisibleOverlay());
+    }
+    // A window that was only being covered may have been closed since.
+    if (!IsStacked(window)) {
+        Notify(window, &WindowView::OnClosed);
+        Notify(window, &WindowView::Dispose);
+        if (window) window->GetNode().Destroy();
+    }
+}
+
+Routine UiManager::ShowOverlay(bool withOverlay, bool invisibleOverlay) {
+    if (!withOverlay) co_return;
+    TurnOnOverlay();
+    if (invisibleOverlay) co_return;
+    const Tween fade = FadeTo(_overlay, OverlayAlpha, OverlayFadeDuration).IgnoreTimeScale();
+    co_yield fade;
+}
+
+Routine UiManager::HideOverlay() {
+    if (!_overlay->IsActiveSelf()) co_return;
+    const Tween fade = FadeTo(_overlay, 0, OverlayFadeDuration).IgnoreTimeScale();
+    co_yield fade;
+    TurnOffOverlay();
+}
+
+Routine UiManager::ShowTopWindow() {
+    const Ref<WindowView> window = _currentWindow = TopWindow();
+    _skipCustomHide = false;
+    if (!window) {
+        co_yield HideOverlay();
+        co_return;
+    }
+
+    AudioAssistant::Shot(window->ShowSound());
+    window->GetNode().SetScale(_windowsList.back().RestingScale);
+    window->GetNode().SetActive(true);
+    Notify(window, &WindowView::RefreshUi);
+    if (!window) co_return;
+
+    const Tween standard = WindowAnimation(window->GetNode(), window->ShowType());
+    co_yield standard;
+    const Tween custom = PlayCustom(window, &WindowView::CustomShowAnimation);
+    if (!custom.IsDone()) co_yield custom;
+}
+
+Tween UiManager::WindowAnimation(Node& window, WindowAnimationType type) const {
+    const Vec2 across(GetNode().Size().x, 0);
+    const Vec2 up(0, GetNode().Size().y);
+    const auto move = [&](Vec2 place) { return LocalMoveTo(window, place, MOVE_ANIMATION_DURATION).IgnoreTimeScale(); };
+    const auto moveFrom = [&](Vec2 place) { return move(place).From().Ease(Ease::OutBack); };
+    const auto moveTo = [&](Vec2 place) { return move(place).Ease(Ease::InBack); };
+    const auto shrink = [&] { return ScaleTo(window, 0.0f, SCALE_ANIMATION_DURATION).IgnoreTimeScale(); };
+
+    window.SetLocalPosition(Vec2(0));
+    switch (type) {
+        using enum WindowAnimationType;
+        case MOVE_FROM_LEFT: return moveFrom(-across);
+        case MOVE_FROM_RIGHT: return moveFrom(across);
+        case MOVE_FROM_UP: return moveFrom(up);
+        case MOVE_FROM_DOWN: return moveFrom(-up);
+        case MOVE_TO_LEFT: return moveTo(-across);
+        case MOVE_TO_RIGHT: return moveTo(across);
+        case MOVE_TO_UP: return moveTo(up);
+        case MOVE_TO_DOWN: return moveTo(-up);
+        case SCALE_UP: return shrink().From().Ease(Ease::OutBack);
+        case SCALE_DOWN: return shrink().Ease(Ease::InBack);
+        default: return Sequence(window).AppendInterval(0).IgnoreTimeScale();
+    }
+}
+
+Routine UiManager::HideTemporaryWindow(Ref<WindowView> window) {
+    const Tween custom = PlayCustom(window, &WindowView::CustomHideAnimation);
+    if (!custom.IsDone()) co_yield custom;
+    if (window) window->GetNode().Destroy();
+}
+
+}  // namespace pawlora

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "app/windows/WindowView.h"
+
+namespace pawlora {
+
+/// The layer of windows above every scene. It shows the top one of a stack, over a dark overlay, and plays their
+/// animations one after another while it blocks input. Beside the stack there is room for one temporary window.
+class UiManager : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Construct(SignalBus& signalBus);
+
+    void ShowWindow(WindowView& window);
+    /// Closes the window on show, if there is one.
+    void CloseCurrentWindow(bool skipAnimation = false);
+    /// A covered window goes at once and unannounced. `skipAnimation` skips only the window's own hide animation.
+    void CloseWindow(WindowView& window, bool skipAnimation = false);
+    void CloseAllWindows();
+
+    /// An earlier temporary window is closed.
+    void ShowTemporaryWindow(WindowView& window);
+    void CloseTemporaryWindow();
+
+    BackButtonHandlingType GetBackButtonActionType() const;
+    BackButtonHandlingType HandleBackButton();
+
+    /// At once, without a fade.
+    void TurnOnOverlay();
+    void TurnOffOverlay();
+    Tween FlashScreenWithWhiteBlink();
+
+    /// The screen's width over its height.
+    float ScaleFactor() const;
+    bool IsWindowActive() const { return static_cast<bool>(_currentWindow); }
+    Ref<WindowView> CurrentWindow() const { return _currentWindow; }
+    Ref<WindowView> TemporaryWindow() const { return _temporaryWindow; }
+    /// The one that the player sees in front.
+    Ref<WindowView> FrontWindow() const { return _temporaryWindow ? _temporaryWindow : _currentWindow; }
+
+    Node& BlockImputImage() const { return *_blockImputImage; }
+    Node& WindowContainer() const { return *_windowContainer; }
+    /// The two places for the top bar.
+    Node& UnderOverlay() const { return *_underOverlay; }
+    Node& AboveOverlay() const { return *_aboveOverlay; }
+
+private:
+    struct StackEntry {
+        Ref<WindowView> Window;
+        Vec2 RestingScale;
+    };
+
+    Ref<WindowView> TopWindow();
+    bool IsStacked(const Ref<WindowView>& window) const;
+    void StartChain();
+    Routine Chain();
+    Routine HideCurrentWindow();
+    Routine ShowOverlay(bool withOverlay, bool invisibleOverlay);
+    Routine HideOverlay();
+    Routine ShowTopWindow();
+    Tween WindowAnimation(Node& window, WindowAnimationType type) const;
+    Routine HideTemporaryWindow(Ref<WindowView> window);
+
+    std::vector<StackEntry> _windowsList;
+    Ref<WindowView> _currentWindow;
+    Ref<WindowView> _temporaryWindow;
+    Ref<WindowView> _hidingTemporaryWindow;
+    bool _windowIsAnimate = false;
+    bool _skipCustomHide = false;
+
+    Ref<Node> _windowContainer;
+    Ref<Node> _underOverlay;
+    Ref<Node> _aboveOverlay;
+    Ref<Node> _blockImputImage;
+    Ref<Node> _overlay;
+    Ref<Node> _fullScreenBlink;
+};
+
+}  // namespace pawlora
