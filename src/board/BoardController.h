@@ -3,6 +3,7 @@
 #include "board/Kit.h"
 #include "board/kit/ComponentAssistant.h"
 #include "contracts/Engine.h"
+#include "engine/tween/Tween.h"
 
 namespace pawlora {
 
@@ -24,13 +25,13 @@ public:
     bool IsSliding() const { return _animate; }
 
 private:
-    void Slide(float x, float duration);
+    Tween Slide(float x, float duration);
 
     SignalBus* _signals = nullptr;
     float _shownX = 0;
     bool _animate = false;
     bool _firstShowFlag = true;
-    Lifetime _punch;
+    Tween _punch;
 };
 
 }  // namespace pawlora

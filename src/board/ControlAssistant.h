@@ -27,8 +27,6 @@ public:
     static Slot* SlotAt(Vec2 point);
     static Slot* GetSlotFromTouch();
 
-    void OnCreate() override;
-
     /// Runs on the rule, for as long as that lives.
     Routine ControlRoutine(Ref<LevelRule> rule);
     /// Input has been possible for long enough, and a press would be seen.
@@ -44,6 +42,8 @@ public:
     bool DetectOnClickElsewhere = true;
 
 private:
+    void Route(LevelRule& rule);
+
     ControlMode _currentMode = ControlMode::Regular;
     int64_t _listeningFrame = -1;
 };

@@ -21,7 +21,7 @@ class AntiGravitation : public ILevelExtension {
 public:
     void Setup(LevelExtensionInfo& record) override;
 
-    /// From each generator and each slot marked as a start. They are traced when first asked for.
+    /// From each generator and each slot marked as a start. The positions are those of the present frame.
     const std::vector<EffectPath>& EffectPaths();
 
 private:

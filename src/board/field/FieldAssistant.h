@@ -7,7 +7,6 @@ namespace pawlora {
 
 class LevelDesign;
 class SlotRenderer;
-class SlotSettings;
 
 /// Builds the board of the running session, removes it again, and puts new content into its slots.
 class FieldAssistant : public ComponentAssistant<FieldAssistant> {
@@ -52,7 +51,6 @@ public:
 
 private:
     Node& CreateBackground(const LevelDesign& design);
-    void CreateSlot(const SlotSettings& record, Node& parent);
 
     TemplateRef _sceneFolderTemplate;
     Ref<Node> _boardAnchor;

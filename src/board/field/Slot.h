@@ -167,6 +167,8 @@ public:
 private:
     void SetActivity(bool active, bool inputEnabled);
     bool CanHandChipOn() const;
+    bool CanBeSelected() const { return !_isSelected && _chip && isActiveSlot; }
+    Routine ShowSelectionWhenStill();
 
     Ref<IChip> _chip;
     Ref<IBlock> _block;

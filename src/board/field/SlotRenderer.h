@@ -7,6 +7,10 @@
 #include "board/kit/Utils.h"
 #include "contracts/Engine.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 namespace pawlora {
 
 /// Draws a set of cells as one framed surface: the board's floor, and patches of grass, ice and rock on it.
@@ -23,10 +27,15 @@ public:
     SortingLayerAndOrder sorting;
 
 private:
+    MeshRenderer* RendererOf(const SlotMesh::Piece& piece) const;
+
     SlotMesh::Frame _frame;
-    std::vector<std::string> _fill;
-    std::string _outerFrame;
-    std::string _innerFrame;
+    /// Cells take these in turn, like a chessboard.
+    std::vector<Ref<MeshRenderer>> _fill;
+    /// Its sprite is three by three patches: the convex corners and the edges.
+    Ref<MeshRenderer> _border;
+    /// Its sprite is a hole in the surface, whose quarters are the concave corners.
+    Ref<MeshRenderer> _innerCorners;
     Rect _bounds;
 };
 

@@ -21,7 +21,6 @@ class LevelRewards;
 class Reaction;
 class SlotRenderer;
 enum class ReactionType;
-struct Reward;
 
 /// The passes in which the chips of a new board get their colours.
 enum class GenerationType { AllUnkonwn, EvenSlots, OddSlots, EvenFinal };
@@ -129,7 +128,6 @@ private:
     Routine Lose();
     void QueueReactions(ReactionType type);
     void HidePanels();
-    Routine ShowResult(bool won, std::vector<Reward> rewards);
 
     AudioAssistant* _audio = nullptr;
     BoardController* _boardController = nullptr;

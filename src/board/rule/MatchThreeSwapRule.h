@@ -4,6 +4,7 @@
 #include "board/rule/BoosterPlanner.h"
 #include "board/rule/LevelRule.h"
 #include "board/rule/SwapGesture.h"
+#include "engine/tween/Tween.h"
 
 namespace pawlora {
 
@@ -70,9 +71,13 @@ private:
 
     void HitSolution(const Solution& solution);
     void GatherChips(const Solution& solution);
+    Routine FormBooster(Tween gathering, Ref<Slot> slot, const IChip* booster, ItemColor color);
 
     bool CanSwap(const Slot* a, const Slot* b) const;
     Routine MixBoosters(Ref<Slot> a, Ref<Slot> b, const BombMix* row);
+    Routine SwapChips(Ref<Slot> a, Ref<Slot> b);
+    void EndSwap(Slot& a, Slot& b);
+    void CompleteSwap(Slot& a, Slot& b, std::vector<Solution> solutions);
     void SpendMove();
 
     SwapGesture _gesture{*this};
@@ -82,6 +87,7 @@ private:
     /// The matches and mixes since the board was last at rest.
     int _matchTrick = 0;
     bool _swaping = false;
+    RoutineHandle _hint;
 };
 
 }  // namespace pawlora

@@ -51,7 +51,6 @@ private:
     Routine PlayLevelRoutine(int levelNumber);
     void ClearBoard();
     void Run(std::shared_ptr<SessionInfo> session);
-    void AddDebugActions();
 
     PlayerProgress* _playerProgress = nullptr;
     LevelSource* _levels = nullptr;
