@@ -8,6 +8,10 @@ namespace pawlora::drive {
 namespace {
 
 void SetAddress(DriverOptions& options, const std::string& key, const std::string& url) {
+    // A service whose address is not given stays out of reach.
+    if (!options.Platform.Online) {
+        options.Game.Settings.Overlay(Json::Object({{"Rest", Json::Object({{"ApiUrl", ""}, {"AnalyticsUrl", ""}})}}));
+    }
     options.Platform.Online = true;
     options.Game.Settings.Overlay(Json::Object({{"Rest", Json::Object({{key, url}})}}));
 }

@@ -29,6 +29,8 @@ public:
     int GetAffiliateId() const { return _appData.AffiliateIdAndroid; }
     /// The only system that the backend knows this game on.
     static std::string GetOSID() { return "Android"; }
+    /// What the game actually runs on.
+    static std::string GetPlatform() { return "Linux"; }
     static std::string GetAppVersion();
     /// "null" without an account.
     std::string GetPlayerId() const;

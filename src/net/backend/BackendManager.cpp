@@ -1,0 +1,166 @@
+#include "net/backend/BackendManager.h"
+
+#include "app/config/GameConfigManager.h"
+#include "contracts/SocialSignals.h"
+#include "net/backend/RestControllers.h"
+#include "net/backend/outside/SocialSdk.h"
+#include "net/rest/AccountManager.h"
+#include "state/sync/GamestateManager.h"
+
+namespace pawlora {
+namespace {
+
+constexpr int HealthCheckRetryCount = 99999;
+constexpr engine::Seconds ReconnectDelay = engine::RealSeconds(5);
+
+}  // namespace
+
+BackendManager::BackendManager(AccountManager& accounts, GameConfigManager& config, HealthCheckController& healthCheck,
+                               AccountRestController& api, IConnection& connection, engine::SignalBus& signals,
+                               GamestateManager& gamestate, SocialSdk& socialSdk)
+    : IsConnectedToGameServer(connection.Ready()),
+      IsLoggedToGameAPI(accounts.IsLoggedIn()),
+      _accounts(accounts),
+      _config(config),
+      _healthCheck(healthCheck),
+      _api(api),
+      _connection(connection),
+      _signals(signals),
+      _gamestate(gamestate),
+      _socialSdk(socialSdk) {
+    connection.ConnectionStatusChanged.Subscribe(*this, &BackendManager::OnConnectionStatusChanged);
+}
+
+void BackendManager::StartConnections(std::function<void(bool)> callback) {
+    _connectionResult.Subscribe(*this, std::move(callback));
+    _signals.Subscribe<FacebookLoggedInSignal>(*this, &BackendManager::LinkWithFacebook);
+    _accounts.LoadUserInfo();
+    _config.LoadLocalGameConfig();
+
+    const auto reportFailure = [this] { _connectionResult.Invoke(false); };
+    _healthCheck.HealthCheck(HealthCheckRetryCount)
+        .OnSuccess([this] { CheckInstallationId(); })
+        .OnNetworkError(reportFailure)
+        .OnFailure(reportFailure);
+}
+
+void BackendManager::CheckInstallationId() {
+    if (_accounts.HasAccountInfo()) return Login();
+    CreateAccount();
+}
+
+void BackendManager::Login() {
+    if (_socialSdk.IsLoggedIn() && _accounts.HasFacebookLink()) return LoginWithFacebook(false);
+    LoginWithInstallationId();
+}
+
+void BackendManager::CreateAccount() {
+    _api.CreateAccount()
+        .OnSuccess([this] {
+            _accounts.SaveUserInfo();
+            Login();
+        })
+        .OnCode(AccountExists, [] {})
+        .OnFailure([this] { EncounteredServerErrorAction.Invoke(); });
+}
+
+void BackendManager::LoginWithInstallationId() {
+    _api.LoginWithInstallationId()
+        .OnSuccess([this] {
+            IsLoggedToGameAPI.Set(true);
+            if (_socialSdk.IsLoggedIn() && !_accounts.HasFacebookLink()) return LinkWithFacebook();
+            ConnectToServer(false);
+        })
+        .OnCode(AccountError, [this] { ResetAccount(); })
+        .OnCode(UserNotFound, [this] { ResetAccount(); })
+        .OnCode(AccountMovedToNewUserId, [this] { HandleGamestateConflict(); });
+}
+
+void BackendManager::LoginWithFacebook(bool reconnect) {
+    _api.LoginWithFacebook()
+        .OnSuccess([this, reconnect] {
+            IsLoggedToGameAPI.Set(true);
+            ConnectToServer(reconnect);
+        })
+        .OnCode(AccountMovedToNewUserId, [this] { HandleGamestateConflict(); })
+        .OnCode(UserNotFound, [this] { ResetAccount(); })
+        .OnFailure([this] { EncounteredServerErrorAction.Invoke(); });
+}
+
+void BackendManager::LinkWithFacebook() {
+    _api.AttachAdditionalLogin(LoginMethod::facebook)
+        .OnSuccess([this] {
+            _gamestate.SaveGamestateToBuffer();
+            ConnectToServer(false);
+        })
+        .OnCode(FacebookAccountExists, [this](const std::string& reply) { HandleFacebookAccountExistsError(reply); })
+        .OnCode(FacebookAccountAlreadyLinked,
+                [this] {
+                    _accounts.SetHasFacebookLink(true);
+                    LoginWithFacebook(false);
+                })
+        .OnFailure([this] { EncounteredServerErrorAction.Invoke(); });
+}
+
+// The player has played elsewhere before: this installation goes over to that account.
+void BackendManager::HandleFacebookAccountExistsError(const std::string& reply) {
+    AttachAdditionalLoginResponse owner;
+    try {
+        owner.ReadJson(engine::Json::Parse(reply));
+    } catch (const engine::JsonError&) {
+        return EncounteredServerErrorAction.Invoke();
+    }
+    _api.ChangeUserId(owner.UserId, LoginMethod::facebook)
+        .OnSuccess([this] {
+            _accounts.SetHasFacebookLink(true);
+            LoginWithFacebook(true);
+        })
+        .OnFailure([this] { EncounteredServerErrorAction.Invoke(); });
+}
+
+void BackendManager::HandleGamestateConflict() {
+    IsLoggedToGameAPI.Set(true);
+    _gamestate.ClearBuffer();
+    _gamestate.RequestGamestateFromServer();
+}
+
+void BackendManager::ResetAccount() {
+    Logout();
+    _accounts.DropUser();
+    _accounts.ResetLocalInfo();
+    CreateAccount();
+}
+
+void BackendManager::ConnectToServer(bool reconnect) {
+    if (_connection.Ready() && !reconnect) return FinishedLoggingInProcessAction.Invoke();
+    if (reconnect) _connection.CloseConnection();
+    _connection.SetupConnection(_accounts.UserId(), _accounts.GameServerInfo());
+}
+
+void BackendManager::LogoutFromFacebook() {
+    FinishedLoggingOutProcessAction.Invoke();
+    _connection.CloseConnection();
+    _accounts.ClearUserInfo();
+    ResetAccount();
+    _gamestate.ResetGamestate();
+}
+
+void BackendManager::OnConnectionStatusChanged(const StatusChangedEventArgs& status) {
+    if (status.Connecting) return;
+    if (status.Ready) return OnConnectionSetup();
+    if (status.HasBadCredentials) {
+        Logout();
+        return CheckInstallationId();
+    }
+    if (_accounts.IsLoggedIn()) After(ReconnectDelay, [this] { ConnectToServer(false); });
+    IsConnectedToGameServer.Set(false);
+}
+
+void BackendManager::OnConnectionSetup() {
+    FinishedLoggingInProcessAction.Invoke();
+    _gamestate.CheckIfShouldRequestGamestateFromServer();
+    _connectionResult.Invoke(true);
+    IsConnectedToGameServer.Set(true);
+}
+
+}  // namespace pawlora

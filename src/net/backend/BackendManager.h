@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Observable.h"
+#include "engine/core/SignalBus.h"
+
+namespace pawlora {
+
+class AccountManager;
+class AccountRestController;
+class GameConfigManager;
+class GamestateManager;
+class HealthCheckController;
+class IConnection;
+class SocialSdk;
+struct StatusChangedEventArgs;
+
+/// Everything between the start of the game and a ready connection: waits for the game API, creates an account or logs
+/// in, links the social login, connects, and does it again when the connection is lost or refused. The game never waits
+/// for any of it.
+class BackendManager final : public engine::Object {
+public:
+    /// The game API's statuses that mean something.
+    enum ResponseCode {
+        AccountMovedToNewUserId = 308,
+        AccountError = 400,
+        FacebookAccountAlreadyLinked = 400,
+        UserNotFound = 404,
+        AccountExists = 409,
+        FacebookAccountExists = 409,
+    };
+
+    BackendManager(AccountManager& accounts, GameConfigManager& config, HealthCheckController& healthCheck,
+                   AccountRestController& api, IConnection& connection, engine::SignalBus& signals,
+                   GamestateManager& gamestate, SocialSdk& socialSdk);
+
+    /// Called once. The callback gets false for each failed health check, and true each time a connection is ready.
+    void StartConnections(std::function<void(bool)> callback);
+    /// Without `reconnect`, a connection that is ready is left as it is.
+    void ConnectToServer(bool reconnect);
+    /// Leaves the account and its progress behind, and starts a new one.
+    void LogoutFromFacebook();
+
+    engine::Observable<bool> IsConnectedToGameServer;
+    engine::Observable<bool> IsLoggedToGameAPI;
+
+    engine::Event<> FinishedLoggingInProcessAction;
+    engine::Event<> FinishedLoggingOutProcessAction;
+    engine::Event<> EncounteredServerErrorAction;
+
+private:
+    void CheckInstallationId();
+    void Login();
+    void CreateAccount();
+    void LoginWithInstallationId();
+    void LoginWithFacebook(bool reconnect);
+    void LinkWithFacebook();
+    void HandleFacebookAccountExistsError(const std::string& reply);
+    void HandleGamestateConflict();
+    void ResetAccount();
+    void Logout() { IsLoggedToGameAPI.Set(false); }
+    void OnConnectionStatusChanged(const StatusChangedEventArgs& status);
+    void OnConnectionSetup();
+
+    AccountManager& _accounts;
+    GameConfigManager& _config;
+    HealthCheckController& _healthCheck;
+    AccountRestController& _api;
+    IConnection& _connection;
+    engine::SignalBus& _signals;
+    GamestateManager& _gamestate;
+    SocialSdk& _socialSdk;
+    engine::Event<bool> _connectionResult;
+};
+
+}  // namespace pawlora

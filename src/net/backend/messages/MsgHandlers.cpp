@@ -1,0 +1,61 @@
+#include "net/backend/messages/MsgHandlers.h"
+
+#include "app/config/GameConfigManager.h"
+#include "contracts/TopBarSignals.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "state/sync/GamestateManager.h"
+
+namespace pawlora {
+
+using engine::Json;
+
+void BaseResponseMsg::ReadJson(const Json& json) {
+    json.Read("Status", Status);
+    json.Read("ErrorCode", ErrorCode);
+    json.Read("ErrorMessage", ErrorMessage);
+    json.Read("Timestamp", Timestamp);
+    json.Read("RequestId", RequestId);
+}
+
+template <class... Results>
+void AwaitedMsgHandler<Results...>::Add(int requestId, Callback callback) {
+    if (!_waiting.emplace(requestId, std::move(callback)).second) {
+        throw std::logic_error(fmt::format("Request {} is already waited for", requestId));
+    }
+}
+
+template <class... Results>
+void AwaitedMsgHandler<Results...>::Answer(int requestId, Results... results) {
+    const auto waiting = _waiting.extract(requestId);
+    if (!waiting) return engine::Log::Warning("[GameServices] Nobody waits for reply {}", requestId);
+    waiting.mapped()(results...);
+}
+
+template class AwaitedMsgHandler<bool>;
+template class AwaitedMsgHandler<bool, bool>;
+
+void VersionMsgHandler::HandleMessage(std::string_view body) {
+    const Json reply = Json::Parse(body);
+    const auto header = reply.As<BaseResponseMsg>();
+    Answer(header.RequestId, header.Status, reply["Response"].Get<bool>("updateRequired"));
+}
+
+void ConfigMsgHandler::HandleMessage(std::string_view body) {
+    const Json reply = Json::Parse(body);
+    const auto header = reply.As<BaseResponseMsg>();
+    if (!reply["Response"].IsNull()) {
+        reply.Read("Response", _model.RemoteGameConfig);
+        _manager.SaveRemoteConfigToPrefs();
+    }
+    Answer(header.RequestId, header.Status);
+}
+
+void GamestateMsgHandler::HandleMessage(std::string_view body) {
+    const Json reply = Json::Parse(body);
+    if (reply.As<BaseResponseMsg>().RequestId < _manager.LastRequestId()) return;
+    if (const Json* gamestate = reply.Find("Gamestate")) _manager.MergeServerGamestate(*gamestate);
+    if (std::exchange(_manager.Gamestate().ShouldUpdateCounters, true)) _signals.Fire<UpdateCountersSignal>();
+}
+
+}  // namespace pawlora

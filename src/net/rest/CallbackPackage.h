@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pawlora {
+
+class IErrorHandler {
+public:
+    virtual ~IErrorHandler() = default;
+    virtual void OnNetworkError() = 0;
+};
+
+// The game plays on without a network, so neither handler tells the player.
+class SimpleErrorHandler final : public IErrorHandler {
+public:
+    void OnNetworkError() override {}
+};
+
+class SilentErrorHandler final : public IErrorHandler {
+public:
+    void OnNetworkError() override {}
+};
+
+/// What is to happen when a request ends. Callbacks of one kind run in the order in which they were attached, never in
+/// the frame of the request, and may outlive whoever attached them.
+class CallbackPackage {
+public:
+    using ResponseCallback = std::function<void(const std::string& response)>;
+    using Callback = std::function<void()>;
+
+    CallbackPackage();
+    explicit CallbackPackage(IErrorHandler& errorHandler) : _errorHandler(errorHandler) {}
+
+    CallbackPackage& OnSuccess(ResponseCallback callback);
+    CallbackPackage& OnSuccess(Callback callback);
+    /// An HTTP error for which there is no OnCode.
+    CallbackPackage& OnFailure(ResponseCallback callback);
+    CallbackPackage& OnFailure(Callback callback);
+    /// At every failed attempt, also when another one follows.
+    CallbackPackage& OnNetworkError(Callback callback);
+    /// Success, failure or network error; not a status with its own OnCode.
+    CallbackPackage& OnAny(const Callback& callback);
+    /// The one thing that happens at this HTTP error. It replaces an earlier one.
+    CallbackPackage& OnCode(int status, ResponseCallback callback);
+    CallbackPackage& OnCode(int status, Callback callback);
+
+    bool HasCodeAssigned(int status) const { return _codeActions.contains(status); }
+    void CallCodeCallback(int status, const std::string& response) const { _codeActions.at(status)(response); }
+    void OnSuccessAction(const std::string& response) const;
+    void OnFailureAction(const std::string& response) const;
+    void OnNetworkErrorAction() const;
+
+private:
+    IErrorHandler& _errorHandler;
+    std::vector<ResponseCallback> _onSuccess;
+    std::vector<ResponseCallback> _onFailure;
+    std::vector<Callback> _onNetworkError;
+    std::map<int, ResponseCallback> _codeActions;
+};
+
+}  // namespace pawlora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "net/rest/RestRequest.h"
+
+namespace engine {
+class Cipher;
+class Storage;
+}  // namespace engine
+
+namespace pawlora {
+
+/// The requests to one base address that have not succeeded yet, a file for each. They hold credentials, so they are
+/// encrypted. Trouble with a file is logged and stops nothing.
+class RequestCache {
+public:
+    struct Entry {
+        std::string File;
+        RestRequest Request;
+    };
+
+    RequestCache(engine::Storage& storage, const engine::Cipher& cipher, std::string_view baseAddress);
+
+    /// Oldest first. A file that cannot be read is set aside.
+    std::vector<Entry> ReadAll();
+    /// Answers the new file's name.
+    std::string Add(const RestRequest& request);
+    void Remove(const std::string& file);
+
+    /// Names the folder of a base address.
+    static std::int32_t Hash(std::string_view baseAddress);
+
+private:
+    std::optional<RestRequest> Read(const std::string& file);
+
+    engine::Storage& _storage;
+    const engine::Cipher& _cipher;
+    std::string _folder;
+    std::int64_t _lastStamp = 0;
+};
+
+}  // namespace pawlora

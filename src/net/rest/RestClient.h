@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "net/rest/CallbackPackage.h"
+#include "net/rest/RequestCache.h"
+#include "net/rest/RestSettings.h"
+
+namespace engine {
+class Http;
+class SecureSettings;
+struct HttpRequest;
+struct HttpResponse;
+}  // namespace engine
+
+namespace pawlora {
+
+/// Talks to one REST service. Requests go out in runs, one a frame; a run begins with a new request, or with the resend
+/// timer, and takes along whatever is waiting to be tried again.
+class RestClient : public engine::Object {
+public:
+    RestClient(const RestClientConfiguration& configuration, engine::Http& http, engine::Storage& storage,
+               engine::SecureSettings& secrets);
+
+    /// Attach the callbacks at once: the package goes when the request does.
+    CallbackPackage& MakeRequest(RestRequest request);
+
+private:
+    struct RequestWrapper {
+        RestRequest Request;
+        std::shared_ptr<CallbackPackage> Callbacks = std::make_shared<CallbackPackage>();
+    };
+
+    CallbackPackage& Enqueue(RestRequest request, std::string cacheFile);
+    void SendQueuedRequests();
+    engine::Routine SendRun();
+    engine::Routine Send(RequestWrapper wrapper);
+    engine::HttpRequest ToHttp(const RestRequest& request) const;
+    void HandleResponse(RequestWrapper wrapper, const engine::HttpResponse& response);
+    void HandleSuccess(const CallbackPackage& callbacks, const std::string& response) const;
+
+    RestClientConfiguration _configuration;
+    engine::Http& _http;
+    RequestCache _cache;
+    std::deque<RequestWrapper> _queue;
+    std::deque<RequestWrapper> _run;
+    /// The frame in which the current run began, while there is one.
+    std::optional<std::int64_t> _runStart;
+};
+
+/// The client of one of the two services, as a type that can be asked for.
+template <RestClientType Type>
+class RestClientOf final : public RestClient {
+public:
+    RestClientOf(RestSettings& settings, engine::Http& http, engine::Storage& storage, engine::SecureSettings& secrets)
+        : RestClient(settings.ConfigurationOf(Type), http, storage, secrets) {}
+};
+
+using GameApiClient = RestClientOf<RestClientType::GameApi>;
+using AnalyticsClient = RestClientOf<RestClientType::Analytics>;
+
+}  // namespace pawlora

@@ -1,0 +1,114 @@
+#include "state/sync/GamestateManager.h"
+
+#include <fmt/format.h>
+
+#include "contracts/RewardSignals.h"
+#include "engine/json/Json.h"
+#include "engine/scene/World.h"
+#include "engine/storage/StoredSettings.h"
+#include "net/rest/AccountModel.h"
+
+namespace pawlora {
+
+GamestateManager::GamestateManager(GamestateModel& model, IConnection& connection, AccountModel& account,
+                                   engine::SignalBus& signals, engine::SecureSettings& store)
+    : _model(model), _connection(connection), _account(account), _signals(signals), _store(store) {
+    LoadLocalGamestate();
+    Gamestate().Subscribe(*this, &GamestateManager::OnChanged);
+    engine::World::Current().Quitting.Subscribe(*this, &GamestateManager::OnQuit);
+}
+
+void GamestateManager::LoadLocalGamestate() {
+    if (!_store.HasNonEmptyKey(KEY_NAME_GAMESTATE)) return SaveLocalGamestate();
+    try {
+        _model.DeserializeGamestate(_store.GetString(KEY_NAME_GAMESTATE));
+    } catch (const engine::JsonError& error) {
+        _store.SetAside(KEY_NAME_GAMESTATE, error.what());
+        Gamestate().Clear();
+        SaveLocalGamestate();
+    }
+}
+
+void GamestateManager::OnChanged() {
+    SaveGamestateToBuffer();
+    if (Gamestate().ShouldUpdateGamestate) SaveGamestate();
+    SaveSoon();
+}
+
+void GamestateManager::OnQuit() {
+    _signals.Fire<UpdatePendingRewardsIfDoubledSignal>();
+    _signals.Fire<GrantPendingRewardsSignal>();
+    if (_hasUnsavedChanges) SaveLocalGamestate();
+}
+
+void GamestateManager::SaveSoon() {
+    _hasUnsavedChanges = true;
+    _quietTimer.Request([this] { SaveLocalGamestate(); });
+}
+
+// Always the live document: the buffer may have been emptied since the change.
+void GamestateManager::SaveLocalGamestate() {
+    _store.SetString(KEY_NAME_GAMESTATE, SerializedGamestate());
+    _store.Save();
+    _hasUnsavedChanges = false;
+}
+
+void GamestateManager::RemoveGamestateFiles() {
+    _store.SetString(KEY_NAME_GAMESTATE, "");
+    _store.Save();
+}
+
+void GamestateManager::ResetGamestate() {
+    Gamestate().Clear();
+    SaveGamestateToBuffer();
+    SaveLocalGamestate();
+}
+
+void GamestateManager::SetUserId(std::string userId) {
+    if (Gamestate().UserID == userId) return;
+    Gamestate().UserID = std::move(userId);
+    CatchUpWithSilentChanges();
+}
+
+void GamestateManager::SaveGamestate() {
+    if (_buffer.empty() || !_connection.Ready()) return;
+    _connection.SendMessage(LogicMessage::UpdateGamestate,
+                            fmt::format(R"({{"RequestId":{},"Gamestate":{}}})", ++_lastRequestId, _buffer));
+}
+
+void GamestateManager::RequestGamestateFromServer() {
+    if (!_connection.Ready()) return;
+    _connection.SendMessage(LogicMessage::GetGamestate, fmt::format(R"({{"RequestId":{}}})", _lastRequestId));
+}
+
+void GamestateManager::CheckIfShouldRequestGamestateFromServer() {
+    const std::string& owner = Gamestate().UserID;
+    if (owner.empty()) return;
+    if (owner == _account.UserIdText()) return SaveGamestate();
+    ClearBuffer();
+    RequestGamestateFromServer();
+}
+
+void GamestateManager::MergeServerGamestate(const engine::Json& document) {
+    const std::string before = SerializedGamestate();
+    const auto finish = [&] {
+        Gamestate().ShouldUpdateGamestate = true;
+        if (SerializedGamestate() != before) CatchUpWithSilentChanges();
+    };
+    Gamestate().ShouldUpdateGamestate = false;
+    try {
+        Gamestate().ReadJson(document, KeyedLists::Merge);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+/// The user id and the power-ups' dates are plain members, whose changes publish nothing.
+void GamestateManager::CatchUpWithSilentChanges() {
+    if (!_buffer.empty()) SaveGamestateToBuffer();
+    SaveSoon();
+}
+
+}  // namespace pawlora

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/RateLimit.h"
+#include "engine/core/SignalBus.h"
+#include "state/GamestateModel.h"
+
+namespace engine {
+class SecureSettings;
+}
+
+namespace pawlora {
+
+class IConnection;
+struct AccountModel;
+
+/// Keeps the gamestate in step with its two copies. Every change goes to the game server at once, if it is there, and
+/// into the encrypted settings once things have been quiet for five seconds, or when the game quits.
+class GamestateManager final : public engine::Object {
+public:
+    static constexpr const char* KEY_NAME_GAMESTATE = "Gamestate";
+
+    /// Loads the local copy. One that cannot be read is set aside, and the player starts afresh.
+    GamestateManager(GamestateModel& model, IConnection& connection, AccountModel& account, engine::SignalBus& signals,
+                     engine::SecureSettings& store);
+
+    pawlora::Gamestate& Gamestate() const { return _model.Gamestate; }
+    std::string SerializedGamestate() const { return _model.SerializedGamestate(); }
+    /// The id of the latest upload. A reply with a lower one is out of date.
+    int LastRequestId() const { return _lastRequestId; }
+
+    /// The buffer is what the next connection uploads; it is empty until the first change of a run.
+    void SaveGamestateToBuffer() { _buffer = SerializedGamestate(); }
+    void ClearBuffer() { _buffer.clear(); }
+
+    void SaveLocalGamestate();
+    void RemoveGamestateFiles();
+    /// Makes the player a fresh one, here and on the device.
+    void ResetGamestate();
+
+    /// The account adopts the progress made so far.
+    void SetUserId(std::string userId);
+    void RequestGamestateFromServer();
+    /// For a connection that has become ready: uploads our copy if it is this account's, else asks for the server's.
+    void CheckIfShouldRequestGamestateFromServer();
+    /// Merges the server's copy into ours without sending it back. A JsonError leaves what was read before it.
+    void MergeServerGamestate(const engine::Json& document);
+
+private:
+    void LoadLocalGamestate();
+    void OnChanged();
+    void OnQuit();
+    void SaveGamestate();
+    void SaveSoon();
+    void CatchUpWithSilentChanges();
+
+    GamestateModel& _model;
+    IConnection& _connection;
+    AccountModel& _account;
+    engine::SignalBus& _signals;
+    engine::SecureSettings& _store;
+    std::string _buffer;
+    int _lastRequestId = 0;
+    bool _hasUnsavedChanges = false;
+    engine::Debounce _quietTimer{engine::RealSeconds(5)};
+};
+
+}  // namespace pawlora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace pawlora::backend {
+
+struct Faults {
+    /// Requests whose path contains the text get this status and nothing else.
+    std::map<std::string, int> Statuses;
+    /// The first port in a login reply is one that nobody listens on.
+    bool DeadFirstPort = false;
+    bool CompressFrames = false;
+    /// Frames leave in two pieces, some time apart.
+    bool SplitFrames = false;
+    bool UpdateRequired = false;
+};
+
+/// Lets a test make the backend misbehave and see what it was asked. Any thread may call.
+class Stagehand {
+public:
+    void SetFaults(Faults faults);
+    Faults CurrentFaults() const;
+
+    void Note(std::string line);
+    /// The latest requests ("POST /accounts"), logins ("login 1") and logic messages (their names), oldest first.
+    std::vector<std::string> History() const;
+
+private:
+    mutable std::mutex _mutex;
+    Faults _faults;
+    std::deque<std::string> _history;
+};
+
+}  // namespace pawlora::backend
