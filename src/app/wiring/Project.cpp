@@ -7,9 +7,15 @@
 #include "app/localisation/LocalizationManager.h"
 #include "app/scenes/InstallShell.h"
 #include "app/scenes/ProjectScene.h"
+#include "app/screens/InstallAppScreens.h"
+#include "app/wiring/ProjectSceneSwitchCommand.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Video.h"
 #include "engine/scene/Scenes.h"
+#include "meta/rules/InstallMetaRules.h"
+#include "net/backend/BackendInstaller.h"
+#include "net/rest/AccountManager.h"
+#include "pets/rules/PetCollectionUtility.h"
 #include "state/GamestateModel.h"
 
 namespace pawlora {
@@ -26,7 +32,7 @@ void InstallConfiguration(Scope& scope, const AppSettings& settings) {
     scope.Bind<GameConfigModel>();
     scope.Bind<GameConfigManager>();
     scope.Bind<ABTestManager>();
-    scope.Bind<PawloraAppDataUtility>([] { return 0; });
+    scope.Bind<PawloraAppDataUtility>([&scope] { return scope.Resolve<AccountManager>().UserId(); });
 }
 
 }  // namespace
@@ -38,8 +44,13 @@ void StartGame(World& world, const AppSettings& settings, const std::optional<st
     // Services start in the order in which they are installed.
     Scope& scope = world.ProjectScope();
     InstallConfiguration(scope, settings);
-    InstallShell(scope);
     InstallPlayerState(scope);
+    InstallBackend(scope, settings.Document);
+    InstallShell(scope);
+    InstallPetRules(scope);
+    InstallMetaRules(scope);
+    InstallAppScreens(scope);
+    scope.Bind<ProjectSceneSwitchCommand>().NonLazy();
     scope.Start();
 
     world.GetScenes().Load(ProjectScene::FIRST_LOADING.Name);
