@@ -1,0 +1,63 @@
+#include "gameplay/tutorials/TutorialController.h"
+
+#include "board/session/SessionInfo.h"
+#include "gameplay/tutorials/StepHandler.h"
+#include "gameplay/tutorials/TutorialModel.h"
+#include "gameplay/tutorials/views/TutorialPresenter.h"
+
+namespace pawlora {
+
+static const RegisterComponent<TutorialController> registerTutorialController{"TutorialController"};
+
+void TutorialController::Construct(TutorialModel& model, StepHandler& stepHandler, TutorialPresenter& presenter,
+                                   SignalBus& signals) {
+    _tutorialModel = &model;
+    _stepHandler = &stepHandler;
+    _tutorialPresenter = &presenter;
+
+    stepHandler.TutorialActiveAction.Subscribe(*this, [this] { _isTutorialActive = true; });
+    stepHandler.TutorialInactiveAction.Subscribe(*this, [this] { _isTutorialActive = false; });
+    signals.Subscribe<ShowLevelTutorialSignal>(*this, &TutorialController::ShowLevelTutorial);
+    signals.Subscribe<ShowContextualTutorialSignal>(*this, &TutorialController::ShowContextualTutorial);
+    signals.Subscribe<EndTutorialSignal>(*this, &TutorialController::HideTutorial);
+    signals.Subscribe<EnableClickInterceptorSignal>(*this, &TutorialController::EnableClickInterceptor);
+    signals.Subscribe<DisableClickInterceptorSignal>(*this, &TutorialController::DisableClickInterceptor);
+}
+
+void TutorialController::Start() {
+    _tutorialModel->LoadDefaultTutorialsFromResources();
+    _tutorialPresenter->HidePointer();
+    _tutorialPresenter->HideInformationText();
+    _tutorialPresenter->StopInterceptingClicks();
+}
+
+void TutorialController::ShowLevelTutorial() {
+    // The steps name cells of the board as it was dealt, and a resumed level has been played on since.
+    const SessionInfo* session = SessionInfo::current();
+    if (session && session->IsResumed() && session->GetScore() > 0) return;
+    RunStepHandler(_tutorialModel->GetLevelTutorialDataForCurrentLevel());
+}
+
+void TutorialController::ShowContextualTutorial(const ShowContextualTutorialSignal& signal) {
+    TutorialData* tutorial = _tutorialModel->GetContextualTutorialDataById(signal.TutorialId);
+    if (tutorial) tutorial->ManualTarget = signal.ManualTarget;
+    RunStepHandler(tutorial);
+}
+
+void TutorialController::RunStepHandler(const TutorialData* tutorial) {
+    if (tutorial && tutorial->IsEnabled) _stepHandler->StartTutorial(*tutorial);
+}
+
+void TutorialController::HideTutorial() {
+    _stepHandler->EndTutorial();
+}
+
+void TutorialController::EnableClickInterceptor() {
+    _tutorialPresenter->SwallowClicksFor(*this);
+}
+
+void TutorialController::DisableClickInterceptor() {
+    _tutorialPresenter->StopSwallowingClicksFor(*this);
+}
+
+}  // namespace pawlora

@@ -1,0 +1,92 @@
+#include "gameplay/tutorials/steps/UIStepLogic.h"
+
+#include "app/widgets/fading/UIGroupManager.h"
+#include "contracts/FadeSignals.h"
+#include "engine/input/InputSystem.h"
+#include "gameplay/tutorials/views/TutorialPresenter.h"
+
+namespace pawlora {
+
+namespace {
+
+constexpr std::string_view TAP_ANYWHERE_INFO_IDS = "IDS_TAP_TO_CONTINUE";
+constexpr float WaitAfterAction = 0.1f;
+
+/// A target that no tap could reach at so many checks in a row is given up.
+constexpr float TargetCheckInterval = 0.5f;
+constexpr int TargetChecksToMiss = 20;
+
+}  // namespace
+
+void UIStepLogic::PrepareStep() {
+    _clickableElement.reset();
+    _allMembers = _uiGroupManager.GetGroupMembers(_stepData->GroupToInteractWith);
+    std::erase_if(_allMembers, [](const Ref<UIGroupMember>& member) { return !member->GetNode().IsActive(); });
+    if (_allMembers.empty()) throw std::runtime_error("no member of its group is on screen");
+}
+
+void UIStepLogic::AttachToRequiredAction(InteractionType action) {
+    switch (action) {
+        case InteractionType::Tap:
+            FindClickableElement();
+            if (!_clickableElement) throw std::runtime_error("its group has nothing to tap");
+            FinishOn(_clickableElement->OnClick);
+            _listening.StartRoutine(WatchTarget());
+            break;
+        case InteractionType::TapAnywhere:
+            _tutorialPresenter.ShowInformationTextByIDS(TAP_ANYWHERE_INFO_IDS);
+            _tutorialPresenter.StartInterceptingClicks();
+            FinishOn(_tutorialPresenter.OnInterceptedClick);
+            break;
+        case InteractionType::Nothing:
+            FindClickableElement();
+            if (_clickableElement) _clickableElement->SetInteractable(false);
+            FinishStep();
+            break;
+        default: RejectAction(action);
+    }
+}
+
+void UIStepLogic::FindClickableElement() {
+    for (const Ref<UIGroupMember>& member : _allMembers) {
+        if (!_clickableElement) _clickableElement = ClickableElement::FindIn(member->GetNode());
+    }
+}
+
+/// With all else dimmed, a target that has gone or lies under something would leave the player nothing to tap.
+Routine UIStepLogic::WatchTarget() {
+    const Ref<Node> target = _clickableElement->transform();
+    for (int missed = 0; target && missed < TargetChecksToMiss;) {
+        const Ref<Control> reached = InputSystem::Get().ControlAt(target->WorldRect().Center());
+        missed = reached && target == &reached->GetNode() ? 0 : missed + 1;
+        co_yield Seconds(TargetCheckInterval);
+    }
+    TargetLost.Invoke();
+}
+
+void UIStepLogic::FadeOut() {
+    _signalBus.Fire(FadeGroupSignal{~_stepData->GroupToInteractWith, ImageFadeType::FadeOut});
+}
+
+void UIStepLogic::FadeIn() {
+    _signalBus.Fire(FadeGroupSignal{UIGroup::Everything, ImageFadeType::FadeIn});
+}
+
+void UIStepLogic::AnimatePointer() {
+    _tutorialPresenter.AnimateSingleTapOnClickableElement(_clickableElement ? *_clickableElement->transform()
+                                                                            : _allMembers.front()->GetNode());
+}
+
+void UIStepLogic::CleanAfterStep() {
+    _listening.End();
+    _tutorialPresenter.StopInterceptingClicks();
+    if (_clickableElement) _clickableElement->RevertInteractableState();
+}
+
+void UIStepLogic::FinishStep() {
+    KillStep();
+    if (!_stepData->IsWaitingAfterUIAction) return NextStepAvailableAction.Invoke();
+    _listening.After(WaitAfterAction, [this] { NextStepAvailableAction.Invoke(); });
+}
+
+}  // namespace pawlora

@@ -1,0 +1,58 @@
+#include "gameplay/tutorials/views/TutorialPresenter.h"
+
+#include "app/localisation/LocalizableText.h"
+#include "app/windows/ClickInterceptor.h"
+#include "gameplay/tutorials/views/TutorialPointer.h"
+
+namespace pawlora {
+
+static const RegisterComponent<TutorialPresenter> registerTutorialPresenter{"TutorialPresenter"};
+
+void TutorialPresenter::Describe(Fields& fields) {
+    fields("pointer", _pointer);
+    fields("informationText", _informationText);
+}
+
+void TutorialPresenter::ShowPointer() {
+    _pointer->GetNode().SetActive(true);
+}
+
+void TutorialPresenter::HidePointer() {
+    _pointer->GetNode().SetActive(false);
+}
+
+void TutorialPresenter::AnimateSingleTapOnClickableElement(const Node& target) {
+    _pointer->AnimateSingleTap(target);
+}
+
+void TutorialPresenter::AnimateDoubleTapOnClickableElement(const Node& target) {
+    _pointer->AnimateDoubleTap(target);
+}
+
+void TutorialPresenter::AnimatePointerOnSlots(const Node& begin, const Node& end) {
+    _pointer->AnimateSwipe(begin, end);
+}
+
+void TutorialPresenter::ShowInformationTextByIDS(std::string_view key) {
+    _informationText->GetNode().SetActive(true);
+    _informationText->SetIDS(key);
+}
+
+void TutorialPresenter::HideInformationText() {
+    _informationText->GetNode().SetActive(false);
+}
+
+void TutorialPresenter::StartInterceptingClicks() {
+    StopInterceptingClicks();
+    _clickInterceptor->AddClickListener(*this, [this] { OnInterceptedClick.Invoke(); });
+}
+
+void TutorialPresenter::SwallowClicksFor(Object& owner) {
+    _clickInterceptor->AddClickListener(owner, [] {});
+}
+
+void TutorialPresenter::StopSwallowingClicksFor(const Object& owner) {
+    _clickInterceptor->RemoveClickListener(owner);
+}
+
+}  // namespace pawlora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "contracts/Engine.h"
+
+namespace pawlora {
+
+class ClickInterceptor;
+class LocalizableText;
+class TutorialPointer;
+
+/// What the player sees of a tutorial besides the speech bubble: the hand, and the line that asks for a tap.
+class TutorialPresenter : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Construct(ClickInterceptor& clickInterceptor) { _clickInterceptor = &clickInterceptor; }
+
+    void ShowPointer();
+    void HidePointer();
+    void AnimateSingleTapOnClickableElement(const Node& target);
+    void AnimateDoubleTapOnClickableElement(const Node& target);
+    void AnimatePointerOnSlots(const Node& begin, const Node& end);
+
+    void ShowInformationTextByIDS(std::string_view key);
+    void HideInformationText();
+
+    /// In between, every tap raises `OnInterceptedClick` and reaches nothing else. Calls are not counted.
+    void StartInterceptingClicks();
+    void StopInterceptingClicks() { StopSwallowingClicksFor(*this); }
+    /// Keeps the screen covered for someone else.
+    void SwallowClicksFor(Object& owner);
+    void StopSwallowingClicksFor(const Object& owner);
+
+    Event<> OnInterceptedClick;
+
+private:
+    ClickInterceptor* _clickInterceptor = nullptr;
+    Ref<TutorialPointer> _pointer;
+    Ref<LocalizableText> _informationText;
+};
+
+}  // namespace pawlora

@@ -1,0 +1,65 @@
+#include "engine/host/Application.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Time.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/storage/StoredSettings.h"
+#include "support/Folders.h"
+
+namespace engine {
+namespace {
+
+class ApplicationTest : public testing::Test {
+protected:
+    ApplicationTest() { application.OpenStores("password", "salt"); }
+
+    std::string OnDisk(std::string_view key) { return StoredSettings(*platform.Files).GetString(key); }
+
+    HeadlessPlatform platform{{.Size = {600, 800}}};
+    Application application{platform, {{SourceFolder() / "resources"}}};
+    World& world = application.GetWorld();
+};
+
+TEST_F(ApplicationTest, TheCanvasGrowsToTheWindowAndPointersAgree) {
+    EXPECT_NEAR(world.ScreenSize().x, 1440, 0.01f);
+    EXPECT_NEAR(world.ScreenSize().y, 1920, 0.01f);
+    const Vec2 topRight = platform.Screen.GetViewport().ToCanvas({600, 0});
+    EXPECT_LT(glm::distance(topRight, world.Root().WorldRect().Max), 0.01f);
+}
+
+TEST_F(ApplicationTest, APauseSavesWhatItsListenersWroteAndStopsGameTime) {
+    world.Paused.Subscribe(world,
+                           [](bool paused) { Service<StoredSettings>().SetString("paused", paused ? "yes" : "no"); });
+    platform.Paused.Invoke(true);
+    EXPECT_EQ(OnDisk("paused"), "yes");
+
+    const DateTime before = Time::UtcNow();
+    application.Step();
+    EXPECT_EQ(Time::Now(), 0);
+    EXPECT_GT(Time::UtcNow(), before);
+
+    platform.Paused.Invoke(false);
+    application.Step();
+    EXPECT_GT(Time::Now(), 0);
+}
+
+TEST_F(ApplicationTest, QuittingWaitsForTheEndOfTheFrameAndIsAnnouncedOnce) {
+    int announced = 0;
+    world.Quitting.Subscribe(world, [&] { Service<StoredSettings>().SetString("quit", std::to_string(++announced)); });
+    platform.QuitRequested.Invoke();
+    EXPECT_EQ(announced, 0);
+
+    application.Run();
+    application.Quit();
+    EXPECT_EQ(OnDisk("quit"), "1");
+}
+
+TEST_F(ApplicationTest, ChangesReachTheDiskWithinASecond) {
+    Service<StoredSettings>().SetString("volume", "low");
+    for (int frame = 0; frame < 61; ++frame) application.Step();
+    EXPECT_EQ(OnDisk("volume"), "low");
+}
+
+}  // namespace
+}  // namespace engine

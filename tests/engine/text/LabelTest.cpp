@@ -1,0 +1,78 @@
+#include "engine/text/Label.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/Unicode.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+using LabelTest = WorldTest;
+
+TEST_F(LabelTest, TagsVanishAndAnythingElseIsText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<color=#FF0000>a<size=75%>ż</size></color>b", "ażb"},
+        {"<material=Gold>a</material></material></size>", "a"},
+        {"1 < 2 > 0 <b> <color=red> <size=-5%> <size=1e30%> <", "1 < 2 > 0 <b> <color=red> <size=-5%> <size=1e30%> <"},
+        {"a\xFF\xC5", "a\uFFFD\uFFFD"},
+    };
+    Label& label = *Make("<Node><Label/></Node>").Get<Label>();
+    for (const auto& [text, shown] : cases) {
+        label.SetText(text);
+        EXPECT_EQ(label.PlainText(), shown);
+    }
+
+    label.SetText("<size=900%>Rex");
+    label.SetRichText(false);
+    EXPECT_EQ(label.PlainText(), "<size=900%>Rex");
+}
+
+TEST_F(LabelTest, TagsNest) {
+    const RichText text = ParseRichText("<color=#FF0000>a<color=#00FF00><size=50%>b</color>c</color></size>d");
+    ASSERT_EQ(text.size(), 4);
+    EXPECT_EQ(text[1].Tint, Color(0, 1, 0));
+    EXPECT_EQ(text[2].Tint, Color(1, 0, 0));
+    EXPECT_EQ(text[2].Scale, 0.5f);
+    EXPECT_EQ(text[3].Tint, std::nullopt);
+    EXPECT_EQ(text[3].Scale, 1);
+}
+
+TEST_F(LabelTest, WrapsBeforeItShrinksAndShrinksBeforeItSplitsAWord) {
+    Node& node =
+        Make(R"(<Node size="300 400"><Label fontSize="60" minFontSize="30" text="one two three four"/></Node>)");
+    Label& label = *node.Get<Label>();
+    EXPECT_EQ(label.FittedFontSize(), 60);
+    EXPECT_GT(label.Bounds().Size().y, 120);
+
+    node.SetSize({300, 90});
+    EXPECT_LT(label.FittedFontSize(), 60);
+
+    node.SetSize({300, 400});
+    label.SetText("Schatzkammer");
+    EXPECT_LT(label.Bounds().Size().y, 60);
+
+    label.SetText(std::string(40, 'm'));
+    EXPECT_EQ(label.FittedFontSize(), 30);
+    EXPECT_LE(label.Bounds().Size().x, 300);
+
+    node.SetSize(label.PreferredSize());
+    EXPECT_EQ(label.FittedFontSize(), 60);
+}
+
+TEST_F(LabelTest, TheDefaultFontFallsBackForCyrillic) {
+    EXPECT_TRUE(Font::Default().Has(U'ж'));
+    EXPECT_NE(&Font::Default().FaceFor(U'ж'), &Font::Default().FaceFor(U'ł'));
+    EXPECT_FALSE(Font::Default().Has(U'猫'));
+}
+
+TEST(UnicodeTest, CaseAndPatternsKnowMoreThanAscii) {
+    EXPECT_EQ(ToUpperCase("żółw straße ёж"), "ŻÓŁW STRASSE ЁЖ");
+    EXPECT_EQ(ToUpperCase("iksir", "tr"), "İKSİR");
+    EXPECT_EQ(Pattern("żół.", Pattern::Case::Ignore).ReplaceAll("ŻÓŁW, żółć", "$1\\"), "$1\\, $1\\");
+    EXPECT_FALSE(Pattern("żół").IsFoundIn("ŻÓŁW"));
+    EXPECT_THROW(Pattern("("), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace engine
