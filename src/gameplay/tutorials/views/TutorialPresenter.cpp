@@ -42,6 +42,10 @@ void TutorialPresenter::HideInformationText() {
     _informationText->GetNode().SetActive(false);
 }
 
+bool TutorialPresenter::IsInformationTextShown() const {
+    return _informationText->IsRunning();
+}
+
 void TutorialPresenter::StartInterceptingClicks() {
     StopInterceptingClicks();
     _clickInterceptor->AddClickListener(*this, [this] { OnInterceptedClick.Invoke(); });

@@ -22,6 +22,7 @@ public:
 
     void ShowInformationTextByIDS(std::string_view key);
     void HideInformationText();
+    bool IsInformationTextShown() const;
 
     /// In between, every tap raises `OnInterceptedClick` and reaches nothing else. Calls are not counted.
     void StartInterceptingClicks();
