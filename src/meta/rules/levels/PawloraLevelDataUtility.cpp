@@ -67,8 +67,11 @@ const std::vector<std::shared_ptr<LevelDesign>>& PawloraLevelDataUtility::Design
 }
 
 std::shared_ptr<LevelDesign> PawloraLevelDataUtility::GetLevelDesign(int levelNumber) {
-    if (!FindDesign(Designs(), levelNumber)) _designs = GetDesignsToLoad(levelNumber);
-    std::shared_ptr<LevelDesign> design = FindDesign(*_designs, levelNumber);
+    std::shared_ptr<LevelDesign> design = FindDesign(_replacements, levelNumber);
+    if (!design) {
+        if (!FindDesign(Designs(), levelNumber)) _designs = GetDesignsToLoad(levelNumber);
+        design = FindDesign(*_designs, levelNumber);
+    }
     if (design) design->GetPreparedLevelDesign();
     return design;
 }

@@ -34,6 +34,10 @@ public:
     const std::vector<std::shared_ptr<LevelDesign>>& Designs() override;
     /// Null past the last level, and for work in progress in a production build.
     virtual std::shared_ptr<LevelDesign> GetLevelDesign(int levelNumber);
+    /// For trying a design out: it stands in for the level of its number until the run ends.
+    void ReplaceDesign(std::shared_ptr<LevelDesign> design) {
+        _replacements.insert(_replacements.begin(), std::move(design));
+    }
 
     /// A number before the first level reads as the first, and one past the last as the last.
     virtual LevelData ConvertGlobalToLocal(int globalLevel) const;
@@ -72,6 +76,7 @@ private:
     SignalBus& _signals;
     mutable std::optional<std::vector<ChapterData>> _chapters;
     std::optional<DesignList> _designs;
+    DesignList _replacements;
 };
 
 }  // namespace pawlora
