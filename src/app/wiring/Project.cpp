@@ -4,6 +4,7 @@
 #include "app/config/BuildTypeHelper.h"
 #include "app/config/GameConfigManager.h"
 #include "app/config/PawloraAppDataUtility.h"
+#include "app/debug/InstallDebugTools.h"
 #include "app/localisation/LocalizationManager.h"
 #include "app/scenes/InstallShell.h"
 #include "app/scenes/ProjectScene.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Video.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/tutorials/InstallTutorials.h"
 #include "meta/rules/InstallMetaRules.h"
 #include "net/backend/BackendInstaller.h"
 #include "net/rest/AccountManager.h"
@@ -49,8 +51,10 @@ void StartGame(World& world, const AppSettings& settings, const std::optional<st
     InstallShell(scope);
     InstallPetRules(scope);
     InstallMetaRules(scope);
+    InstallTutorials(scope);
     InstallAppScreens(scope);
     scope.Bind<ProjectSceneSwitchCommand>().NonLazy();
+    InstallDebugTools(scope);
     scope.Start();
 
     world.GetScenes().Load(ProjectScene::FIRST_LOADING.Name);

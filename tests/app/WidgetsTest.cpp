@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "app/ShellTest.h"
+#include "app/config/BuildTypeHelper.h"
+#include "app/widgets/UiPanel.h"
+#include "app/widgets/animation/AnimationCounter.h"
+#include "app/widgets/animation/CommonTweenAnimations.h"
+#include "app/widgets/controls/ProgressBar.h"
+#include "app/widgets/controls/ReactiveButton.h"
+#include "app/widgets/controls/Switcher.h"
+#include "app/widgets/controls/TimeDisplayPresenter.h"
+#include "app/widgets/debug/DebugPanel.h"
+#include "app/widgets/scrolling/ColorList.h"
+#include "app/widgets/scrolling/PageScrollSnap.h"
+#include "app/widgets/utility/ConversionUtils.h"
+#include "app/widgets/utility/SceneObjectPool.h"
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
+
+namespace pawlora {
+namespace {
+
+using testing::ElementsAre;
+
+class WidgetsTest : public ShellTest {
+protected:
+    void Swipe(Vec2 by) {
+        Send({PointerEvent{PointerPhase::Down, 0, {0, 0}}});
+        for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) Send({PointerEvent{PointerPhase::Move, 0, by * share}});
+        Send({PointerEvent{PointerPhase::Up, 0, by}});
+        RunSeconds(0.5f);
+    }
+};
+
+TEST(ConversionUtilsTest, SetsThousandsApart) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {999, "999"}, {-450, "-450"}, {-4500, "-4 500"}, {1234567, "1 234 567"}, {INT_MIN, "-2 147 483 648"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(ConversionUtils::ConvertIntToCorrectStringFormat(number), text);
+}
+
+TEST_F(WidgetsTest, TimeShowsItsTwoLargestUnitsBelowADay) {
+    Node& node = Make(R"(<Node><Label/><TimeDisplayPresenter text="@."/></Node>)");
+    const std::pair<int, const char*> cases[] = {
+        {0, "00m 00s "}, {-309, "05m 09s "}, {3909, "1h 05m "}, {25 * 3600 + 180, "1h 03m "}};
+    for (const auto& [seconds, text] : cases) {
+        node.Get<TimeDisplayPresenter>()->SetTime(TimeSpan::FromSeconds(seconds));
+        EXPECT_EQ(node.Get<Label>()->PlainText(), text);
+    }
+}
+
+TEST_F(WidgetsTest, AProgressBarCountsAndSurvivesAMaximumOfZero) {
+    Node& node = Make(R"(<Node use="Widgets/ProgressBar"/>)");
+    const auto bar = node.Get<ProgressBar>();
+    bar->SetMaxValue(10);
+    bar->SetCurrentProgress(3);
+    EXPECT_EQ(node.GetInChildren<Label>()->Text(), "3/10");
+    EXPECT_FLOAT_EQ(node.Find("Fill")->Get<Image>()->Fill(), 0.3f);
+    bar->SetMaxValue(0);
+    bar->SetCurrentProgress(0);
+    EXPECT_EQ(node.Find("Fill")->Get<Image>()->Fill(), 0);
+}
+
+TEST_F(WidgetsTest, AButtonThatIsNotClickableLooksItAndOnlyComplains) {
+    const auto button = Make(R"(<Node use="Buttons/Reactive"/>)").Get<ReactiveButton>();
+    std::string heard;
+    button->Clicked.Subscribe(*button, [&heard] { heard += "click "; });
+    button->OnClickWhenNotClickable.Subscribe(*button, [&heard] { heard += "refusal "; });
+    for (const bool clickable : {false, true}) {
+        button->IsClickableProperty.Set(clickable);
+        Tap({0, 0});
+        heard += button->GetNode().Get<Image>()->GetSprite().Name() + " ";
+    }
+    EXPECT_EQ(heard, "refusal ui/button_grey click ui/button_green ");
+}
+
+TEST_F(WidgetsTest, ASwitcherGroupReportsTheOneThatCameOn) {
+    Node& row = Make(R"(<Node>
+        <Node name="A"><Switcher group="@Row" on="true"/></Node><Node name="B"><Switcher group="@Row"/></Node>
+        <Node name="Row"><SwitcherGroup/></Node></Node>)");
+    const auto group = row.Find("Row")->Get<SwitcherGroup>();
+    std::vector<int> reported;
+    group->OnActiveSwitcherChanged.Subscribe(row, [&reported](int index) { reported.push_back(index); });
+    for (const int index : {1, 1, 2, -1}) group->ActiveSwitcher(index);
+    EXPECT_FALSE(row.Find("A")->Get<Switcher>()->isOn());
+
+    row.Find("A")->SetActive(false);
+    row.Find("A")->SetActive(true);
+    EXPECT_EQ(group->ActiveSwitcherIndex(), 0);
+    EXPECT_THAT(reported, ElementsAre(1));
+}
+
+TEST_F(WidgetsTest, APooledListMovesItsFewViewsAlong) {
+    resources.Write("Templates/Swatch.xml", R"(<Node size="100"><Image/><ColorListElement/></Node>)");
+    Node& node = Make(R"(<Node size="100 400"><ScrollView content="@Content" movement="Clamped"/>
+        <ColorList template="Swatch" elementSize="100" enabled="false"/>
+        <Node name="Content" anchor="top" pivot="top"/></Node>)");
+    const auto list = node.Get<ColorList>();
+    for (int i = 0; i < 10; ++i) list->ScrollListData.push_back({static_cast<float>(i), 0, 0, 1});
+    list->SetEnabled(true);
+    const auto views = list->ActiveElements();
+
+    const std::pair<float, int> stops[] = {{1, 0}, {0.8f, 1}, {0, 5}, {0.3f, 4}};
+    for (const auto& [position, first] : stops) {
+        list->ScrollRect().SetNormalizedPosition({0, position});
+        RunFrames();
+        float index = static_cast<float>(first);
+        for (const auto& view : list->ActiveElements()) {
+            EXPECT_EQ(view->GetNode().Get<Image>()->GetColor().r, index);
+            EXPECT_EQ(view->GetNode().AnchoredPosition().y, -50 - 100 * index++);
+        }
+        EXPECT_THAT(list->ActiveElements(), testing::UnorderedElementsAreArray(views));
+    }
+    EXPECT_EQ(views.size(), 5U);
+}
+
+TEST_F(WidgetsTest, ASwipeAcrossAnInnerListTurnsThePage) {
+    Node& node = Make(R"(<Node size="1000"><PageScrollSnap content="@Pages" horizontal="true" vertical="false"/>
+        <Node name="Pages" anchor="left" pivot="left" size="0 1000"><HorizontalLayout fit="true"/></Node></Node>)");
+    const auto pager = node.Get<PageScrollSnap>();
+    for (int i = 0; i < 3; ++i)
+        pager->AddItem(
+            Make(R"(<Node size="1000"><ScrollRectEx content="@List"/><Node name="List" size="1000 3000"/></Node>)"));
+    std::vector<int> pages;
+    pager->OnPageChanged.Subscribe(node, [&pages](glm::ivec2 page) { pages.push_back(page.x); });
+
+    Swipe({-120, 10});
+    Swipe({10, 300});
+    pager->GoToPage(9, 0, true);
+    Swipe({-120, 0});
+    Swipe({120, 0});
+    EXPECT_THAT(pages, ElementsAre(1, 2, 2, 1));
+}
+
+TEST_F(WidgetsTest, APoolHandsOutWhatItWasGivenBackLast) {
+    Node& shelf = world.Root().CreateChild("Shelf");
+    SceneObjectPool pool(TemplateRef("Buttons/Plain"), shelf, 1);
+    Node& first = pool.SpawnObject();
+    const Ref<Node> second = pool.SpawnObject();
+    pool.DespawnObject(*second);
+    pool.DespawnObject(first);
+    EXPECT_EQ(&pool.SpawnObject(), &first);
+    pool.DestroyAllObjects();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first.IsActive());
+}
+
+TEST_F(WidgetsTest, APanelCountsAsAnimatingOnlyWhileItsClipPlays) {
+    const auto panel = Make(R"(<Node><UiPanel showAnimation="Show" hideAnimation="Hide"/><ClipPlayer>
+        <Clip name="Show"><Track alpha="0: 0; 0.5: 1"/></Clip><Clip name="Hide"><Track alpha="0: 1; 0.5: 0"/></Clip>
+        </ClipPlayer></Node>)")
+                           .Get<UiPanel>();
+    Time::SetScale(0);
+    panel->SetVisible(true);
+    panel->SetVisible(false);
+    EXPECT_EQ(UiPanel::UiAnimation(), 1);
+    RunSeconds(0.6f);
+    EXPECT_EQ(UiPanel::UiAnimation(), 0);
+    EXPECT_FALSE(panel->GetNode().IsActive());
+
+    panel->SetVisible(true, true);
+    EXPECT_EQ(panel->GetNode().Alpha(), 1);
+    panel->SetVisible(false);
+    panel->GetNode().Destroy();
+    EXPECT_EQ(UiPanel::UiAnimation(), 0);
+}
+
+TEST_F(WidgetsTest, StoppedRecipesLeaveTheirNodeAsItWas) {
+    Node& node = Make(R"(<Node at="5 7"/>)");
+    const Sequence hop = CommonTweenAnimations::AnimateStrechingPulse(node);
+    RunSeconds(3.7f);
+    EXPECT_GT(node.LocalPosition().y, 10);
+    CommonTweenAnimations::StopAnimatingStageUpAvailable(hop);
+    const Sequence pulse = CommonTweenAnimations::AnimatePulsing(node, 1, 0.2f, 3);
+    EXPECT_FLOAT_EQ(pulse.Duration(), 3.9f);
+    RunSeconds(0.15f);
+    CommonTweenAnimations::KillAndRewind(pulse);
+    RunSeconds(1);
+    EXPECT_EQ(node.LocalPosition(), Vec2(5, 7));
+    EXPECT_EQ(node.Scale(), Vec2(1));
+}
+
+TEST_F(WidgetsTest, ABadgeShownAgainWaitsAfreshBeforeHiding) {
+    const auto badge = Make("<Node><AnimationCounter/></Node>").Get<AnimationCounter>();
+    badge->AnimateInWithAutoHide();
+    RunSeconds(3);
+    badge->AnimateInWithAutoHide();
+    RunSeconds(3);
+    EXPECT_EQ(badge->GetNode().AnchoredPosition().y, 50);
+    RunSeconds(1.2f);
+    EXPECT_FALSE(badge->GetNode().IsActive());
+}
+
+TEST_F(WidgetsTest, TheLogPanelKeepsOneLineAKeyAndTakesItsLinesWithIt) {
+    BuildTypeHelper::SetBuildType("debug");
+    for (int round = 0; round < 2; ++round) {
+        DebugPanel::Log("Score", "Game", 0);
+        Node& panel = Make(R"(<Node use="Debug/LogPanel"/>)");
+        DebugPanel::Log("Score", "Game", 1);
+        DebugPanel::Log("Score", "Game", 2);
+        const auto lines = panel.Find("Log")->GetAllInChildren<Label>();
+        ASSERT_EQ(lines.size(), 1U);
+        EXPECT_EQ(lines[0]->Text(), "Score: 2");
+        EXPECT_FALSE(lines[0]->GetNode().IsActive());
+
+        for (const char* button : {"Unlock", "Game"}) {
+            Tap(panel.Find(button)->Position());
+        }
+        EXPECT_TRUE(lines[0]->GetNode().IsActive());
+        panel.Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace pawlora

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "app/ShellTest.h"
+#include "app/windows/ClickInterceptor.h"
+#include "app/windows/CommonWindowManager.h"
+#include "app/windows/NativeButtonHandler.h"
+#include "app/windows/UiManager.h"
+#include "app/windows/WindowRegistry.h"
+#include "engine/tween/Tweens.h"
+
+namespace pawlora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float LongEnough = 3;
+
+/// Writes down what is done to it.
+class SpyWindow : public WindowView {
+public:
+    explicit SpyWindow(std::vector<std::string>& story) : _story(story) {}
+
+    void RefreshUi() override { Tell("refresh"); }
+    Tween CustomHideAnimation() override {
+        Tell("hide");
+        return Sequence(*this).AppendInterval(0.2f);
+    }
+    BackButtonHandlingType GetBackButtonActionType() override { return BackAnswer; }
+    void OnClosed() override { Tell("closed"); }
+    void Dispose() override { Tell("disposed"); }
+
+    BackButtonHandlingType BackAnswer = BackButtonHandlingType::Default;
+
+private:
+    void Tell(std::string_view what) { _story.push_back(fmt::format("{} {}", GetNode().Name(), what)); }
+
+    std::vector<std::string>& _story;
+};
+
+class WindowsTest : public ShellTest {
+protected:
+    Ref<SpyWindow> Spy(std::string name) { return world.Root().CreateChild(std::move(name)).Add<SpyWindow>(story); }
+
+    Ref<SpyWindow> Show(std::string name) {
+        const auto window = Spy(std::move(name));
+        ui.ShowWindow(*window);
+        return window;
+    }
+
+    std::vector<std::string> Settle() {
+        RunSeconds(LongEnough);
+        EXPECT_FALSE(ui.BlockImputImage().IsActive());
+        EXPECT_EQ(ui.GetNode().Find("Overlay")->IsActive(), ui.IsWindowActive());
+        return std::exchange(story, {});
+    }
+
+    void PressBack() { Send({KeyEvent{Key::Back}}); }
+
+    std::vector<std::string> story;
+    UiManager& ui = Service<UiManager>();
+};
+
+TEST_F(WindowsTest, ACoveredWindowComesBackAtItsOwnScale) {
+    const auto below = Spy("A");
+    below->GetNode().SetScale(0.8f);
+    ui.ShowWindow(*below);
+    Settle();
+    const auto above = Show("B");
+    EXPECT_TRUE(ui.BlockImputImage().IsActive());
+    EXPECT_THAT(Settle(), ElementsAre("A hide", "B refresh"));
+    EXPECT_FALSE(below->GetNode().IsActive());
+
+    Fire(CloseWindowSignal{.SkipAnimation = true});
+    Fire(CloseWindowSignal{});
+    EXPECT_THAT(Settle(), ElementsAre("B closed", "B disposed", "A refresh"));
+    EXPECT_FALSE(above);
+    EXPECT_EQ(below->GetNode().Scale(), Vec2(0.8f));
+}
+
+TEST_F(WindowsTest, AWindowClosedAtAnyMomentOfAChainGoesOnce) {
+    for (int frames = 15; frames < 80; frames += 4) {
+        SCOPED_TRACE(frames);
+        const auto first = Show("A");
+        RunFrames(15);
+        const auto second = Show("B");
+        RunFrames(frames - 15);
+        const bool wasOnShow = ui.CurrentWindow() == first;
+        ui.CloseWindow(*first);
+
+        const auto told = Settle();
+        EXPECT_FALSE(first);
+        EXPECT_EQ(std::ranges::count(told, "A closed"), wasOnShow);
+        EXPECT_EQ(std::ranges::count(told, "A disposed"), wasOnShow);
+        EXPECT_TRUE(ui.CurrentWindow() == second);
+        ui.CloseAllWindows();
+        Settle();
+    }
+}
+
+TEST_F(WindowsTest, ClosingAllDropsTheCoveredOnesUnannounced) {
+    const auto bottom = Show("A");
+    const auto top = Show("B");
+    Settle();
+    Fire<CloseAllWindowsSignal>();
+    EXPECT_FALSE(bottom);
+    EXPECT_THAT(Settle(), ElementsAre("B hide", "B closed", "B disposed"));
+}
+
+TEST_F(WindowsTest, ASecondTemporaryWindowReplacesTheFirstAndStays) {
+    const auto first = Spy("A");
+    const auto second = Spy("B");
+    ui.ShowTemporaryWindow(*first);
+    ui.ShowTemporaryWindow(*second);
+    EXPECT_THAT(Settle(), ElementsAre("A hide"));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(ui.TemporaryWindow().Get(), second.Get());
+}
+
+TEST_F(WindowsTest, TheBackKeyReachesTheSceneOnlyPastTheWindows) {
+    struct Scene : Object, IBackButtonHandler {
+        void HandleBackButton() override { ++Presses; }
+        int Presses = 0;
+    } scene;
+    auto& backKey = Service<NativeButtonHandler>();
+    backKey.SetCurrentBackButtonHandler(scene);
+    const auto window = Show("A");
+    Settle();
+
+    backKey.DisableBackButtonHandling();
+    PressBack();
+    backKey.EnableBackButtonHandling();
+    window->BackAnswer = BackButtonHandlingType::Block;
+    PressBack();
+    EXPECT_THAT(Settle(), IsEmpty());
+
+    window->BackAnswer = BackButtonHandlingType::Default;
+    PressBack();
+    Settle();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(scene.Presses, 0);
+    PressBack();
+    EXPECT_EQ(scene.Presses, 1);
+}
+
+TEST_F(WindowsTest, ARequestThatMakesNoWindowIsLoggedAndIgnored) {
+    Service<WindowRegistry>().Add(WindowType::EVOLVE_WINDOW, [](Node&, const std::string&) -> Ref<WindowView> {
+        throw std::invalid_argument("bad data");
+    });
+    const ExpectedErrors expected{"QUIT_GAME", "bad data"};
+    Fire(ShowWindowSignal{WindowType::QUIT_GAME});
+    Fire(ShowTemporaryWindowSignal{WindowType::EVOLVE_WINDOW, "x"});
+    Settle();
+    EXPECT_FALSE(ui.FrontWindow());
+}
+
+TEST_F(WindowsTest, OnlyADialogsCloseButtonRunsItsCloseAction) {
+    CommonWindowDefinition dialog = Service<CommonWindowSettings>().NoConnectionWindow;
+    dialog.OnCloseWindow = [this] { story.push_back("close pressed"); };
+    dialog.OnClosed = [this] { story.push_back("gone"); };
+    for (const char* button : {"Close", "Single"}) {
+        CommonWindowManager::Show(dialog);
+        Settle();
+        Tap(ui.CurrentWindow()->GetNode().Find(button)->Position());
+        EXPECT_THAT(Settle(), ElementsAre("close pressed", "gone"));
+    }
+    CommonWindowManager::Show(dialog);
+    Settle();
+    PressBack();
+    EXPECT_THAT(Settle(), ElementsAre("gone"));
+}
+
+TEST_F(WindowsTest, TheInterceptorStaysUntilItsLastListenerLeaves) {
+    auto& interceptor = Service<ClickInterceptor>();
+    Lifetime first, second;
+    interceptor.AddClickListener(first, [this] { story.push_back("first"); });
+    interceptor.AddClickListener(second, [this] { story.push_back("second"); });
+    interceptor.RemoveClickListener(first);
+    Tap({400, -800});
+    EXPECT_THAT(story, ElementsAre("second"));
+    interceptor.RemoveClickListener(second);
+    EXPECT_FALSE(interceptor.GetNode().IsActive());
+}
+
+}  // namespace
+}  // namespace pawlora

@@ -1,0 +1,29 @@
+#include "app/debug/DebugOptions.h"
+#include "drive/Command.h"
+
+namespace pawlora::drive {
+namespace {
+
+/// "debug LABEL" runs an option or flips a flag; "debug LABEL=VALUE" types into an editable one.
+void RunOption(Driver& driver, Arguments& arguments) {
+    auto* options = driver.GetWorld().ProjectScope().TryResolve<DebugOptions>();
+    if (!options) throw std::runtime_error("a production build has no debug options");
+
+    const std::string_view request = arguments.Rest();
+    const size_t equals = request.find('=');
+    const std::string_view label = Trim(request.substr(0, equals));
+    DebugOption* option = options->Find(label);
+    if (!option) throw std::invalid_argument(fmt::format("no debug option is labelled \"{}\"", label));
+
+    if (equals == std::string_view::npos) {
+        option->Run();
+    } else {
+        option->SetValue(std::string(Trim(request.substr(equals + 1))));
+    }
+    driver.Step();
+}
+
+const Command debug{"debug", RunOption};
+
+}  // namespace
+}  // namespace pawlora::drive
