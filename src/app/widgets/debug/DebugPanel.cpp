@@ -17,6 +17,8 @@ using Level = engine::Log::Level;
 
 constexpr std::string_view DelegatesCategory = "Delegates";
 constexpr float DimmedAlpha = 0.5f;
+/// A closed panel must not hoard a long run's log.
+constexpr size_t MostLinesWaiting = 200;
 
 struct LivePanel {
     Ref<DebugPanel> Panel;
@@ -105,7 +107,7 @@ void DebugPanel::OnCreate() {
     _fpsTime = Time::UnscaledNow();
     _logTap.emplace([this](Level level, std::string_view message) {
         const std::scoped_lock lock(_capturedLock);
-        _captured.insert_or_assign(std::string(message), level);
+        if (_captured.size() < MostLinesWaiting) _captured.insert_or_assign(std::string(message), level);
     });
 }
 
