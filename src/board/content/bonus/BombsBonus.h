@@ -31,7 +31,6 @@ public:
 private:
     void BlinkSkipText();
     void HideSkipText();
-    Routine ConsumeMoves(std::vector<Slot*> targets);
     void LaunchTrail(Slot& target);
     void Plant(Slot& target);
     void ShowFloatingScore(const Slot& slot);

@@ -14,6 +14,7 @@ public:
     static void Explode(Vec2 center, float radius, float force);
 
     void Initialize() override;
+    void OnKill() override;
     bool CanBeMoved() const override { return true; }
 
     virtual void OnLand();

@@ -23,6 +23,7 @@ public:
 protected:
     void Launch() override { StartRoutine(Strike()); }
     virtual Routine MoveTowardsTarget() = 0;
+    bool LocksGravity() const { return _gravityLocker; }
 
     Ref<Node> _target;
 

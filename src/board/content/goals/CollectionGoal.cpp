@@ -1,0 +1,89 @@
+#include "board/content/goals/CollectionGoal.h"
+
+#include "board/Project.h"
+#include "board/content/Capabilities.h"
+#include "board/content/goals/TargetCounter.h"
+#include "board/field/Slot.h"
+#include "board/session/SessionInfo.h"
+
+namespace pawlora {
+
+static const RegisterComponent<CollectionGoal> registerCollectionGoal{"CollectionGoal"};
+
+static constexpr int TargetWorth = 10;
+
+void CollectionGoal::Describe(Fields& fields) {
+    ILevelGoal::Describe(fields);
+    fields("target", target);
+    fields("toDestroyAllTargets", _toDestroyAllTargets);
+}
+
+void CollectionGoal::SetInfo(const LevelGoalInfo& entry, SessionInfo&) {
+    Project::events().onSlotContentPrepareToDestroy.Subscribe(*this, &CollectionGoal::OnContentDestroyed);
+    if (!_toDestroyAllTargets) _count = entry["count"].Int();
+}
+
+void CollectionGoal::OnContentDestroyed(const ISlotContent& content) {
+    if ((!_toDestroyAllTargets && _count <= 0) || !content.EqualContent(target.Get())) return;
+    --_count;
+    FlyToCounter(content, _runningCounter.Get());
+}
+
+bool CollectionGoal::IsReached() const {
+    if (!_toDestroyAllTargets) return _count < 1;
+    return !Contains<ISlotContent>([](const ISlotContent& content) { return !content.destroying; }, target.Get());
+}
+
+int CollectionGoal::CountSlotsWithTarget() const {
+    const ISlotContent* kind = target.Get();
+    const auto isTarget = [&](const ISlotContent* content) { return content->EqualContent(kind) && !content->destroying; };
+    return std::ranges::count_if(Slot::all(), [&](const Slot* slot) { return std::ranges::any_of(slot->Content(), isTarget); });
+}
+
+CounterList CollectionGoal::GetCurrentCounters() {
+    _runningCounter = CreateCounter();
+    return {_runningCounter};
+}
+
+CounterList CollectionGoal::GetPreviewCounters(const LevelDesign& design, const LevelGoalInfo* entry, PreviewType type) {
+    std::string asked;
+    if (_toDestroyAllTargets) {
+        asked = std::to_string(std::ranges::count_if(design.slots, [this](const SlotSettings& slot) { return slot.HasContent(target.Name()); }));
+    } else if (entry) {
+        asked = std::to_string((*entry)["count"].Int());
+    }
+    const Ref<TargetCounter> counter = CreateCounter();
+    ShowPreview(*counter, type, asked);
+    return {counter};
+}
+
+void CollectionGoal::ShowValue(TargetCounter& counter) const { counter.ShowRemaining(_toDestroyAllTargets ? CountSlotsWithTarget() : _count); }
+
+int CollectionGoal::GetAssess(const Slot& slot) const {
+    const ISlotContent* kind = target.Get();
+    const int targets = std::ranges::count_if(slot.Content(), [&](const ISlotContent* content) { return content->EqualContent(kind); });
+    const IDestroyable* current = slot.GetCurrentContent() ? slot.GetCurrentContent()->destroyable() : nullptr;
+    return targets * TargetWorth + (current ? current->destroyReward() : 0);
+}
+
+// The value is the one that this goal's counter noted when the moves ran out, if they did.
+GoalsStatus CollectionGoal::GetGoalsStatus() const {
+    SessionInfo& session = *SessionInfo::current();
+    int left = 0;
+    if (const std::vector<int>& open = session.GoalsLeftOnlyValues; !open.empty()) {
+        const int index = session.GoalsIndex++;
+        if (index < std::ssize(open)) left = open[index];
+    }
+    const ISlotContent& kind = *target.Get();
+    return {{TypeName(typeid(kind)), left}};
+}
+
+void CollectionGoal::Serialize(XmlElement element) const {
+    if (!_toDestroyAllTargets) Xml::Set(element, "count", _count);
+}
+
+void CollectionGoal::Deserialize(XmlElement element, LevelGoalInfo& entry) {
+    if (!_toDestroyAllTargets && element.attribute("count")) entry["count"].SetInt(Xml::Int(element, "count"));
+}
+
+}  // namespace pawlora
