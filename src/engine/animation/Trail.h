@@ -18,6 +18,8 @@ public:
 
     /// Call it after putting the node somewhere else, or the jump is drawn.
     void Clear() { _points.clear(); }
+    /// How long the ribbon takes to vanish behind a node that has stopped.
+    float Duration() const { return _time; }
 
 private:
     struct Point {

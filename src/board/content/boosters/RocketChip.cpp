@@ -23,8 +23,12 @@ constexpr size_t MissilesOfTwoRockets = 3;
 struct RocketStack {
     static RocketStack& Get() { return PerRun<RocketStack>(); }
 
-    bool Holds(const Slot& slot) const { return std::ranges::any_of(Slots, [&](const auto& each) { return each == &slot; }); }
-    void Release(const Slot& slot) { std::erase_if(Slots, [&](const auto& each) { return each == &slot; }); }
+    bool Holds(const Slot& slot) const {
+        return std::ranges::any_of(Slots, [&](const auto& each) { return each == &slot; });
+    }
+    void Release(const Slot& slot) {
+        std::erase_if(Slots, [&](const auto& each) { return each == &slot; });
+    }
 
     std::vector<Ref<Slot>> Slots;
 };
@@ -75,6 +79,7 @@ Routine RocketChip::Destroying() {
     gravityLockers().Add(*this);
     LiftOff();
     const Ref<HomingMissileFlightEffect> missile = LaunchAt(target);
+    if (marker) missile->onReach.Subscribe(*marker, &IEffect::Kill);
     missile->Play();
     while (missile && !missile->HasArrived()) co_yield NextFrame;
 
@@ -83,7 +88,6 @@ Routine RocketChip::Destroying() {
     SessionInfo::current()->rule->PunchBoard();
     IChip::Explode(GetNode().Position(), PushRadius, ImpactPush);
     RocketStack::Get().Release(target);
-    if (marker) marker->Kill();
     PlaySound("Destroying");
     co_yield animator->PlayAndWait("Destroying");
 }
@@ -138,13 +142,15 @@ bool RocketChip::IsCandidate(const Slot& candidate, const IChip* secondChip) con
     if (slot == &candidate || RocketStack::Get().Holds(candidate)) return false;
     const ISlotContent* content = candidate.GetCurrentContent();
     if (!content || content == secondChip || dynamic_cast<const RocketChip*>(content)) return false;
-    return content->destroyable() && !content->destroying && content->birthDate != SessionInfo::current()->rule->matchDate;
+    return content->destroyable() && !content->destroying &&
+           content->birthDate != SessionInfo::current()->rule->matchDate;
 }
 
 void RocketChip::CollectStraightNeighbouringChips() {
     if (std::exchange(_alreadyCollectedNeighbours, true)) return;
     for (Side side : {Side::Top, Side::Bottom, Side::Left, Side::Right}) {
-        if (Slot* neighbour = slot->Near(side)) neighbour->HitAndScoreWithHighlight(HitContext::Create(HitReason::BombExplosion));
+        if (Slot* neighbour = slot->Near(side))
+            neighbour->HitAndScoreWithHighlight(HitContext::Create(HitReason::BombExplosion));
     }
 }
 

@@ -23,9 +23,13 @@ constexpr float CrouchSeconds = 0.1f;
 constexpr float ShortestTauntPause = 5;
 constexpr float LongestTauntPause = 10;
 
-bool HasCrate(const Slot& slot) { return dynamic_cast<const Crate*>(slot.block()) != nullptr; }
+bool HasCrate(const Slot& slot) {
+    return dynamic_cast<const Crate*>(slot.block()) != nullptr;
+}
 
-bool IsBusy(const Slot& slot) { return slot.IsLockedForTargetSelection || slot.IsLockedForFalling; }
+bool IsBusy(const Slot& slot) {
+    return slot.IsLockedForTargetSelection || slot.IsLockedForFalling;
+}
 
 std::string_view MoveAnimation(Side direction) {
     switch (direction) {
@@ -45,7 +49,8 @@ void ExchangeChips(Slot& from, Slot& to) {
     for (const auto& [start, end] : {std::pair(&from, &to), std::pair(&to, &from)}) {
         if (!start->chip()) continue;
         const Vec2 offset = Vec2(end->x() - start->x(), end->y() - start->y()) * Project::main()->slot_offset;
-        jump.Insert(CrouchSeconds, LocalMoveTo(*start->chip(), offset, Project::main()->swap_duration).Ease(Ease::InOutQuad));
+        jump.Insert(CrouchSeconds,
+                    LocalMoveTo(*start->chip(), offset, Project::main()->swap_duration).Ease(Ease::InOutQuad));
     }
     jump.OnComplete([&from, &to] {
         from.IsLockedForTargetSelection = to.IsLockedForTargetSelection = false;
@@ -77,9 +82,13 @@ void FleaChip::OnSetupByContentInfo(Slot&, SlotContent& info) {
     Rest();
 }
 
-void FleaChip::Serialize(XmlElement element) const { Xml::Set(element, "layer", layer); }
+void FleaChip::Serialize(XmlElement element) const {
+    Xml::Set(element, "layer", layer);
+}
 
-void FleaChip::Deserialize(XmlElement element, SlotContent& record) { record["layer"].SetInt(Xml::Int(element, "layer")); }
+void FleaChip::Deserialize(XmlElement element, SlotContent& record) {
+    record["layer"].SetInt(Xml::Int(element, "layer"));
+}
 
 void FleaChip::OnChangeLayer(int layersLeft) {
     if (!context) {
@@ -92,7 +101,8 @@ void FleaChip::OnChangeLayer(int layersLeft) {
 Routine FleaChip::Destroying() {
     _tauntRepeat.Stop();
     PlaySound("Destroying");
-    co_yield Seconds(_skeletonAnimation->Play("death").Duration());
+    _skeletonAnimation->Play("death");
+    co_yield Seconds(_skeletonAnimation->Duration("death"));
 }
 
 void FleaChip::OnFreeze() {
@@ -100,7 +110,9 @@ void FleaChip::OnFreeze() {
     _tauntRepeat.Stop();
 }
 
-void FleaChip::OnThaw() { Rest(); }
+void FleaChip::OnThaw() {
+    Rest();
+}
 
 void FleaChip::OnPlayerMove() {
     if (_state == FleaState::IgnoreNextPlayerMove) {
@@ -120,7 +132,9 @@ void FleaChip::OnAnyChipDestroyed(const ISlotContent& content) {
     }
 }
 
-bool FleaChip::IsOnCrate() const { return HasCrate(*slot); }
+bool FleaChip::IsOnCrate() const {
+    return HasCrate(*slot);
+}
 
 void FleaChip::UpdateVerticalPosition() {
     Node& body = _skeletonAnimation->GetNode();
@@ -194,12 +208,15 @@ void FleaChip::Rest() {
     StartTaunt();
 }
 
-std::string_view FleaChip::RestingAnimation() const { return _state == FleaState::Stunned ? "dazed_loop" : "idle"; }
+std::string_view FleaChip::RestingAnimation() const {
+    return _state == FleaState::Stunned ? "dazed_loop" : "idle";
+}
 
 void FleaChip::StartTaunt() {
     _tauntRepeat.Stop();
     if (_state == FleaState::Stunned) return;
-    _tauntRepeat = Every(Random::Cosmetic().Range(ShortestTauntPause, LongestTauntPause), [this] { Act("idle_event"); });
+    _tauntRepeat =
+        Every(Random::Cosmetic().Range(ShortestTauntPause, LongestTauntPause), [this] { Act("idle_event"); });
 }
 
 Routine FleaReaction::React() {

@@ -13,17 +13,22 @@ Routine SimpleChip::Destroying() {
     SessionInfo::current()->AddScorePoint(Points);
     PlaySound("Destroying");
     if (_generateBoosterSequence) {
-        _generateBoosterSequence->Play();
         co_yield *_generateBoosterSequence;
     } else {
         co_yield animator->PlayAndWait("Destroying");
     }
 }
 
-void SimpleChip::OnSetupByContentInfo(Slot&, SlotContent& info) { Repaint(*this, info["color"].ItemColor); }
+void SimpleChip::OnSetupByContentInfo(Slot&, SlotContent& info) {
+    Repaint(*this, info["color"].ItemColor);
+}
 
-void SimpleChip::Serialize(XmlElement element) const { Xml::Set(element, "color", color); }
+void SimpleChip::Serialize(XmlElement element) const {
+    Xml::Set(element, "color", color);
+}
 
-void SimpleChip::Deserialize(XmlElement element, SlotContent& record) { record["color"].ItemColor = Xml::Color(element, "color"); }
+void SimpleChip::Deserialize(XmlElement element, SlotContent& record) {
+    record["color"].ItemColor = Xml::Color(element, "color");
+}
 
 }  // namespace pawlora

@@ -21,7 +21,7 @@ public:
     void Serialize(XmlElement element) const override;
     void Deserialize(XmlElement element, SlotContent& record) override;
 
-    /// The flight into a forming booster, which the chip plays when it is destroyed in place of its own clip.
+    /// The flight into a forming booster, which takes the place of the clip that ends the chip.
     void SetBoosterGenerationSequence(Sequence sequence) { _generateBoosterSequence = std::move(sequence); }
 
 private:

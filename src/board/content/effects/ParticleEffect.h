@@ -9,13 +9,10 @@ namespace pawlora {
 /// Plays the sound "Destroying" and all particle systems below it, and lasts until they and its clips are over.
 class ParticleEffect : public IEffect {
 public:
-    bool IsComplete() const override { return _deathTime <= Time::Now(); }
+    bool IsComplete() const override;
 
 protected:
     void Launch() override;
-
-private:
-    double _deathTime = 0;
 };
 
 /// The beams of a line explosion.

@@ -8,7 +8,8 @@
 
 namespace pawlora {
 
-static const RegisterComponent<HomingMissileFlightEffect> registerHomingMissileFlightEffect{"HomingMissileFlightEffect"};
+static const RegisterComponent<HomingMissileFlightEffect> registerHomingMissileFlightEffect{
+    "HomingMissileFlightEffect"};
 
 void StrikeEffect::Describe(Fields& fields) {
     IEffect::Describe(fields);
@@ -44,7 +45,7 @@ void StrikeEffect::LeaveBehind(std::string_view childName) {
 }
 
 Routine StrikeEffect::WaitForTrailToFinish() {
-    if (const Ref<Trail> trail = GetNode().GetInChildren<Trail>()) co_yield Seconds(trail->Lifetime());
+    if (const Ref<Trail> trail = GetNode().GetInChildren<Trail>()) co_yield Seconds(trail->Duration());
 }
 
 void HomingMissileFlightEffect::Describe(Fields& fields) {

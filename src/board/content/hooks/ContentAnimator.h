@@ -35,8 +35,6 @@ public:
     bool IsPlaying() const;
     /// The name started last; empty after a stop.
     const std::string& current_clip() const { return _currentClip; }
-    /// Sorted.
-    std::vector<std::string> GetClipNames() const;
 
 private:
     struct Clip {
@@ -56,6 +54,7 @@ private:
     bool _ignoreTimeScale = false;
     std::string _currentClip;
     Ref<ClipPlayer> _player;
+    RoutineHandle _completion;
 };
 
 }  // namespace pawlora

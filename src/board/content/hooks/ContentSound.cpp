@@ -24,11 +24,4 @@ void ContentSound::Play(std::string_view name) const {
     if (found != _clips.end()) AudioAssistant::Shot(found->clip);
 }
 
-std::vector<std::string> ContentSound::GetClipNames() const {
-    std::vector<std::string> names;
-    for (const Entry& entry : _clips) names.push_back(entry.name);
-    std::ranges::sort(names);
-    return names;
-}
-
 }  // namespace pawlora

@@ -15,8 +15,6 @@ public:
     void Describe(Fields& fields) override;
 
     void Play(std::string_view name) const;
-    /// Sorted.
-    std::vector<std::string> GetClipNames() const;
 
 private:
     struct Entry {

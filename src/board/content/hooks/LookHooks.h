@@ -3,10 +3,6 @@
 #include "board/kit/Utils.h"
 #include "contracts/Engine.h"
 
-namespace engine {
-class ClipPlayer;
-}
-
 namespace pawlora {
 
 /// Puts its node into a sorting layer when it starts.
@@ -37,7 +33,6 @@ class AnimationSpeed : public Component {
 public:
     void Describe(Fields& fields) override;
     void Start() override;
-    void Update() override;
 
 private:
     float _speed = 1;
@@ -45,7 +40,6 @@ private:
     float _offset = 0;
     /// The clip runs on while the game is paused.
     bool _realTimeScale = false;
-    Ref<ClipPlayer> _player;
 };
 
 /// Acts on the events in its node's clips: "PlayAnimation" and "SoundShot" with a name as their text, and "DestroyIt".

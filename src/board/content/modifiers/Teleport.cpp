@@ -7,7 +7,7 @@
 #include "board/field/Slot.h"
 #include "board/rule/LevelRule.h"
 #include "board/session/SessionInfo.h"
-#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/Particles.h"
 #include "engine/tween/Tweens.h"
 
 namespace pawlora {
@@ -40,12 +40,17 @@ void Teleport::OnSetupByContentInfo(Slot& entrance, SlotContent& info) {
     _teleportExit->ISlotContent::Setup(*_target);
 }
 
-void Teleport::Serialize(XmlElement element) const { Xml::Set(element, "target", _target->position); }
+void Teleport::Serialize(XmlElement element) const {
+    Xml::Set(element, "target", _target->position);
+}
 
-void Teleport::Deserialize(XmlElement element, SlotContent& record) { record["target"].Coordinate = Xml::Coordinate(element, "target"); }
+void Teleport::Deserialize(XmlElement element, SlotContent& record) {
+    record["target"].Coordinate = Xml::Coordinate(element, "target");
+}
 
 bool Teleport::HasChipWaiting() const {
-    if (!_target || !slot->chip() || slot->chip()->destroying || slot->block() || _target->GetCurrentContent()) return false;
+    if (!_target || !slot->chip() || slot->chip()->destroying || slot->block() || _target->GetCurrentContent())
+        return false;
     return !slot->IsLockedForFalling && !_target->IsLockedForFalling;
 }
 
@@ -61,10 +66,12 @@ void Teleport::Update() {
 }
 
 void Teleport::TeleportChip(IChip& chip, Slot& target) {
-    if (!chip.slot || chip.destroying || target.chip() || (target.block() && !target.block()->CanItContainChip())) return;
+    if (!chip.slot || chip.destroying || target.chip() || (target.block() && !target.block()->CanItContainChip()))
+        return;
 
     SinkCopyOf(chip);
     _exitParticleSystem->Play();
+    PlaySound("Teleport");
     target.SetChip(&chip);
     chip.isFalling = true;
     chip.GetNode().SetLocalPosition({0, DropHeight});

@@ -3,7 +3,7 @@
 #include "board/content/modifiers/ISlotModifier.h"
 
 namespace engine {
-class ParticleSystem;
+class Particles;
 }
 
 namespace pawlora {
@@ -35,8 +35,8 @@ private:
     /// The least time between two looks at the entrance.
     float _delay = 0.15f;
     Ref<TeleportExit> _teleportExit;
-    Ref<ParticleSystem> _enterParticleSystem;
-    Ref<ParticleSystem> _exitParticleSystem;
+    Ref<Particles> _enterParticleSystem;
+    Ref<Particles> _exitParticleSystem;
     /// Shown while chips pass.
     Ref<Node> _enterFront;
     Ref<Node> _exitFront;
