@@ -80,7 +80,7 @@ void BakeIcons(const Sprite& sprite, const Path& out) {
 }
 
 std::string Ingredients(const Sprite& sprite) {
-    return fmt::format("{} {} {} {}\n", sprite.name, sprite.pixelsPerUnit, fmt::join(sprite.borders, " "), sprite.svg);
+    return fmt::format("{} {} {} {} {} {} {} {}\n", sprite.name, sprite.left, sprite.top, sprite.width, sprite.height, sprite.pixelsPerUnit, fmt::join(sprite.borders, " "), sprite.svg);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ std::vector<Job> AtlasJobs(const std::vector<Sprite>& sprites) {
             folders[sprite.folder].push_back(sprite);
         }
         if (sprite.name == ApplicationIcon) {
-            jobs.push_back({"Icon", sprite.svg, [sprite](const Path& out, const Path&) { BakeIcons(sprite, out); }});
+            jobs.push_back({"Icon", Ingredients(sprite), [sprite](const Path& out, const Path&) { BakeIcons(sprite, out); }});
         }
     }
     for (const auto& [folder, members] : folders) {

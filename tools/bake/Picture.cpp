@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -18,12 +19,21 @@ public:
 
     cairo_t* Pen() const { return _pen.get(); }
 
+    /// Spills over `area`: a filter sees only the viewport, and would take its edge for the edge of a shape.
     void Draw(const Sprite& sprite, const RsvgRectangle& area) const {
+        constexpr double Spill = 24;
+        const double x = Spill * sprite.width / area.width, y = Spill * sprite.height / area.height;
+        const RsvgRectangle viewport{area.x - Spill, area.y - Spill, area.width + 2 * Spill, area.height + 2 * Spill};
+        const std::string svg = fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none" )"
+            R"(stroke-width="5" stroke-linejoin="round" stroke-linecap="round" color-interpolation-filters="sRGB">{}</svg>)",
+            sprite.left - x, sprite.top - y, sprite.width + 2 * x, sprite.height + 2 * y, sprite.svg);
+
         GError* error = nullptr;
         const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sprite.svg.data()), sprite.svg.size(), &error),
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
             g_object_unref);
-        if (handle && rsvg_handle_render_document(handle.get(), Pen(), &area, &error)) return;
+        if (handle && rsvg_handle_render_document(handle.get(), Pen(), &viewport, &error)) return;
         const std::string message = sprite.name + ": " + error->message;
         g_error_free(error);
         throw std::runtime_error(message);

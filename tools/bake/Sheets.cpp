@@ -76,7 +76,7 @@ public:
     std::vector<Sprite> Sprites() const {
         std::vector<Sprite> sprites = _sprites;
         for (Sprite& sprite : sprites) {
-            Blaming(_pieces.at(sprite.name).sheet, [&] { sprite.svg += _palette.Paint(Body(sprite.name)) + "</svg>"; });
+            Blaming(_pieces.at(sprite.name).sheet, [&] { sprite.svg = _palette.Paint(Body(sprite.name)); });
         }
         return sprites;
     }
@@ -140,15 +140,11 @@ private:
         if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) throw std::runtime_error(name + " needs a viewBox");
         if (borders.size() != 4) throw std::runtime_error(name + ": data-slice is \"left top right bottom\"");
 
-        Sprite sprite{.name = name, .folder = folder, .width = box[2], .height = box[3]};
+        Sprite sprite{.name = name, .folder = folder, .left = box[0], .top = box[1], .width = box[2], .height = box[3]};
         std::ranges::copy(borders, sprite.borders.begin());
         sprite.backdrop = symbol.attribute("data-backdrop").as_bool();
         sprite.pixelsPerUnit = symbol.attribute("data-scale")
                                    .as_float(sprite.backdrop ? DefaultBackdropPixelsPerUnit : DefaultPixelsPerUnit);
-        sprite.svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{}" preserveAspectRatio="none" )"
-                                 R"(stroke-width="5" stroke-linejoin="round" stroke-linecap="round" )"
-                                 R"(color-interpolation-filters="sRGB">)",
-                                 fmt::join(box, " "));
         return sprite;
     }
 

@@ -9,9 +9,9 @@ namespace bake {
 struct Sprite {
     std::string name;
     std::string folder;
-    /// A complete SVG document that holds just what this sprite uses.
+    /// The content of an SVG document that holds just what this sprite uses.
     std::string svg;
-    float width = 0, height = 0;
+    float left = 0, top = 0, width = 0, height = 0;
     /// Nine-slice borders: left, top, right, bottom.
     std::array<float, 4> borders{};
     float pixelsPerUnit = 0;
