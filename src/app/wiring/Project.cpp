@@ -1,5 +1,6 @@
 #include "app/wiring/Project.h"
 
+#include "analytics/InstallAnalytics.h"
 #include "app/config/ABTestManager.h"
 #include "app/config/BuildTypeHelper.h"
 #include "app/config/GameConfigManager.h"
@@ -17,6 +18,7 @@
 #include "meta/rules/InstallMetaRules.h"
 #include "net/backend/BackendInstaller.h"
 #include "net/rest/AccountManager.h"
+#include "net/social/FacebookManager.h"
 #include "pets/rules/PetCollectionUtility.h"
 #include "state/GamestateModel.h"
 
@@ -51,6 +53,8 @@ void StartGame(World& world, const AppSettings& settings, const std::optional<st
     InstallShell(scope);
     InstallPetRules(scope);
     InstallMetaRules(scope);
+    InstallAnalytics(scope, settings.Document);
+    InstallSocialLogin(scope);
     InstallTutorials(scope);
     InstallAppScreens(scope);
     scope.Bind<ProjectSceneSwitchCommand>().NonLazy();

@@ -30,6 +30,7 @@ void HeadlessPlatform::Provide(Scope& scope) {
     scope.BindInstance<Device>(Machine);
     scope.BindInstance<Storage>(*Files);
     scope.BindInstance<Http>(_network ? *_network : Web);
+    scope.BindInstance<Notifier>(Notifications);
     scope.BindInstance<Audio>(Speaker);
 }
 

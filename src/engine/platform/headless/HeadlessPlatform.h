@@ -10,6 +10,7 @@
 #include "engine/platform/headless/HeadlessVideo.h"
 #include "engine/platform/headless/SilentAudio.h"
 #include "engine/platform/http/HeadlessHttp.h"
+#include "engine/platform/notifications/Notifier.h"
 #include "engine/platform/storage/Storage.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ public:
     Input Controls;
     HeadlessDevice Machine;
     HeadlessHttp Web;
+    HeadlessNotifier Notifications;
     SilentAudio Speaker;
     const std::unique_ptr<Storage> Files;
 

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include "engine/platform/http/CurlHttp.h"
+#include "engine/platform/notifications/DesktopNotifier.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlDevice.h"
 #include "engine/platform/sdl/SdlInput.h"
@@ -35,7 +36,7 @@ struct SdlLibrary {
 
 struct SdlPlatform::Ports {
     Ports(const WindowOptions& window, const std::filesystem::path& dataDirectory)
-        : Files(dataDirectory), Window(window) {}
+        : Files(dataDirectory), Window(window), Notifications(window.Title, window.Icon) {}
 
     DiskStorage Files;
     SdlLibrary Library;
@@ -43,6 +44,7 @@ struct SdlPlatform::Ports {
     SdlInput Controls{Window};
     SdlDevice Machine;
     CurlHttp Web;
+    DesktopNotifier Notifications;
     std::unique_ptr<Audio> Speaker = OpenSdlAudio();
 };
 
@@ -57,6 +59,7 @@ void SdlPlatform::Provide(Scope& scope) {
     scope.BindInstance<Device>(_ports->Machine);
     scope.BindInstance<Storage>(_ports->Files);
     scope.BindInstance<Http>(_ports->Web);
+    scope.BindInstance<Notifier>(_ports->Notifications);
     scope.BindInstance<Audio>(*_ports->Speaker);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Plain text: neither part is ever read as markup.
+struct SystemNotification {
+    std::string Title;
+    std::string Message;
+};
+
+/// The system's notification area.
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    virtual void Show(const SystemNotification& notification) = 0;
+};
+
+class HeadlessNotifier final : public Notifier {
+public:
+    void Show(const SystemNotification& notification) override { Shown.push_back(notification); }
+
+    std::vector<SystemNotification> Shown;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "net/social/FacebookButton.h"
+
+#include "app/windows/BlockInputScreen.h"
+#include "contracts/SocialSignals.h"
+#include "engine/ui/Button.h"
+#include "net/backend/BackendManager.h"
+#include "net/backend/RestControllers.h"
+#include "net/social/FacebookManager.h"
+#include "net/social/SocialDialogs.h"
+
+namespace pawlora {
+
+static const RegisterComponent<FacebookButton> registerFacebookButton{"FacebookButton"};
+
+void FacebookButton::Describe(Fields& fields) {
+    fields("button", _button);
+    fields("buttonDescription", _buttonDescription);
+    fields("loggedInIds", _loggedInIds);
+    fields("loggedOutIds", _loggedOutIds);
+    fields("sourceScreen", _sourceScreen);
+}
+
+void FacebookButton::Construct(FacebookManager& facebook, HealthCheckController& healthCheck, SignalBus& signals,
+                               BlockInputScreen& blockInput, BackendManager& backend) {
+    _facebookManager = &facebook;
+    _healthCheckController = &healthCheck;
+    _blockInputScreen = blockInput;
+    _backendManager = &backend;
+
+    _button->Clicked.Subscribe(*this, &FacebookButton::OnButtonClicked);
+    facebook.OnInitCompleted.Subscribe(*this, &FacebookButton::UpdateView);
+    backend.FinishedLoggingOutProcessAction.Subscribe(*this, &FacebookButton::UpdateView);
+    signals.Subscribe<FacebookLoginFailedSignal>(*this, &FacebookButton::EndAttempt);
+    UpdateView();
+}
+
+// The back key can close the button's window in the middle of a login, and then nobody else would unblock.
+void FacebookButton::OnDestroy() {
+    EndAttempt();
+}
+
+void FacebookButton::UpdateView() {
+    _buttonDescription->SetIDS(_facebookManager->IsLoggedIn() ? _loggedInIds : _loggedOutIds);
+}
+
+void FacebookButton::OnButtonClicked() {
+    if (_isClicked) return;
+    if (!_backendManager->IsLoggedToGameAPI.Value()) return ShowNoConnectionWindow();
+
+    const auto whileAlive = [self = Ref(this)](auto action) -> CallbackPackage::Callback {
+        return [self, action] {
+            if (self) std::invoke(action, *self);
+        };
+    };
+    _isClicked = true;
+    _healthCheckController->HealthCheck(0)
+        .OnAny(whileAlive([](FacebookButton& self) { self._isClicked = false; }))
+        .OnSuccess(whileAlive(&FacebookButton::OnBackendReached))
+        .OnNetworkError(whileAlive(&FacebookButton::ShowNoConnectionWindow));
+}
+
+void FacebookButton::OnBackendReached() {
+    if (_facebookManager->IsLoggedIn()) return CommonWindowManager::Show<LogoutWindow>();
+    Login();
+}
+
+void FacebookButton::Login() {
+    Lifetime& attempt = _attempt.emplace();
+    _backendManager->EncounteredServerErrorAction.Subscribe(attempt, [this] { ShowNoConnectionWindow(); });
+    _backendManager->FinishedLoggingInProcessAction.Subscribe(attempt, [this] { OnLoginProcessActionFinished(); });
+    _blockInputScreen->Block();
+    _facebookManager->Login(_sourceScreen);
+}
+
+void FacebookButton::EndAttempt() {
+    if (_attempt && _blockInputScreen) _blockInputScreen->Unblock();
+    _attempt.reset();
+}
+
+void FacebookButton::OnLoginProcessActionFinished() {
+    EndAttempt();
+    UpdateView();
+    CommonWindowManager::Show<LoginSuccessfulWindow>();
+}
+
+void FacebookButton::ShowNoConnectionWindow() {
+    EndAttempt();
+    CommonWindowManager::Show<NoConnectionWindow>();
+}
+
+}  // namespace pawlora
