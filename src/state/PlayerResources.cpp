@@ -23,6 +23,10 @@ Counter CounterOf(ChestItemType type) {
     }
 }
 
+std::array<int, 4> ChestProgressOf(const PlayerResources& resources) {
+    return {resources.Stars.Value(), resources.Keys.Value(), resources.Chests.Value(), resources.AnimalChests.Value()};
+}
+
 }  // namespace
 
 PlayerResources::PlayerResources() {
@@ -52,7 +56,9 @@ std::vector<std::pair<std::string, int>> PlayerResources::GetPlayerResourceStatu
 }
 
 void PlayerResources::ClearProperties() {
+    const auto before = ChestProgressOf(*this);
     for (const auto& [name, counter] : Counters) (this->*counter).Set(0);
+    if (ChestProgressOf(*this) != before) ChestProgressReplaced.Invoke();
 }
 
 engine::Json PlayerResources::ToJson() const {
@@ -62,7 +68,9 @@ engine::Json PlayerResources::ToJson() const {
 }
 
 void PlayerResources::ReadJson(const engine::Json& json) {
+    const auto before = ChestProgressOf(*this);
     for (const auto& [name, counter] : Counters) ReactiveConverter::ReadJson(json, name, this->*counter);
+    if (ChestProgressOf(*this) != before) ChestProgressReplaced.Invoke();
 }
 
 }  // namespace pawlora

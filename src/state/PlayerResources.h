@@ -34,6 +34,9 @@ public:
     ReactiveInt AnimalChests;  ///< Animal chests opened so far.
     ReactiveInt Elixir;
     ReactiveInt Keys;
+
+    /// A reset or a document, rather than play, has changed the stars, the keys or the number of opened chests.
+    engine::Event<> ChestProgressReplaced;
 };
 
 }  // namespace pawlora

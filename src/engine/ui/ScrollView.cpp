@@ -12,7 +12,7 @@ constexpr float SlowestGlide = 5;
 /// The rates, per second, at which the edge pulls content back and at which the measured speed follows the finger.
 constexpr float SpringRate = 14;
 constexpr float SpeedTracking = 15;
-constexpr float WheelSpeed = 700;
+constexpr float WheelSpeed = 1300;
 
 /// How far the content follows a finger that has pulled it past its edge: ever less, and never a whole viewport.
 Vec2 RubberBand(Vec2 overshoot, Vec2 viewport) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <functional>
 
 #include "contracts/Engine.h"
@@ -46,7 +48,8 @@ template <class Presenter>
 Tween AnimateResourcePresenterPunchAnimation(Presenter& presenter, int amount) {
     return TweenValue(presenter, 1, amount, 0.5f,
                       [&presenter, before = presenter.ResourceAmount()](int gained) {
-                          presenter.SetResourceAmount(before + gained);
+                          presenter.SetResourceAmount(static_cast<int>(
+                              std::min<int64_t>(int64_t{before} + gained, std::numeric_limits<int>::max())));
                           presenter.PlayPunchAnimation(Vec2(0.15f, 0), Vec2(0.15f), 0.2f);
                       })
         .Ease(Ease::Linear);
