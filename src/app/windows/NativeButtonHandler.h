@@ -20,6 +20,7 @@ public:
     void Update() override;
 
     void SetCurrentBackButtonHandler(Ref<IBackButtonHandler> handler);
+    Ref<IBackButtonHandler> CurrentBackButtonHandler() const { return _currentBackButtonHandler; }
     void RestorePreviousBackButtonHandler() { _currentBackButtonHandler = _previousBackButtonHandler; }
 
     /// While disabled, the key reaches neither the windows nor the scene.

@@ -21,6 +21,7 @@ void PetDefinition::Describe(Fields& fields) {
     fields("tokens", TranslateTokenIds);
     fields("skeleton", Skeleton);
     fields("photos", PhotoSprites);
+    petAnimationSounds.Describe(fields);
 
     std::vector<TemplateRef> powerUps;
     fields("powerUps", powerUps);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/animation/SkeletonAnimationSoundController.h"
 #include "contracts/Engine.h"
 
 namespace pawlora {
@@ -47,6 +48,7 @@ struct PetDefinition {
     /// One for each stage. Every panel that shows the pet shares them.
     std::vector<PowerUp*> PetsStagePowerUPs;
     std::vector<std::string> PhotoSprites;
+    SkeletonAnimationSounds petAnimationSounds;
 
     /// The power-ups of stages 0 to `stage`, or none at all if one of them is missing.
     std::vector<PowerUp*> GetPowerUpsByStage(int stage) const;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "contracts/Engine.h"
+#include "engine/animation/Skeleton.h"
+
+namespace pawlora {
+
+class PetCollectionUtility;
+struct ShownPet;
+
+/// Follows the pet's hips sideways, and fades as they rise.
+class PetShadow : public Component {
+public:
+    static constexpr const char* HIPS_BONE_NAME = "hips";
+
+    void Describe(Fields& fields) override;
+    void SetSprite(Sprite sprite);
+    void SetShadowedSkeleton(Skeleton& skeleton);
+
+private:
+    float _fadeHeight = 1;
+};
+
+/// The bare figure of a pet in the skin of its stage, with its feet at the origin. It is drawn where it stands in the
+/// tree, so one inside a window is above that window. The kinds are in Templates/Pets/Skeletons.xml.
+class BasePetSkeleton : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Construct(ShownPet& pet, PetCollectionUtility& petCollection);
+
+    Skeleton& GetSkeleton() const { return *_skeleton; }
+
+private:
+    Ref<Skeleton> _skeleton;
+    Ref<PetShadow> _shadow;
+    std::string _animation;
+    Color _tint;
+};
+
+/// Makes one kind of figure. For a pet without a definition the figure is empty.
+struct PetSkeletonFactory {
+    TemplateRef Kind;
+
+    Ref<BasePetSkeleton> Create(Node& parent, int petId) const;
+};
+
+/// The silhouette of a pet that is still to be found.
+class UnavailablePet : public Component {
+public:
+    static Ref<UnavailablePet> Create(Node& parent, int petId);
+
+    void Describe(Fields& fields) override;
+    void Construct(ShownPet& pet);
+
+private:
+    Ref<Node> _skeletonSpawn;
+    PetSkeletonFactory _skeletonFactory;
+};
+
+/// The figures of the carousel before a level.
+namespace PetTransformFactory {
+Node& CreateAvailableVariant(Node& parent, int petId);
+Node& CreateUnavailableVariant(Node& parent, int petId);
+}  // namespace PetTransformFactory
+
+}  // namespace pawlora
