@@ -1,5 +1,6 @@
 #include "app/debug/DebugOptions.h"
 
+#include "analytics/notifications/NotificationOSController.h"
 #include "app/audio/AudioAssistant.h"
 #include "app/config/BuildTypeHelper.h"
 #include "app/debug/DebugChipSpawner.h"
@@ -11,6 +12,7 @@
 #include "contracts/GameplaySignals.h"
 #include "contracts/WindowSignals.h"
 #include "net/rest/RestRequest.h"
+#include "net/social/FacebookManager.h"
 #include "pets/rules/PetCollectionUtility.h"
 
 namespace pawlora {
@@ -35,6 +37,7 @@ DebugOptions::DebugOptions(DebugController& controller, DebugChipSpawner& spawne
     AddSpawnOptions();
     AddLanguageOptions();
     AddOtherOptions();
+    AddNotificationOptions();
 }
 
 DebugOption* DebugOptions::Find(std::string_view label) {
@@ -119,6 +122,8 @@ void DebugOptions::AddOtherOptions() {
     // Errors are counted by the tests and the driver, so they are logged whatever this says.
     Flag("EnableLogging", true, [](bool isOn) { Log::SetThreshold(isOn ? Log::Level::Info : Log::Level::Error); });
     Action("Simulate Production", [] { BuildTypeHelper::SetBuildType(BuildTypeHelper::BUILD_TYPE_PRODUCTION); });
+    ClosingAction("FB Login", [] { Service<FacebookManager>().Login(SourceScreen::Pregame); });
+    ClosingAction("FB Logout", [] { Service<FacebookManager>().Logout(); });
     ClosingAction("Reset Gamestate", [this] { _controller.ResetGamestate(); });
     ClosingAction("Go To Map", [this] { _controller.GoToMap(); });
     ClosingAction("Open Rate Us", [this] { _signalBus.Fire(ShowWindowSignal{WindowType::RATE_US_WINDOW}); });
@@ -137,6 +142,25 @@ void DebugOptions::AddOtherOptions() {
     });
     ClosingAction("LowerCoolDowns", [this] { _controller.ConvertCoolDownTimesFromHoursToMinutes(); });
     ClosingAction("ShowConnectionErrorWindow", [] { CommonWindowManager::Show<NoConnectionWindow>(); });
+}
+
+void DebugOptions::AddNotificationOptions() {
+    _category = "Notification";
+    constexpr auto notifications = &Service<NotificationOSController>;
+    ClosingAction("CreateNotifications", [] {
+        notifications().CancelAllOSNotification();
+        notifications().SendOSNotification();
+    });
+    ClosingAction("SendAllNotification", [] {
+        notifications().CancelAllOSNotification();
+        notifications().SendAllNotificationAfterSecond();
+    });
+    Text("Peak Hour", [](std::string_view text) {
+        if (const auto hour = ParseInt(text)) notifications().SetPeakHour(*hour);
+    });
+    Text("Hour Between Notification", [](std::string_view text) {
+        if (const auto hours = ParseInt(text)) notifications().SetHourBetweenNotification(*hours);
+    });
 }
 
 void DebugOptions::Action(std::string label, std::function<void()> action) {

@@ -49,6 +49,7 @@ private:
     void AddSpawnOptions();
     void AddLanguageOptions();
     void AddOtherOptions();
+    void AddNotificationOptions();
 
     void Action(std::string label, std::function<void()> action);
     void ClosingAction(std::string label, std::function<void()> action);
