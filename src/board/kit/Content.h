@@ -55,6 +55,7 @@ public:
 
     /// A new live object from a template, from the template of a live object, or with null from the first T.
     template <class T>
+    requires std::is_class_v<T>
     static engine::Ref<T> Emit(const T* reference = nullptr, engine::Node* parent = nullptr) {
         return EmitCopy(reference ? reference : GetTemplate<T>(), parent).template As<T>();
     }

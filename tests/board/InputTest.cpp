@@ -1,0 +1,131 @@
+#include "board/BoardTest.h"
+#include "board/ControlAssistant.h"
+#include "contracts/GameplaySignals.h"
+
+namespace pawlora {
+namespace {
+
+using BoardInput = BoardTest;
+
+TEST_F(BoardInput, ASwapWithoutAMatchComesBackAndCostsNothing) {
+    for (const char* grid : {"r g b", "r gL1 b", "r _ b", "r g| b"}) {
+        Play(grid);
+        const std::string before = Grid();
+        Swap({0, 0}, {1, 0});
+        EXPECT_EQ(Grid(), before);
+        EXPECT_EQ(At(0, 0).chip()->GetNode().LocalPosition(), Vec2(0));
+        EXPECT_EQ(Session().GetMovesCount(), 20);
+    }
+}
+
+TEST_F(BoardInput, ASwipeGoesToTheNearestSideOnceItIsLongEnough) {
+    const std::pair<Vec2, int> cases[] = {{{30, 0}, 20}, {{50, 40}, 19}, {{50, 50}, 19}, {{40, 50}, 20}};
+    for (const auto& [swipe, movesLeft] : cases) {
+        Play("b y b y / r g r r");
+        const Vec2 start = CellCenter({0, 0});
+        for (const auto& [phase, point] : {std::pair(PointerPhase::Down, start), {PointerPhase::Move, start + swipe}, {PointerPhase::Up, start + swipe}}) {
+            board.Platform().Controls.Post(PointerEvent{phase, 0, point});
+            board.Step();
+        }
+        board.Settle();
+        EXPECT_EQ(Session().GetMovesCount(), movesLeft) << swipe.x << " " << swipe.y;
+    }
+}
+
+TEST_F(BoardInput, TapsSwapNeighboursAndOtherwiseMoveTheSelection) {
+    Play("b y b y / r g r r");
+    board.Tap({1, 1});
+    board.Tap({0, 0});
+    EXPECT_FALSE(At(1, 1).IsSelected());
+    EXPECT_TRUE(At(0, 0).IsSelected());
+    board.Tap({1, 0});
+    board.Settle();
+    EXPECT_EQ(Grid(), "b _ _ _ / g y b y");
+}
+
+TEST_F(BoardInput, ABoosterGoesOffOnASecondTapWithinThreeSeconds) {
+    Play("r H g");
+    board.Tap({1, 0});
+    Wait(3.1f);
+    EXPECT_FALSE(At(1, 0).IsSelected());
+    board.Tap({1, 0});
+    Wait(2);
+    EXPECT_EQ(Grid(), "r H g");
+    board.Tap({1, 0});
+    board.Settle();
+    EXPECT_EQ(Grid(), "_ _ _");
+    EXPECT_EQ(Session().GetMovesCount(), 19);
+    EXPECT_EQ(Session().Boosters().Get("CrossBomb"), 1);
+}
+
+TEST_F(BoardInput, ASwappedBoosterGoesOffWhereItLands) {
+    Play("r H g / y b y");
+    Swap({1, 1}, {1, 0});
+    EXPECT_EQ(Grid(), "_ _ _ / r b g");
+}
+
+TEST_F(BoardInput, EveryPairOfBoostersMixesForOneMove) {
+    constexpr std::string_view boosters = "HVBRN";
+    for (const char first : boosters) {
+        for (const char second : boosters) {
+            Play(fmt::format("{} {}", first, second));
+            EXPECT_TRUE(Rule().FindMix(At(0, 0).chip(), At(1, 0).chip())) << first << second;
+        }
+    }
+    Play("g y g / H H b / y g y");
+    Swap({0, 1}, {1, 1});
+    EXPECT_EQ(Grid(), "_ _ _ / g _ g / y _ y");
+    EXPECT_EQ(Session().GetMovesCount(), 19);
+}
+
+TEST_F(BoardInput, ASwapMayBeginWhileTheBoardStillResolves) {
+    Play("y - - - - - - - - / b - - - - - - - - / r r g r - b b y b");
+    board.Swipe({3, 0}, {2, 0});
+    while (Rule().GetMode() == PlayingMode::Wait) board.Step();
+    Swap({8, 0}, {7, 0});
+    EXPECT_EQ(Session().GetScore(), 600);
+    EXPECT_EQ(Session().GetMovesCount(), 18);
+}
+
+TEST_F(BoardInput, APressRightAfterAPauseIsNotSeen) {
+    Play("r r g r");
+    Time::SetScale(0);
+    Wait(0.5f);
+    Time::SetScale(1);
+    Swap({3, 0}, {2, 0});
+    EXPECT_EQ(Session().GetMovesCount(), 20);
+    Swap({3, 0}, {2, 0});
+    EXPECT_EQ(Session().GetMovesCount(), 19);
+}
+
+TEST_F(BoardInput, InClickModePressesPickSlotsAndSwapNothing) {
+    Play("r r g r");
+    ControlAssistantEvents control;
+    std::vector<int> picked;
+    control.ChangeControlModeToClick();
+    control.AddClickOnBoardAction(listener, [&](Slot* slot) { picked.push_back(slot->x()); });
+    control.AddClickElseWhere(listener, [&] { picked.push_back(-1); });
+    Swap({3, 0}, {2, 0});
+    At(0, 0).ActivateWithoutInput();
+    board.Tap({0, 0});
+    EXPECT_THAT(picked, testing::ElementsAre(3, -1));
+    EXPECT_EQ(Grid(), "r r g r");
+}
+
+TEST_F(BoardInput, AnIdlePlayerIsShownAMoveUnlessAPowerUpIsAimed) {
+    PlayAlone("r r g r");
+    Session().settings.AllowShowHint = false;
+    Wait(11);
+    EXPECT_FALSE(Session().settings.showHints);
+    EXPECT_TRUE(Rule().IsThereAnyMoves());
+
+    Session().settings.AllowShowHint = true;
+    Service<SignalBus>().Fire<GameplayBoardShowHintSignal>();
+    Wait(9);
+    EXPECT_FALSE(At(3, 0).chip()->IsHint());
+    Wait(1.1f);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(At(x, 0).chip()->IsHint(), x != 2) << x;
+}
+
+}  // namespace
+}  // namespace pawlora
