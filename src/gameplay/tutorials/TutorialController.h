@@ -18,6 +18,7 @@ public:
     void Start() override;
 
     bool IsTutorialActive() const { return _isTutorialActive; }
+    TutorialModel& Model() const { return *_tutorialModel; }
 
     void ShowLevelTutorial();
     void ShowContextualTutorial(const ShowContextualTutorialSignal& signal);

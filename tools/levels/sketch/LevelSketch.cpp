@@ -195,11 +195,10 @@ private:
     }
 
     void PlaceDefaultGenerators() {
-        if (!_defaultGenerators || Uses("*+E")) return;
-        for (int x = 0; x < Size().x; ++x) {
-            const auto top =
-                std::ranges::find_if(_rows, [&](const Words& row) { return row[x] != "-" && row[x] != "X"; });
-            if (top != _rows.end()) (*top)[x] += '*';
+        if (!_defaultGenerators) return;
+        for (const int2 position : Slots()) {
+            const bool isTop = position.y + 1 == Size().y || Cell(position + Side::Top) == "-";
+            if (isTop && !Has(position, "*+EtX")) Cell(position) += '*';
         }
     }
 

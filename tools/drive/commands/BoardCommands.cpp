@@ -1,0 +1,177 @@
+#include <fstream>
+
+#include "app/widgets/UiPanel.h"
+#include "board/BoardController.h"
+#include "board/ControlAssistant.h"
+#include "board/content/blocks/IBlock.h"
+#include "board/content/chips/IChip.h"
+#include "board/content/modifiers/ISlotModifier.h"
+#include "board/field/Slot.h"
+#include "contracts/SceneSignals.h"
+#include "drive/Command.h"
+#include "drive/Tutorial.h"
+#include "engine/input/Picking.h"
+#include "gameplay/tutorials/TutorialController.h"
+#include "gameplay/tutorials/TutorialModel.h"
+#include "levels/play/BareBoard.h"
+#include "levels/play/Bot.h"
+#include "levels/sketch/LevelSketch.h"
+#include "meta/rules/levels/PawloraLevelDataUtility.h"
+#include "pets/rules/PetCollectionUtility.h"
+#include "state/PlayerPets.h"
+#include "state/PlayerProgress.h"
+
+namespace pawlora::drive {
+namespace {
+
+constexpr double Patience = 120;
+constexpr double SettledSeconds = 0.5;
+constexpr int SwipeFrames = 3;
+
+int2 TakeCell(Arguments& arguments) { return {arguments.Integer(), arguments.Integer()}; }
+
+/// A press on the board would reach the level rule.
+bool TakesInput() {
+    if (!IsBoardWaiting() || !ControlAssistant::main()->IsListening() || BoardController::main()->IsSliding() || UiPanel::UiAnimation() > 0) return false;
+    return Slot::all().empty() || !std::ranges::all_of(Slot::all(), [](const Slot* slot) { return PickTouchTarget(World::Current().Root(), slot->GetNode().Position()) != nullptr; });
+}
+
+bool IsOutOfMoves() { return IsBoardWaiting() && SessionInfo::current()->OutOfLimit(); }
+
+/// Runs frames until the condition has held for that long.
+void WaitUntilSteady(Driver& driver, const std::function<bool()>& condition, double seconds, std::string_view what) {
+    const int needed = static_cast<int>(std::lround(seconds / HeadlessPlatform::FrameSeconds));
+    int held = 0;
+    const auto isSteady = [&] {
+        held = condition() ? held + 1 : 0;
+        return held > needed || IsLevelOver();
+    };
+    if (!driver.WaitUntil(isSteady, Patience)) throw std::runtime_error(fmt::format("the board did not {}", what));
+}
+
+std::shared_ptr<LevelDesign> ReadDesign(const std::string& file) {
+    std::ifstream stream(file);
+    if (!stream || std::filesystem::is_directory(file)) throw std::runtime_error(file + ": cannot read the file");
+    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    return LevelDesign::Parse(file.ends_with(".level") ? BakeLevel(text) : text, file);
+}
+
+void GiveFirstPet() {
+    auto& pets = Service<PlayerPets>();
+    if (pets.GetCurrentPet()) return;
+    auto& collection = Service<PetCollectionUtility>();
+    if (!pets.HasPet(0)) collection.AddPetToCollection(0, collection.GetPetDefinition(0)->Name);
+    pets.SelectedPetId.Set(0);
+}
+
+/// Makes the level the one that its chapter goes on with, and answers the chapter.
+int Reach(int number) {
+    auto& levels = Service<PawloraLevelDataUtility>();
+    LevelData level = levels.ConvertGlobalToLocal(number);
+    level.LevelNumber += number - levels.GetGlobalLevelNumber(level);
+
+    auto& progress = Service<PlayerProgress>();
+    auto& reached = progress.LevelDataList;
+    if (const auto entry = std::ranges::find(reached, level.Chapter, &LevelData::Chapter); entry != reached.end()) {
+        reached.At(entry - reached.begin()) = level;
+    } else {
+        reached.Add(level);
+    }
+    return level.Chapter;
+}
+
+void OpenLevel(Driver& driver, Arguments& arguments) {
+    const auto design = ReadDesign(std::string(arguments.Rest()));
+    // A game that has just been launched loads the player's state and the tutorials in its first frames.
+    driver.Step(3);
+    Service<TutorialController>().HideTutorial();
+    Service<TutorialController>().Model().LevelTutorials.erase(design->number);
+    Service<PawloraLevelDataUtility>().ReplaceDesign(design);
+    GiveFirstPet();
+
+    const auto attempt = [] { return SessionInfo::current() ? SessionInfo::current()->GameNumber() : ""; };
+    const std::string attemptBefore = attempt();
+    Service<SignalBus>().Fire(OpenGamplaySceneSignal{Reach(design->number)});
+    if (!driver.WaitUntil([&] { return attempt() != attemptBefore; }, Patience)) throw std::runtime_error("the level did not start");
+    WaitUntilSteady(driver, [] { return TakesInput() || IsOutOfMoves(); }, 0.1, "come to take input");
+}
+
+Json NameOf(const ISlotContent* content) { return content ? Json(content->name()) : Json(); }
+
+Json Describe(const Slot& slot) {
+    std::vector<std::string> modifiers;
+    for (const auto& modifier : slot.modifiers()) {
+        if (modifier) modifiers.push_back(modifier->name());
+    }
+    const IColored* colored = slot.chip() ? slot.chip()->colored() : nullptr;
+    return Json::Object({{"x", slot.x()},
+                         {"y", slot.y()},
+                         {"chip", NameOf(slot.chip())},
+                         {"block", NameOf(slot.block())},
+                         {"color", colored ? Json(static_cast<int>(colored->color)) : Json()},
+                         {"modifiers", modifiers}});
+}
+
+Json DescribeBoard(Driver&, Arguments&) {
+    const SessionInfo* session = SessionInfo::current();
+    std::vector<Json> slots;
+    for (const Slot* slot : Slot::all()) slots.push_back(Describe(*slot));
+    return Json::Object({{"mode", EnumName(session && session->rule ? session->rule->GetMode() : PlayingMode::NA)},
+                         {"playing", session && session->isPlaying},
+                         {"score", session ? session->GetScore() : 0},
+                         {"moves", session ? session->GetMovesCount() : 0},
+                         {"stars", session ? session->GetStarCount() : 0},
+                         {"slots", slots}});
+}
+
+void Swap(Driver& driver, Arguments& arguments) {
+    const Vec2 from = CellCenter(TakeCell(arguments));
+    driver.Drag(from, CellCenter(TakeCell(arguments)), SwipeFrames);
+}
+
+void MakeMove(Driver& driver) {
+    const std::optional<BotMove> move = ChooseMove();
+    if (!move) throw std::runtime_error("there is no move to make");
+    if (!move->IsTap()) return driver.Drag(CellCenter(move->From), CellCenter(move->To), SwipeFrames);
+    const Vec2 booster = CellCenter(move->From);
+    driver.Tap(booster);
+    driver.Tap(booster);
+}
+
+bool IsTeaching() { return Service<TutorialController>().IsTutorialActive(); }
+
+Json PlayBot(Driver& driver, Arguments& arguments) {
+    constexpr int mostIdleAttempts = 60;
+    const int limit = arguments.IsEmpty() ? std::numeric_limits<int>::max() : arguments.Integer();
+    // The level may be about to begin, behind a loading screen.
+    if (!driver.WaitUntil([] { return SessionInfo::current() && !IsLevelOver(); }, 10) && !SessionInfo::current()) throw std::runtime_error("no level is being played");
+
+    SessionInfo& session = *SessionInfo::current();
+    const int movesBefore = session.swapEvent;
+    const auto awaitsPlayer = [] { return TakesInput() || IsOutOfMoves() || (IsBoardWaiting() && IsTeaching()); };
+    for (int idle = 0, lastMove = movesBefore;;) {
+        WaitUntilSteady(driver, awaitsPlayer, IsTeaching() || session.swapEvent == 0 ? SettledSeconds : 0.1, "come to take input");
+        if (IsLevelOver()) return Json::Object({{"result", session.IsCompleteTarget() ? "won" : "lost"}});
+        if (IsOutOfMoves()) return Json::Object({{"result", "out_of_moves"}});
+        if (session.swapEvent - movesBefore >= limit) return Json::Object({{"result", "playing"}});
+        idle = std::exchange(lastMove, session.swapEvent) == session.swapEvent ? idle + 1 : 0;
+        if (idle > mostIdleAttempts) throw std::runtime_error("the board does not answer to the bot");
+        if (IsTeaching()) {
+            FollowTutorial(driver);
+        } else {
+            MakeMove(driver);
+        }
+    }
+}
+
+const Command commands[] = {
+    {"level", OpenLevel},
+    {"board", DescribeBoard},
+    {"swap", Swap},
+    {"touch", [](Driver& driver, Arguments& arguments) { driver.Tap(CellCenter(TakeCell(arguments))); }},
+    {"settle", [](Driver& driver, Arguments&) { WaitUntilSteady(driver, IsBoardWaiting, SettledSeconds, "come to rest"); }},
+    {"bot", PlayBot},
+};
+
+}  // namespace
+}  // namespace pawlora::drive
