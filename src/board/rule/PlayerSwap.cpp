@@ -40,9 +40,13 @@ void ExchangeChips(Slot& a, Slot& b) {
     CenterChip(b);
 }
 
-void LockForFalling(Slot& a, Slot& b, bool locked) { a.IsLockedForFalling = b.IsLockedForFalling = locked; }
+void LockForFalling(Slot& a, Slot& b, bool locked) {
+    a.IsLockedForFalling = b.IsLockedForFalling = locked;
+}
 
-bool IsAtRest(const IChip* chip) { return !chip || (!chip->destroying && !chip->isFalling); }
+bool IsAtRest(const IChip* chip) {
+    return !chip || (!chip->destroying && !chip->isFalling);
+}
 
 void SetOff(IChip& booster) {
     dynamic_cast<IBomb&>(booster).ForceExplode();
@@ -88,7 +92,9 @@ void MatchThreeSwapRule::SpendMove() {
     Project::events().onSwapSuccess.Invoke();
 }
 
-bool MatchThreeSwapRule::SwapByPlayer(Slot& slot, Side side) { return SwapByPlayer(&slot, slot[side]); }
+bool MatchThreeSwapRule::SwapByPlayer(Slot& slot, Side side) {
+    return SwapByPlayer(&slot, slot[side]);
+}
 
 bool MatchThreeSwapRule::SwapByPlayer(Slot* a, Slot* b) {
     if (!a || !b) return false;
@@ -106,7 +112,8 @@ bool MatchThreeSwapRule::CanSwap(const Slot* a, const Slot* b) const {
     const SessionInfo& session = *SessionInfo::current();
     if (!session.isPlaying || session.OutOfLimit() || _swaping || !a || !b || a == b) return false;
     const auto takesPart = [&](const Slot& slot) {
-        if (!Slot::allActive().Find(slot.position) || !slot.isActiveSlot || !slot.SwapActive || slot.block()) return false;
+        if (!Slot::allActive().Find(slot.position) || !slot.isActiveSlot || !slot.SwapActive || slot.block())
+            return false;
         if (!oneChipsSwaps) return slot.chip() && IsAtRest(slot.chip());
         return IsAtRest(slot.chip()) && (!slot.chip() || slot.chip()->CanBeMoved());
     };
@@ -124,8 +131,11 @@ Routine MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b) {
     if (!CanSwap(a.Get(), b.Get())) co_return;
     _swaping = true;
     LockForFalling(*a, *b, true);
-    const BombMix* row = FindMix(a->chip(), b->chip());
-    co_yield row ? MixBoosters(a, b, row) : SwapChips(a, b);
+    if (const BombMix* row = FindMix(a->chip(), b->chip())) {
+        co_yield MixBoosters(a, b, row);
+    } else {
+        co_yield SwapChips(a, b);
+    }
 }
 
 Routine MatchThreeSwapRule::MixBoosters(Ref<Slot> a, Ref<Slot> b, const BombMix* row) {
