@@ -14,11 +14,14 @@ void BoardController::OnCreate() {
     GetNode().SetLocalPosition({0, shown.y});
 }
 
-void BoardController::ShowBoard() { StartRoutine(ShowBoardRoutine(1)); }
+void BoardController::ShowBoard() {
+    StartRoutine(ShowBoardRoutine(1));
+}
 
 Routine BoardController::ShowBoardRoutine(float duration) {
     while (_animate) co_yield NextFrame;
-    co_yield Slide(_shownX, std::exchange(_firstShowFlag, false) ? 0 : duration);
+    if (std::exchange(_firstShowFlag, false)) duration = 0;
+    co_yield Slide(_shownX, duration);
 }
 
 Routine BoardController::HideBoardRoutine(float duration) {

@@ -23,7 +23,9 @@ TEST_F(BoardInput, ASwipeGoesToTheNearestSideOnceItIsLongEnough) {
     for (const auto& [swipe, movesLeft] : cases) {
         Play("b y b y / r g r r");
         const Vec2 start = CellCenter({0, 0});
-        for (const auto& [phase, point] : {std::pair(PointerPhase::Down, start), {PointerPhase::Move, start + swipe}, {PointerPhase::Up, start + swipe}}) {
+        for (const auto& [phase, point] : {std::pair(PointerPhase::Down, start),
+                                           {PointerPhase::Move, start + swipe},
+                                           {PointerPhase::Up, start + swipe}}) {
             board.Platform().Controls.Post(PointerEvent{phase, 0, point});
             board.Step();
         }
@@ -72,9 +74,9 @@ TEST_F(BoardInput, EveryPairOfBoostersMixesForOneMove) {
             EXPECT_TRUE(Rule().FindMix(At(0, 0).chip(), At(1, 0).chip())) << first << second;
         }
     }
-    Play("g y g / H H b / y g y");
-    Swap({0, 1}, {1, 1});
-    EXPECT_EQ(Grid(), "_ _ _ / g _ g / y _ y");
+    Play("- - - g y / - - b H H / - - - y g");
+    Swap({3, 1}, {4, 1});
+    EXPECT_EQ(Grid(), "- - - _ _ / - - _ g _ / - - - y _");
     EXPECT_EQ(Session().GetMovesCount(), 19);
 }
 

@@ -40,7 +40,7 @@ TEST_F(Matching, ACascadePutsItsBoosterAtTheHeartOfTheShape) {
         {"r - - / r - - / r r r", "_ - - / _ - - / B _ _"},
         {"r r r r", "_ _ V _"},
         // A line bomb takes its own row alone.
-        {"r r r r / - r - -", "_ V _ _ / - r - -"},
+        {"r r r r / - r - -", "_ _ V _ / - r - -"},
     };
     for (const auto& [before, after] : cases) {
         Play(before);

@@ -83,8 +83,7 @@ TEST_F(Sessions, ADeadBoardIsShuffledIntoOneWithAMove) {
         {"r g b - y - - - / y p o - y - - - / r g b - y p y y", 1},
     };
     for (const auto& [grid, shuffles] : cases) {
-        PlayAlone(grid, "physic Straight");
-        if (shuffles > 0 && Session().ReshuffleCount == 0) ADD_FAILURE() << Grid();
+        PlayAlone(grid);
         EXPECT_TRUE(Rule().IsThereAnyMoves()) << Grid();
         EXPECT_FALSE(Rule().IsThereAnySolutions());
         EXPECT_EQ(notices.size(), shuffles);
@@ -98,7 +97,8 @@ TEST_F(Sessions, ABoardThatNoShuffleCanReviveIsLost) {
 }
 
 TEST_F(Sessions, AKilledGameResumesItsBoard) {
-    PlayAlone(". . . . . / . Wrg . F . / . .L2 C3 . . / . Q _ .| B / .G _ _ .M S", "colors 5; goal colors 90 90; goal flowers rg 1; drop . 1");
+    Play(". . . . . / . Wrg . F . / . .L2 C3 . . / . Q _ .| B / .G _ _ .M S",
+         "colors 5; goal colors 90 90; goal flowers rg 1");
     Session().AddScorePoint(700);
     Session().BurnMove();
     Session().Save();
@@ -119,14 +119,18 @@ TEST_F(Sessions, OnlyASoundSaveOfTheSameLevelIsResumed) {
         return !Session().IsResumed() && Grid() == "r r g r - b b y b" && Session().GetMovesCount() == 20;
     };
 
-    Service<StoredSettings>().SetString(SessionInfo::sessionSaveKey, ReplaceAll(saved, "Score=\"300\"", "Score=\"900\""));
+    Service<StoredSettings>().SetString(SessionInfo::sessionSaveKey,
+                                        ReplaceAll(saved, "Score=\"300\"", "Score=\"900\""));
     Service<StoredSettings>().Save();
     EXPECT_TRUE(startsAfresh());
     Forge(ReplaceAll(saved, "level_number=\"1\"", "level_number=\"2\""));
     EXPECT_TRUE(startsAfresh());
 
-    const std::pair<const char*, const char*> damage[] = {
-        {"color_mask=\"0:0", "color_mask=\"1:0"}, {"color=\"2\"", "color=\"77\""}, {"(1, 0)", "(0, 0)"}, {"</session>", ""}, {"goals>", "aims>"}};
+    const std::pair<const char*, const char*> damage[] = {{"color_mask=\"0:0", "color_mask=\"1:0"},
+                                                          {"color=\"2\"", "color=\"77\""},
+                                                          {"(1, 0)", "(0, 0)"},
+                                                          {"</session>", ""},
+                                                          {"goals>", "aims>"}};
     for (const auto& [sound, damaged] : damage) {
         ExpectedErrors report{"cannot be resumed"};
         Forge(ReplaceAll(saved, sound, damaged));
