@@ -28,7 +28,7 @@ void InstallBackend(engine::Scope& scope, const engine::Json& settings) {
     scope.Bind<AccountManager>();
     scope.Bind<HealthCheckController>();
     scope.Bind<AccountRestController>();
-    scope.Bind<GameServerConnection>().As<IConnection>();
+    if (!scope.TryResolve<IConnection>()) scope.Bind<GameServerConnection>().As<IConnection>();
     scope.Bind<GamestateManager>();
     scope.Bind<BackendManager>();
 

@@ -1,0 +1,147 @@
+#include "net/rest/RestClient.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Time.h"
+#include "engine/platform/http/HeadlessHttp.h"
+#include "engine/platform/storage/MemoryStorage.h"
+#include "engine/storage/StoredSettings.h"
+#include "support/WorldTest.h"
+
+namespace pawlora {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+struct RestClientTest : WorldTest {
+    RestClientTest() {
+        web.Answer = [this](const HttpRequest& request) {
+            sent.push_back(request);
+            return answer;
+        };
+    }
+
+    RestClient& Start() { return client.emplace(configuration, web, files, secrets); }
+
+    std::vector<std::string> Urls() const {
+        std::vector<std::string> urls;
+        for (const HttpRequest& request : sent) urls.push_back(request.Url);
+        return urls;
+    }
+
+    std::vector<std::string> CacheFiles() const {
+        return files.List(fmt::format("cached/{}", RequestCache::Hash("/")));
+    }
+
+    RestClientConfiguration configuration{.ProductionConfiguration = {"/"}, .ResendInterval = "00:00:05"};
+    HttpResponse answer{200, "{}"};
+    std::vector<HttpRequest> sent;
+    HeadlessHttp web;
+    MemoryStorage files;
+    SecureSettings secrets{files, "password", "salt"};
+    std::optional<RestClient> client;
+};
+
+TEST_F(RestClientTest, ParametersCannotChangeWhereARequestGoes) {
+    configuration.ProductionConfiguration.contentType = ContentType::Form;
+    Start().MakeRequest({.Endpoint = "accounts/{0}/to/{1}",
+                         .Method = "POST",
+                         .PathParams = {"../{1}?x", "42"},
+                         .QueryParams = {{"a", "1&b"}, {"c", "é"}},
+                         .Body = Json::Object({{"k", 1}}),
+                         .AuthToken = "t"});
+    EXPECT_EQ(sent.at(0).Url, "/accounts/%2E%2E%2F%7B1%7D%3Fx/to/42?a=1%26b&c=%C3%A9");
+    EXPECT_EQ(sent[0].Body, R"(data={"k":1})");
+    EXPECT_THAT(sent[0].Headers, ElementsAre(testing::Pair("Content-Type", "application/json"),
+                                             testing::Pair("Authorization", "Bearer t")));
+}
+
+TEST_F(RestClientTest, ARunSendsOneRequestAFrameAndLatecomersWaitForTheNext) {
+    Start().MakeRequest({"a"});
+    client->MakeRequest({"b"});
+    client->MakeRequest({"c"});
+    EXPECT_THAT(Urls(), ElementsAre("/a"));
+    RunFrames(1);
+    EXPECT_THAT(Urls(), ElementsAre("/a", "/b"));
+    client->MakeRequest({"late"});
+    RunSeconds(4);
+    EXPECT_THAT(Urls(), ElementsAre("/a", "/b", "/c"));
+    RunSeconds(1.1f);
+    EXPECT_EQ(Urls().back(), "/late");
+}
+
+TEST_F(RestClientTest, EachOutcomeRunsItsOwnCallbacks) {
+    const ExpectedErrors expected{"[GameAPI] Response code: 404", "[GameAPI] Response code: 302"};
+    configuration.DoesRequireJsonResponse = true;
+    Start();
+    Time::SetScale(0);
+    const std::pair<HttpResponse, const char*> cases[] = {
+        {{200, "{}"}, "success any "},
+        {{200, "<html>"}, ""},
+        {{404}, "failure any "},
+        {{302}, "failure any "},
+        {{409}, "409 "},
+        {{308}, "308 "},
+        {{}, "network any network any network any "},
+    };
+    for (const auto& [response, outcome] : cases) {
+        answer = response;
+        std::string ran;
+        const auto note = [&ran](const char* what) { return [&ran, what] { ran += what; }; };
+        client->MakeRequest({.RetryCount = 2})
+            .OnSuccess(note("success "))
+            .OnFailure(note("failure "))
+            .OnNetworkError(note("network "))
+            .OnCode(409, note("409 "))
+            .OnCode(308, note("308 "))
+            .OnAny(note("any "));
+        RunSeconds(20);
+        EXPECT_EQ(ran, outcome) << response.Status;
+    }
+}
+
+TEST_F(RestClientTest, WithTheNetworkSwitchedOffARequestFailsAfterASecond) {
+    RestUtils::IsNetworkEnabled() = false;
+    bool hasFailed = false;
+    Start().MakeRequest({}).OnNetworkError([&] { hasFailed = true; });
+    RunSeconds(0.9f);
+    EXPECT_FALSE(hasFailed);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(hasFailed);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(RestClientTest, CachedRequestsAreSecretAndAreSentInOrderAfterARestartUntilTheySucceed) {
+    const ExpectedErrors expected{"cached request is damaged"};
+    configuration.IsCachedByDefault = true;
+    answer = {};
+    Start();
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        client->MakeRequest({.Endpoint = name, .Body = 7, .AuthToken = "hunter2"});
+    RunSeconds(1);
+    const std::vector<std::string> cached = CacheFiles();
+    EXPECT_THAT(*files.Read(cached.at(0)), Not(testing::HasSubstr("hunter2")));
+    files.Write(cached.at(2), files.Read(cached[2])->substr(1));
+
+    sent.clear();
+    answer = {200};
+    Start();
+    RunSeconds(20);
+    EXPECT_THAT(Urls(), ElementsAre("/a", "/b", "/d", "/e"));
+    EXPECT_EQ(sent[0].Body, "7");
+    EXPECT_THAT(CacheFiles(), ElementsAre(cached[2] + ".damaged"));
+}
+
+TEST_F(RestClientTest, TheCacheFolderIsNamedByTheAddressesHash) {
+    EXPECT_EQ(RequestCache::Hash(""), 371857150);
+    EXPECT_EQ(RequestCache::Hash("abc"), 1099313834);
+}
+
+TEST_F(RestClientTest, AResendIntervalMustBeATimeSpan) {
+    configuration.ResendInterval = "5";
+    EXPECT_THROW(Start(), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace pawlora

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "contracts/RewardSignals.h"
+#include "contracts/TopBarSignals.h"
+#include "engine/core/Time.h"
+#include "engine/platform/http/HeadlessHttp.h"
+#include "net/Installation.h"
+#include "net/rest/AccountManager.h"
+#include "state/sync/GamestateManager.h"
+#include "support/ExpectedErrors.h"
+
+namespace pawlora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// A game server whose every move the test makes.
+struct ScriptedConnection : IConnection {
+    bool Ready() const override { return IsReady; }
+    void SetupConnection(int, const GameServer&) override {}
+    void CloseConnection() override { IsReady = false; }
+    void SendMessage(std::string_view message, std::string_view body) override {
+        Sent.push_back(fmt::format("{} {}", message.substr(message.find('/') + 1), body));
+    }
+
+    void SetReady(bool isReady) {
+        IsReady = isReady;
+        ConnectionStatusChanged.Invoke({.Ready = isReady});
+    }
+    void Reply(std::string_view message, std::string body) { MessageReceived.Invoke({std::string(message), body}); }
+    std::vector<std::string> TakeSent() { return std::exchange(Sent, {}); }
+
+    bool IsReady = false;
+    std::vector<std::string> Sent;
+};
+
+struct SynchronisationTest : testing::Test {
+    void Start() { device.Start(&server); }
+
+    /// As user 17, with the opening exchange out of the way.
+    void StartConnected() {
+        Start();
+        LogIn("17");
+        server.SetReady(true);
+        server.Sent.clear();
+    }
+
+    void LogIn(const std::string& userId) {
+        Service<AccountModel>().Account.User = User{.UserId = userId};
+        Service<GamestateManager>().SetUserId(userId);
+    }
+
+    void ReplyWithCoins(int requestId, std::string_view coins) {
+        server.Reply(
+            LogicMessage::UpdateGamestate,
+            fmt::format(R"({{"RequestId":{},"Gamestate":{{"PlayerResources":{{"Coins":{}}}}}}})", requestId, coins));
+    }
+
+    ReactiveInt& Coins() { return Service<PlayerResources>().Coins; }
+    int StoredCoins() { return Json::Parse(device.Stored("Gamestate"))["PlayerResources"].Get<int>("Coins"); }
+
+    HeadlessHttp web;
+    ScriptedConnection server;
+    Installation device{web};
+    Lifetime listener;
+};
+
+TEST_F(SynchronisationTest, EachChangeIsSentAtOnceAndStoredAfterFiveQuietSeconds) {
+    StartConnected();
+    Time::SetScale(0);
+    Coins().Set(1);
+    device.RunSeconds(3);
+    Coins().Set(2);
+    EXPECT_THAT(server.Sent, ElementsAre(StartsWith(R"(UpdateGamestate {"RequestId":1,"Gamestate":{"PlayerName")"),
+                                         AllOf(HasSubstr(R"("RequestId":2)"), HasSubstr(R"("Coins":2)"))));
+    device.RunSeconds(4.9f);
+    EXPECT_EQ(StoredCoins(), 0);
+    device.RunSeconds(0.2f);
+    EXPECT_EQ(StoredCoins(), 2);
+}
+
+TEST_F(SynchronisationTest, QuittingGrantsPendingRewardsBeforeItSaves) {
+    Start();
+    Service<SignalBus>().Subscribe<GrantPendingRewardsSignal>(listener, [this] { Coins().Set(30); });
+    device.Quit();
+    Start();
+    EXPECT_EQ(Coins().Value(), 30);
+}
+
+TEST_F(SynchronisationTest, AChangeFromBeforeTheLoginIsUploadedUnderTheAccountsId) {
+    Start();
+    Coins().Set(5);
+    LogIn("17");
+    server.SetReady(true);
+    EXPECT_THAT(server.Sent.at(0), AllOf(StartsWith("UpdateGamestate"), HasSubstr(R"("UserID":"17")")));
+}
+
+TEST_F(SynchronisationTest, AnotherUsersGamestateIsFetchedNotOverwrittenAndTheSaveSurvivesTheWait) {
+    StartConnected();
+    server.SetReady(false);
+    Coins().Set(5);
+    Service<AccountModel>().Account.User->UserId = "23";
+    server.SetReady(true);
+    EXPECT_EQ(server.Sent.at(0), R"(GetGamestate {"RequestId":0})");
+    device.RunSeconds(6);
+    EXPECT_EQ(StoredCoins(), 5);
+
+    server.Reply(LogicMessage::GetGamestate, R"({"RequestId":0,"Gamestate":{"UserID":"23"}})");
+    device.Quit();
+    EXPECT_THAT(device.Stored("Gamestate"), HasSubstr(R"("UserID":"23")"));
+}
+
+TEST_F(SynchronisationTest, OnlyAReplyToTheLatestUploadCountsAndItIsNotSentBack) {
+    StartConnected();
+    int refreshes = 0;
+    Service<SignalBus>().Subscribe<UpdateCountersSignal>(listener, [&] { ++refreshes; });
+    Service<Gamestate>().ShouldUpdateCounters = false;
+    Coins().Set(1);
+    Coins().Set(2);
+    server.Sent.clear();
+
+    ReplyWithCoins(1, "1");
+    EXPECT_EQ(Coins().Value(), 2);
+    ReplyWithCoins(2, "20");
+    EXPECT_EQ(Coins().Value(), 20);
+    EXPECT_EQ(refreshes, 0);
+    ReplyWithCoins(3, "30");
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_THAT(server.Sent, IsEmpty());
+}
+
+TEST_F(SynchronisationTest, UploadsGoOnAfterRepliesThatCannotBeRead) {
+    const ExpectedErrors expected{"Cannot read application/UpdateGamestate", "Unknown message"};
+    StartConnected();
+    ReplyWithCoins(0, "\"many\"");
+    server.Reply(LogicMessage::UpdateGamestate, R"({"Gamestate":null})");
+    server.Reply(LogicMessage::UpdateGamestate, "<html>");
+    server.Reply("application/Surprise", "{}");
+    Coins().Set(1);
+    EXPECT_THAT(server.Sent, ElementsAre(StartsWith("UpdateGamestate")));
+}
+
+TEST_F(SynchronisationTest, VersionAndConfigurationAreAskedForOnceARun) {
+    Start();
+    server.SetReady(true);
+    EXPECT_THAT(server.TakeSent(), ElementsAre(testing::MatchesRegex(
+                                       R"(ClientVersion \{"Version":"[0-9.]+","Platform":"Linux","RequestId":1\})")));
+    server.Reply(LogicMessage::ClientVersion, R"({"Status":true,"RequestId":1,"Response":{"updateRequired":true}})");
+    EXPECT_THAT(server.Sent, IsEmpty());
+
+    server.SetReady(true);
+    EXPECT_THAT(server.TakeSent(), ElementsAre(R"(GetConfig {"RequestId":2})"));
+    server.Reply(LogicMessage::GetConfig, R"({"Status":false,"RequestId":2})");
+    server.SetReady(true);
+    EXPECT_THAT(server.Sent, IsEmpty());
+
+    // The empty reply has not replaced the stored configuration.
+    device.Quit();
+    EXPECT_GT(Json::Parse(device.Stored("GameConfig")).Get<int>("Version"), 0);
+}
+
+TEST_F(SynchronisationTest, StoredTextsThatCannotBeReadAreKeptAsideAndTheGameStarts) {
+    const ExpectedErrors expected{"\"Gamestate\"", "\"User\"", "\"LocalInfo\""};
+    const std::string damaged = R"({"PlayerResources":{"Coins":5,"Gems":"x"}})";
+    device.Store("Gamestate", damaged);
+    device.Store("User", "{");
+    device.Store("LocalInfo", "[1]");
+    Start();
+    EXPECT_EQ(Coins().Value(), 0);
+    EXPECT_EQ(Service<AccountManager>().InstallationId().size(), 36u);
+    device.Quit();
+    EXPECT_EQ(device.Stored("Gamestate.damaged"), damaged);
+    EXPECT_EQ(device.Stored("User.damaged"), "{");
+}
+
+}  // namespace
+}  // namespace pawlora
