@@ -14,6 +14,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Video.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/InstallGameplay.h"
 #include "gameplay/tutorials/InstallTutorials.h"
 #include "meta/rules/InstallMetaRules.h"
 #include "net/backend/BackendInstaller.h"
@@ -56,6 +57,7 @@ void StartGame(World& world, const AppSettings& settings, const std::optional<st
     InstallAnalytics(scope, settings.Document);
     InstallSocialLogin(scope);
     InstallTutorials(scope);
+    InstallGameplay(scope);
     InstallAppScreens(scope);
     scope.Bind<ProjectSceneSwitchCommand>().NonLazy();
     InstallDebugTools(scope);

@@ -81,6 +81,8 @@ public:
 
     /// Counts the passes of matching. Contents note the one that they were born in.
     int matchDate = 0;
+    /// Paid for, but not yet added. No more are offered for sale until they are.
+    int movesOnTheirWay = 0;
     bool swapOnlyInWaitMode = false;
     bool LevelClearedAlreadyShown = false;
     ContentTemplate<SlotRenderer> slotRenderer;

@@ -27,7 +27,9 @@ constexpr float Moment = 0.012f;
 constexpr float UnlockedBeforeJudging = 0.01f;
 constexpr float PauseBeforeOffer = 1;
 
-SessionInfo& Current() { return *SessionInfo::current(); }
+SessionInfo& Current() {
+    return *SessionInfo::current();
+}
 
 bool CanAnyChipFall() {
     return std::ranges::any_of(Slot::all(), [](Slot* slot) {
@@ -79,7 +81,8 @@ Routine LevelRule::AfterWait() {
 Routine LevelRule::BeforeMatching() {
     const auto ingredients = ILiveContent::GetAll<IngredientChip>();
     for (const auto& ingredient : ingredients) {
-        if (ingredient && ingredient->slot && ingredient->slot->GetModifier<IngredientHolder>()) co_yield ingredient->StartRoutine(ingredient->AnimateChip());
+        if (ingredient && ingredient->slot && ingredient->slot->GetModifier<IngredientHolder>())
+            co_yield ingredient->StartRoutine(ingredient->AnimateChip());
     }
     _startMatchingDate = matchDate;
 }
@@ -104,15 +107,18 @@ Routine LevelRule::AfterGravity() {
 
 void LevelRule::QueueReactions(ReactionType type) {
     for (const auto& reaction : _reactions) {
-        if (SharesBit(reaction->GetReactionType(), type)) _reactors.emplace_back([source = reaction.get()] { return source->React(); });
+        if (SharesBit(reaction->GetReactionType(), type))
+            _reactors.emplace_back([source = reaction.get()] { return source->React(); });
     }
     if (type != ReactionType::Move) return;
-    for (const auto& provider : Current().GetReactions()) _reactors.emplace_back([source = provider.get()] { return source->GetReactorLogic(); });
+    for (const auto& provider : Current().GetReactions())
+        _reactors.emplace_back([source = provider.get()] { return source->GetReactorLogic(); });
 }
 
 Routine LevelRule::RunNextReaction() {
     for (; _eachMoveReaction > Current().GetMovesCount(); --_eachMoveReaction) QueueReactions(ReactionType::Move);
-    if (_reactors.empty()) co_yield Current().IsBeforeFirstMove() && !IsBoardDead() ? PlayingMode::Wait : PlayingMode::Shuffle;
+    if (_reactors.empty())
+        co_yield Current().IsBeforeFirstMove() && !IsBoardDead() ? PlayingMode::Wait : PlayingMode::Shuffle;
 
     Reactor& reactor = _reactors.front();
     ReactionResult result = ReactionResult::Complete;
@@ -165,6 +171,7 @@ Routine LevelRule::CelebrateTargets() {
 }
 
 Routine LevelRule::CheckMoves() {
+    while (Current().OutOfLimit() && movesOnTheirWay > 0) co_yield NextFrame;
     if (!Current().OutOfLimit()) {
         _isOutOfMoves = false;
     } else if (!std::exchange(_isOutOfMoves, true)) {

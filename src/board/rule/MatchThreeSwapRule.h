@@ -50,6 +50,8 @@ public:
     bool CanActivateBooster(const Slot& slot) const;
     void ActivateBooster(Slot& slot);
 
+    /// The next booster is to form in this slot, as if the player had swapped there.
+    void PreferForBooster(Slot& slot) { _planner.lastSwaped.push_back(&slot); }
     void UnselectPressedSlots() { _gesture.UnselectPressedSlots(); }
     /// Shows a move if the player stays idle for `hint_delay`.
     void ShowHintRoutine();

@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/SoundCatalogue.h"
+#include "app/localisation/LocalizationManager.h"
 #include "contracts/Engine.h"
+#include "engine/render/Sprite.h"
 
 namespace pawlora {
 
 class ITargetsProvider;
+class LevelRule;
 class Slot;
 
 using TargetSlots = std::vector<Ref<Slot>>;
@@ -31,17 +35,18 @@ public:
 
     int NeededAmountOfSlots = 1;
     int EnergyCost = 0;
-    std::string AvailableSprite;
-    std::string ActiveSprite;
-    std::string UnavailableSprite;
-    std::string DescriptionIDS;
-    std::string UsageSound;
+    Sprite AvailableSprite;
+    Sprite ActiveSprite;
+    Sprite UnavailableSprite;
+    TextKey DescriptionIDS;
+    SoundName UsageSound;
     /// The button that shows it, where its flights start.
     Ref<Node> PowerUpButtonTransform;
 
 protected:
     explicit PowerUp(std::unique_ptr<ITargetsProvider> targetsProvider);
 
+    static LevelRule& Rule();
     bool IsAimed(const TargetSlots& targetSlots) const { return std::ssize(targetSlots) == NeededAmountOfSlots; }
     void BeginAnimation();
     void EndAnimation() { _animatedBoard = nullptr; }

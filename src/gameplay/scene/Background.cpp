@@ -1,0 +1,74 @@
+#include "gameplay/scene/Background.h"
+
+#include "engine/render/Image.h"
+#include "engine/tween/Tweens.h"
+#include "gameplay/scene/GameplayPanelsController.h"
+#include "meta/rules/levels/PawloraLevelDataUtility.h"
+#include "state/PlayerProgress.h"
+
+namespace pawlora {
+
+static const RegisterComponent<BackgroundPanel> registerBackgroundPanel{"BackgroundPanel"};
+static const RegisterComponent<ResultScreenBackgroundAnimation> registerResultBackground{
+    "ResultScreenBackgroundAnimation"};
+
+namespace {
+
+constexpr float ZoomDuration = 2;
+
+}  // namespace
+
+void BackgroundPanel::Describe(Fields& fields) {
+    UiPanel::Describe(fields);
+    fields("image", _backgroundImage);
+}
+
+void BackgroundPanel::Construct(PawloraLevelDataUtility& levels, PlayerProgress& progress) {
+    _backgroundImage->SetSprite(levels.GetLevelBackground(progress.NextLevelNumber.Value()));
+}
+
+void ResultScreenBackgroundAnimation::Describe(Fields& fields) {
+    fields("root", _rootTransform);
+    fields("pet", _petTransform);
+    fields("scale", _scaleOnResultScreen);
+    fields("petY", _petPositionY);
+    fields("duration", _animationDuration);
+}
+
+void ResultScreenBackgroundAnimation::Construct(SignalBus& signals) {
+    signals.Subscribe<GameplayBackgroundResultAnimateIn>(*this,
+                                                         &ResultScreenBackgroundAnimation::PlayResultAnimationIn);
+    signals.Subscribe<GameplayBackgroundResultAnimateOut>(*this,
+                                                          &ResultScreenBackgroundAnimation::PlayResultAnimationOut);
+}
+
+void ResultScreenBackgroundAnimation::Play(Vec2 scale, float petY) {
+    ScaleTo(_rootTransform, scale, _animationDuration).Ease(Ease::Linear);
+    AnchoredMoveYTo(_petTransform, petY, _animationDuration).Ease(Ease::Linear);
+}
+
+PetEvolveController::PetEvolveController(GameplayPanelsController& panels, SignalBus& signals) : _panels(panels) {
+    signals.Subscribe<ZoomInAnimalSignal>(*this, &PetEvolveController::ZoomIn);
+    signals.Subscribe<ZoomOutAnimalSignal>(*this, &PetEvolveController::ZoomOut);
+}
+
+void PetEvolveController::ZoomIn(const ZoomInAnimalSignal& signal) {
+    _startPosition = _panels.BackgroundTransform().LocalPosition();
+    _startScale = _panels.BackgroundTransform().Scale();
+    Zoom(signal.TargetBackroundPos, signal.TargetBackgroundScale, signal.OnComplete);
+}
+
+void PetEvolveController::ZoomOut(const ZoomOutAnimalSignal& signal) {
+    Zoom(_startPosition, _startScale, signal.OnComplete);
+}
+
+void PetEvolveController::Zoom(Vec2 position, Vec2 scale, std::function<void()> onComplete) {
+    Node& background = _panels.BackgroundTransform();
+    const Tween zoom = Sequence(*this)
+                           .Append(LocalMoveTo(background, position, ZoomDuration))
+                           .Join(ScaleTo(background, scale, ZoomDuration))
+                           .Ease(Ease::OutBack);
+    if (onComplete) zoom.OnComplete(std::move(onComplete));
+}
+
+}  // namespace pawlora

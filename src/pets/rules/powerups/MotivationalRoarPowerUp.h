@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pets/rules/powerups/PowerUp.h"
+
+namespace pawlora {
+
+/// Leaves the board alone. Its moves are added by the screen, when their label reaches the counter.
+class MotivationalRoarPowerUp final : public PowerUp {
+public:
+    MotivationalRoarPowerUp();
+    void Describe(Fields& fields) override;
+    void Perform(const TargetSlots&) override {}
+    void FireSignalAfterUse(SignalBus& signals) const override;
+
+    int AmountOfMovesToDisplay = 0;
+};
+
+}  // namespace pawlora
