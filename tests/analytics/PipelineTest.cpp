@@ -1,0 +1,135 @@
+#include "analytics/AnalyticsTest.h"
+#include "analytics/services/Initializers.h"
+#include "contracts/AnalyticsSignal.h"
+#include "net/rest/AccountManager.h"
+#include "support/ExpectedErrors.h"
+
+namespace pawlora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+struct PipelineTest : AnalyticsTest {
+    void Report(const char* name, AnalyticsParams params = {}) {
+        Fire(AnalyticsSignal{name, AnalyticsEventCategory::Pregame, std::move(params)});
+    }
+
+    /// The names of the events that a service was given, in one text.
+    std::string EventsAt(std::string_view service) {
+        std::string names;
+        for (const Json& call : CallsTo(service)) {
+            if (call.Find("name")) names += call["name"].AsString() + " ";
+        }
+        return names;
+    }
+
+    const AnalyticsParams everyKind{
+        {"t", "x"}, {"i", -1}, {"b", true}, {"m", AnalyticsCounts{{"z", 1}, {"a", 2}}}, {"n", {}}};
+};
+
+TEST_F(PipelineTest, ARecordIsTheCommonKeysAndThenTheEventsOwn) {
+    Launch();
+    Game().Platform().Machine.SystemLanguage = "cs";
+    Report("help", everyKind);
+    Wait(0.1);
+
+    const Json& record = Records.at(0);
+    std::string keys;
+    for (const Json::Member& member : record.Members()) keys += member.Key + " ";
+    EXPECT_EQ(keys,
+              "Game_ID Player_ID Affiliate_ID Platform_ID OS_ID OS_version Device_category Device_version Device_ID "
+              "Screen_size Language_ID Device_language_ID App_version Timestamp Time_zone IP Event_category Event_name "
+              "Appsflyer_ID Advertisement_ID Tests Installation_ID t i b m n ");
+    for (const char* fragment :
+         {R"("Player_ID":"null","Affiliate_ID":")", R"("Screen_size":"11.47347")", R"("Device_language_ID":"Czech")",
+          R"("Timestamp":"17803152)", R"("IP":null,"Event_category":"pregame","Event_name":"help","Appsflyer_ID":null)",
+          R"("Tests":[{"test_group":"group_)", R"("t":"x","i":-1,"b":true,"m":{"z":1,"a":2},"n":null)"}) {
+        EXPECT_THAT(record.Dump(), HasSubstr(fragment));
+    }
+    EXPECT_EQ(record["Installation_ID"].AsString(), Service<AccountManager>().InstallationId());
+}
+
+TEST_F(PipelineTest, InProductionEachServiceGetsItsOwnShare) {
+    Launch("production");
+    for (const char* name : {"help", "d7", "fb_ad_view", "af_ad_view", "island_unlocked"}) Report(name, everyKind);
+    Report("level_up", {{"Level", 12}});
+
+    EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr("help"), HasSubstr("island_unlocked"), HasSubstr("level_up")));
+    EXPECT_EQ(EventsAt("social"), "d7 fb_ad_view island_unlocked level_up ");
+    EXPECT_EQ(EventsAt("attribution"), "d7 af_ad_view island_unlocked level_up ");
+    EXPECT_EQ(EventsAt("app-analytics"), "help d7 fb_ad_view af_ad_view island_unlocked level_up ");
+    EXPECT_EQ(EventsAt("second-analytics"), "help d7 fb_ad_view af_ad_view island_unlocked ");
+
+    const std::vector<Json> calls = CallsTo("second-analytics");
+    EXPECT_EQ(calls.back().Dump(), R"({"service":"second-analytics","call":"LevelUp","value":12})");
+    EXPECT_THAT(calls[calls.size() - 2]["parameters"].Dump(),
+                AllOf(testing::StartsWith(R"({"Tests":"[{\"test_group\")"),
+                      testing::EndsWith(
+                          R"("Installation_ID":"***","t":"x","i":"-1","b":"True","m":"{\"z\":1,\"a\":2}","n":""})")));
+}
+
+TEST_F(PipelineTest, AReleaseBuildLogsEventsWithoutTheCredentialAndStartsNoAnalyticsService) {
+    Launch("release");
+    std::string log;
+    const Log::Tap tap([&log](Log::Level, std::string_view line) { log += line; });
+    Report("help");
+    EXPECT_THAT(log,
+                AllOf(HasSubstr(R"("Event_name":"help")"), Not(HasSubstr(Service<AccountManager>().InstallationId()))));
+    EXPECT_EQ(TakeEvents().size(), 1u);
+    for (const char* service : {"attribution", "app-analytics", "second-analytics", "third-analytics"}) {
+        EXPECT_THAT(CallsTo(service), IsEmpty());
+    }
+    EXPECT_EQ(CallsTo("ads").at(2)["call"].AsString(), "ValidateIntegration");
+}
+
+TEST_F(PipelineTest, AnEventThatCannotBeBuiltCostsOnlyItself) {
+    const ExpectedErrors expected{"\"pause\" is lost"};
+    Launch();
+    Report("pause", {{"Game_ID", 1}});
+    Report("help");
+    EXPECT_THAT(TakeEvents(), ElementsAre("pregame/help {}"));
+}
+
+TEST_F(PipelineTest, EventsFromAnOfflineRunArriveOnceAndInOrderAfterARestart) {
+    IsEndpointUp = false;
+    Launch();
+    Report("a");
+    Report("b");
+    Wait(25);
+    Game().Restart(false);
+    IsEndpointUp = true;
+    Report("c");
+    Wait(25);
+    Game().Restart();
+    Wait(25);
+    EXPECT_THAT(TakeEvents(), ElementsAre("pregame/a {}", "pregame/b {}", "pregame/c {}"));
+}
+
+struct SlowSdk : AppAnalyticsSdk {
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> onResult) override { Answer = onResult; }
+    void SetAnalyticsCollectionEnabled(bool) override {}
+    void LogEvent(const std::string&, const Json&) override {}
+
+    std::function<void(DependencyStatus)> Answer;
+};
+
+TEST(AppAnalyticsStart, CallbacksRunOnceInOrderAndOnlyIfTheCheckSucceeds) {
+    const ExpectedErrors expected{"UnavailableOther"};
+    for (const DependencyStatus status : {DependencyStatus::Available, DependencyStatus::UnavailableOther}) {
+        SlowSdk sdk;
+        FirebaseInitializer initializer(sdk);
+        std::string ran;
+        initializer.SubmitFirebaseReadyState([&] { ran += 'a'; });
+        initializer.SubmitFirebaseReadyState([&] { ran += 'b'; });
+        EXPECT_EQ(ran, "");
+        sdk.Answer(status);
+        initializer.SubmitFirebaseReadyState([&] { ran += 'c'; });
+        EXPECT_EQ(ran, status == DependencyStatus::Available ? "abc" : "");
+    }
+}
+
+}  // namespace
+}  // namespace pawlora
