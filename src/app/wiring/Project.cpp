@@ -20,6 +20,7 @@
 #include "net/backend/BackendInstaller.h"
 #include "net/rest/AccountManager.h"
 #include "net/social/FacebookManager.h"
+#include "pets/InstallPetScreens.h"
 #include "pets/rules/PetCollectionUtility.h"
 #include "state/GamestateModel.h"
 
@@ -58,6 +59,7 @@ void StartGame(World& world, const AppSettings& settings, const std::optional<st
     InstallSocialLogin(scope);
     InstallTutorials(scope);
     InstallGameplay(scope);
+    InstallPetScreens(scope);
     InstallAppScreens(scope);
     scope.Bind<ProjectSceneSwitchCommand>().NonLazy();
     InstallDebugTools(scope);

@@ -63,12 +63,4 @@ void UnavailablePet::Construct(ShownPet& pet) {
     _skeletonFactory.Create(*_skeletonSpawn, pet.Id);
 }
 
-Node& PetTransformFactory::CreateAvailableVariant(Node& parent, int petId) {
-    return PetSkeletonFactory{TemplateRef("Pets/Skeletons/AvailablePetSkeleton")}.Create(parent, petId)->GetNode();
-}
-
-Node& PetTransformFactory::CreateUnavailableVariant(Node& parent, int petId) {
-    return UnavailablePet::Create(parent, petId)->GetNode();
-}
-
 }  // namespace pawlora

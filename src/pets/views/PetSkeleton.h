@@ -57,10 +57,4 @@ private:
     PetSkeletonFactory _skeletonFactory;
 };
 
-/// The figures of the carousel before a level.
-namespace PetTransformFactory {
-Node& CreateAvailableVariant(Node& parent, int petId);
-Node& CreateUnavailableVariant(Node& parent, int petId);
-}  // namespace PetTransformFactory
-
 }  // namespace pawlora

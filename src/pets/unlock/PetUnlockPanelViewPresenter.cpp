@@ -1,0 +1,105 @@
+#include "pets/unlock/PetUnlockPanelViewPresenter.h"
+
+#include "app/audio/AudioAssistant.h"
+#include "app/localisation/LocalizableText.h"
+#include "engine/tween/Tweens.h"
+#include "gameplay/powerups/PowerUpsController.h"
+#include "gameplay/powerups/PowerUpsPanel.h"
+#include "pets/rules/PetDefinition.h"
+#include "pets/unlock/OrbAnimationPetUnlock.h"
+#include "pets/views/AnimatedPetManager.h"
+
+namespace pawlora {
+
+namespace {
+
+constexpr float StepDuration = 0.5f;
+
+}  // namespace
+
+static const RegisterComponent<PetUnlockPanelViewPresenter> registerPetUnlockPanelViewPresenter{
+    "PetUnlockPanelViewPresenter"};
+
+void PetUnlockPanelViewPresenter::Describe(Fields& fields) {
+    fields("background", _background);
+    fields("beforeUnlock", _beforeUnlock);
+    fields("afterUnlock", _afterUnlock);
+    fields("orb", _orb);
+    fields("celebration", _celebration);
+    fields("petSpawnPoint", _petSpawnPoint);
+    fields("powerUpsSpawnPoint", _powerUpsSpawnPoint);
+    fields("newCompanionLabel", _newCompanionLabel);
+    fields("nameYourPetLabel", _nameYourPetLabel);
+    fields("surname", _surname);
+    fields("nameField", _nameField);
+    fields("confirmPetClaim", _confirmPetClaim);
+    fields("scaleOrbDuration", _scaleOrbDuration);
+    fields("orbExplosionDuration", _orbExplosionDuration);
+    fields("petLevelUpEndAnimationDuration", _petLevelUpEndAnimationDuration);
+    fields("petReceiveSound", _petReceiveSound);
+}
+
+void PetUnlockPanelViewPresenter::PrepareForAnimation(const PetDefinition& definition, AnimatedPetManager& pet,
+                                                      PowerUpsPanel& powerUps) {
+    _pet = pet;
+    _powerUps = powerUps;
+    _nameField->SetText(LocalizationManager::GetText(definition.Name));
+    _surname->SetIDS(definition.Surname);
+    powerUps.Controller().Reset();
+    powerUps.Controller().SquashPresenter();
+
+    GetNode().SetActive(false);
+    for (const AnyNode later :
+         {AnyNode(_nameYourPetLabel), AnyNode(_nameField), AnyNode(_surname), AnyNode(_confirmPetClaim)}) {
+        later.Target.SetScale(0);
+    }
+    _orb->SetScaleZero();
+    pet.GetNode().SetActive(false);
+}
+
+void PetUnlockPanelViewPresenter::PlayReception() {
+    GetNode().SetActive(true);
+    StartOrb();
+    Sequence(*this)
+        .AppendInterval(_scaleOrbDuration)
+        .AppendCallback([this] { _orb->PlayExplosionAnimation(); })
+        .AppendInterval(_orbExplosionDuration)
+        .AppendCallback([this] { RevealPet(); })
+        .Append(ScaleTo(_newCompanionLabel, 1, StepDuration).Ease(Ease::OutCirc))
+        .AppendInterval(_petLevelUpEndAnimationDuration)
+        .Append(ScaleTo(_newCompanionLabel, 0, StepDuration).Ease(Ease::OutCirc))
+        .Append(ScaleTo(_nameField, 1, StepDuration).Ease(Ease::OutBack))
+        .Join(ScaleTo(_surname, 1, StepDuration).Ease(Ease::OutBack))
+        .AppendCallback([this] { _nameYourPetLabel->SetScale(0.5f); })
+        .Append(ScaleTo(_nameYourPetLabel, 1, StepDuration).Ease(Ease::OutBack));
+}
+
+void PetUnlockPanelViewPresenter::PlayPowerUpUnlock() {
+    PowerUpsController& powerUps = _powerUps->Controller();
+    powerUps.DisablePowerUps();
+    powerUps.LockPowerUp(0);
+    Sequence(*this)
+        .Append(ScaleTo(_nameField->ConfirmButton(), 0, StepDuration).Ease(Ease::InBack))
+        .AppendInterval(0.2f)
+        .Append(powerUps.AnimateIn())
+        .Append(powerUps.AnimateUnlockPowerUp(0))
+        .AppendInterval(1)
+        .Append(ScaleTo(_confirmPetClaim, 1, StepDuration).Ease(Ease::OutBack))
+        .AppendCallback([this] { _powerUps->Controller().EnablePowerUps(); });
+}
+
+void PetUnlockPanelViewPresenter::StartOrb() {
+    _newCompanionLabel->SetScale(0);
+    _background->SetSprite(_beforeUnlock);
+    AudioAssistant::Shot(_petReceiveSound);
+    _orb->StartAnimationLoop(_scaleOrbDuration);
+}
+
+void PetUnlockPanelViewPresenter::RevealPet() {
+    _background->SetSprite(_afterUnlock);
+    _celebration->SetActive(true);
+    _pet->GetNode().SetActive(true);
+    _pet->PlayAnimation(AnimationType::LevelUpEnd);
+}
+
+}  // namespace pawlora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/audio/SoundCatalogue.h"
+#include "engine/render/Image.h"
+#include "engine/tween/Tween.h"
+#include "pets/views/PetNameInputField.h"
+
+namespace pawlora {
+
+class AnimatedPetManager;
+class LocalizableText;
+class OrbAnimationPetUnlock;
+class PowerUpsPanel;
+struct PetDefinition;
+
+/// The show in which a new pet is received, named and has its first power-up unlocked.
+class PetUnlockPanelViewPresenter : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Node& PetSpawnPoint() const { return *_petSpawnPoint; }
+    Node& PowerUpsSpawnPoint() const { return *_powerUpsSpawnPoint; }
+    PetNameInputField& NameField() const { return *_nameField; }
+    Button& ClaimButton() const { return *_confirmPetClaim; }
+
+    /// Hides the panel, with all that the show will bring in.
+    void PrepareForAnimation(const PetDefinition& definition, AnimatedPetManager& pet, PowerUpsPanel& powerUps);
+    void PlayReception();
+    void PlayPowerUpUnlock();
+
+private:
+    void StartOrb();
+    void RevealPet();
+
+    Ref<Image> _background;
+    Sprite _beforeUnlock;
+    Sprite _afterUnlock;
+    Ref<OrbAnimationPetUnlock> _orb;
+    Ref<Node> _celebration;
+    Ref<Node> _petSpawnPoint;
+    Ref<Node> _powerUpsSpawnPoint;
+    Ref<Node> _newCompanionLabel;
+    Ref<Node> _nameYourPetLabel;
+    Ref<LocalizableText> _surname;
+    Ref<PetNameInputField> _nameField;
+    Ref<Button> _confirmPetClaim;
+    float _scaleOrbDuration = 1;
+    float _orbExplosionDuration = 0.5f;
+    float _petLevelUpEndAnimationDuration = 1;
+    SoundName _petReceiveSound;
+
+    Ref<AnimatedPetManager> _pet;
+    Ref<PowerUpsPanel> _powerUps;
+};
+
+}  // namespace pawlora
