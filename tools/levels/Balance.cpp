@@ -19,6 +19,7 @@ struct Attempt {
     bool Won;
     int MovesMade;
     int Score;
+    int ScoreBeforeBonus;
     int Stars;
 };
 
@@ -42,7 +43,9 @@ struct Report {
     bool IsLesson() const { return Place.Chapter == 1; }
 };
 
-int Quantile(const std::vector<int>& sorted, double share) { return sorted.empty() ? 0 : sorted[std::lround(share * (sorted.size() - 1))]; }
+int Quantile(const std::vector<int>& sorted, double share) {
+    return sorted.empty() ? 0 : sorted[std::lround(share * (sorted.size() - 1))];
+}
 
 Report Play(const std::string& sketch, int seeds) {
     const std::string design = BakeLevel(sketch);
@@ -60,7 +63,8 @@ Report Play(const std::string& sketch, int seeds) {
             report.Place = level.LevelData.value();
             report.Moves = level.StartingMovesCount();
             report.StarScores = {level.firstStarScore, level.secondStarScore, level.thirdStarScore};
-            report.Attempts.push_back({won, report.Moves - movesLeft, session.GetScore(), session.GetStarCount()});
+            report.Attempts.push_back({won, report.Moves - movesLeft, session.GetScore(), session.ScoreBeforeAutoMatch,
+                                       session.GetStarCount()});
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("seed {}: {}", seed, error.what()));
         }
@@ -81,22 +85,26 @@ double WantedWinRate(const Report& report) {
 
 /// The bot never looks at the moves left, so one long attempt tells how it would have fared with any number of them.
 std::string FitMoves(const std::string& sketch, int seeds) {
-    const Report report = Play(WithSetting(WithSetting(sketch, "moves", std::to_string(PlentyOfMoves)), "bonus", "none"), seeds);
+    const Report report =
+        Play(WithSetting(WithSetting(sketch, "moves", std::to_string(PlentyOfMoves)), "bonus", "none"), seeds);
     if (report.IsLesson()) return sketch;
     const std::vector<int> needed = report.OfWins(&Attempt::MovesMade);
     const auto miss = [&](int moves) {
         const auto wins = std::ranges::upper_bound(needed, moves) - needed.begin();
         return std::abs(static_cast<double>(wins) / seeds - WantedWinRate(report));
     };
-    return WithSetting(sketch, "moves", std::to_string(std::ranges::min(std::views::iota(1, PlentyOfMoves + 1), {}, miss)));
+    return WithSetting(sketch, "moves",
+                       std::to_string(std::ranges::min(std::views::iota(1, PlentyOfMoves + 1), {}, miss)));
 }
 
-/// One star for any win, two for most and three for the best quarter.
+/// One star even for a win with no move to spare, two for most and three for the best quarter.
 std::string FitStars(const std::string& sketch, int seeds) {
     const Report report = Play(sketch, seeds);
     const std::vector<int> scores = report.OfWins(&Attempt::Score);
     const auto rounded = [](double score) { return static_cast<int>(score / 500) * 500; };
-    const int first = report.HasStarGoal ? report.StarScores[0] : std::max(500, rounded(Quantile(scores, 0) * 0.5));
+    const int first = report.HasStarGoal
+                          ? report.StarScores[0]
+                          : std::max(500, rounded(Quantile(report.OfWins(&Attempt::ScoreBeforeBonus), 0) * 0.7));
     const int third = std::max(first + 1000, rounded(Quantile(scores, 0.76)));
     const int second = std::clamp(rounded(Quantile(scores, 0.33)), first + 500, third - 500);
     return WithSetting(sketch, "stars", fmt::format("{} {} {}", first, second, third));
@@ -108,8 +116,10 @@ void PrintRow(const Report& report) {
     const std::vector<int> stars = report.OfWins(&Attempt::Stars);
     const auto wonWith = [&](int count) { return std::ranges::count(stars, count); };
     fmt::print("| {} | {} | {} | {}% | {} / {} / {} | {} | {} / {} / {} / {} |\n", report.Number,
-               report.IsLesson() ? "Lesson" : groups.at(report.Place.DifficultyGroup - 1), report.Moves, 100 * scores.size() / report.Attempts.size(),
-               Quantile(scores, 0), Quantile(scores, 0.5), Quantile(scores, 1), fmt::join(report.StarScores, " / "), wonWith(0), wonWith(1), wonWith(2), wonWith(3));
+               report.IsLesson() ? "Lesson" : groups.at(report.Place.DifficultyGroup - 1), report.Moves,
+               100 * scores.size() / report.Attempts.size(), Quantile(scores, 0), Quantile(scores, 0.5),
+               Quantile(scores, 1), fmt::join(report.StarScores, " / "), wonWith(0), wonWith(1), wonWith(2),
+               wonWith(3));
     std::fflush(stdout);
 }
 
@@ -137,7 +147,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     engine::Log::SetThreshold(engine::Log::Level::Warning);
-    fmt::print("| level | group | moves | won | scores of wins: least / median / best | star scores | wins with 0 / 1 / 2 / 3 stars |\n|---|---|---|---|---|---|---|\n");
+    fmt::print(
+        "| level | group | moves | won | scores of wins: least / median / best | star scores | wins with 0 / 1 / 2 / 3 "
+        "stars |\n|---|---|---|---|---|---|---|\n");
     for (const std::string& file : files) {
         try {
             pawlora::Balance(file, seeds, fit);
