@@ -13,6 +13,10 @@ set(CMAKE_CXX_FLAGS_THREAD "-Og -g1 -fsanitize=thread")
 # falsely inside std::string and std::optional.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Dev")
+    # Its optimiser finds overflows in the library's own string copies too. The sanitizers watch for real ones.
+    add_compile_options(-Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
+endif()
 # The same seed must give the same game in every build.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
