@@ -80,12 +80,13 @@ void ISlotContent::StartDestroying() {
 Routine ISlotContent::DestroyingSequence() {
     if (slot) slot->OnUnpress();
     destroying = true;
+    // At once: a board that looked still for even this one frame would be judged before a booster has gone off.
+    gravityLockers().Add(*this);
     Project::events().onChipCrush.Invoke();
     OnStartDestroying();
     co_yield NextFrame;
 
     AnnounceDestruction();
-    gravityLockers().Add(*this);
     PlayDestroyingEffect();
     // Chips may fall into the slot while the content is still playing its last clip.
     After(Project::main()->after_match_delay, [this] { ReleaseGravity(); });

@@ -1,0 +1,101 @@
+#include "board/BoardTest.h"
+#include "board/content/drawing/Line.h"
+#include "board/content/effects/AntigravitationEffect.h"
+#include "board/content/hooks/ContentAnimator.h"
+#include "contracts/GameplaySignals.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+
+namespace pawlora {
+namespace {
+
+class DrawingTest : public BoardTest {
+protected:
+    static const Mesh& MeshOf(Line::ConnectionType type, std::vector<Vec2> points, bool loop = false, int smooth = 0) {
+        Node& node = World::Current().Root().CreateChild("Line");
+        const MeshRenderer& renderer = node.Add<MeshRenderer>();
+        Line& line = node.Add<Line>();
+        line.type = type;
+        line.smooth = smooth;
+        line.SetLoop(loop);
+        for (Vec2 point : points) line.AddPoint(point);
+        line.Refresh();
+        return renderer.GetMesh();
+    }
+};
+
+TEST_F(DrawingTest, AThreadNarrowsAtItsEndsAndKeepsItsThicknessRoundACorner) {
+    const Mesh& straight = MeshOf(Line::ConnectionType::Thread, {{0, 0}, {1, 0}, {2, 0}});
+    std::vector<Vec2> positions;
+    for (const Vertex& vertex : straight.Vertices) positions.push_back(vertex.Position);
+    EXPECT_EQ(positions, (std::vector<Vec2>{{0, 0}, {0, 0}, {1, 0.5f}, {1, -0.5f}, {2, 0}, {2, 0}}));
+    EXPECT_EQ(straight.Vertices[2].Uv.y, 0.5f);
+
+    const Mesh& bent = MeshOf(Line::ConnectionType::Thread, {{0, 0}, {4, 0}, {4, 4}});
+    EXPECT_LT(glm::distance(bent.Vertices[2].Position, Vec2(3.5f, 0.5f)), 0.001f);
+    EXPECT_LT(glm::distance(bent.Vertices[3].Position, Vec2(4.5f, -0.5f)), 0.001f);
+}
+
+TEST_F(DrawingTest, HowManyQuadsALineHas) {
+    using enum Line::ConnectionType;
+    const std::vector<Vec2> five{{0, 0}, {2, 0}, {3, 2}, {1, 4}, {-1, 2}};
+    const auto quads = [](const Mesh& mesh) { return mesh.Triangles.size() / 6; };
+    EXPECT_EQ(quads(MeshOf(Brick, five)), 2u);
+    EXPECT_EQ(quads(MeshOf(Chain, five)), 4u);
+    EXPECT_EQ(quads(MeshOf(Chain, five, true)), 5u);
+    EXPECT_EQ(quads(MeshOf(Thread, five, true)), 5u);
+    EXPECT_EQ(quads(MeshOf(Thread, five, false, 3)), 12u);
+    EXPECT_EQ(quads(MeshOf(Thread, {})), 0u);
+}
+
+TEST_F(DrawingTest, AWallRunHasABarForEachEdgeAndCapsAtItsEndsOnly) {
+    Play("S| S| / S S|");
+    const Mesh& mesh = ILiveContent::GetAll<ILevelExtension>().at(0)->GetNode().Get<MeshRenderer>()->GetMesh();
+    std::vector<int2> centers;
+    for (size_t i = 0; i < mesh.Vertices.size(); i += 4) {
+        const Vec2 halfCells = (mesh.Vertices[i].Position + mesh.Vertices[i + 2].Position) / Project::main()->slot_offset;
+        centers.push_back({static_cast<int>(std::lround(halfCells.x)), static_cast<int>(std::lround(halfCells.y))});
+    }
+    EXPECT_THAT(centers, testing::UnorderedElementsAre(int2{2, 1}, int2{2, 3}, int2{2, 0}, int2{2, 4}));
+}
+
+TEST_F(DrawingTest, TheGravityWaveNudgesItsPathInOrderAndRepeatsUntilStopped) {
+    Play("g*> p> o> b");
+    const auto isNudged = [](int x) { return At(x, 0).chip()->animator->IsPlaying("HintAntiGravitation"); };
+    Wait(1);
+    Service<SignalBus>().Fire(ActivateAntiGravitationEffectSignal{true});
+    Wait(0.2f);
+    EXPECT_TRUE(isNudged(1));
+    EXPECT_FALSE(isNudged(3));
+    Wait(0.3f);
+    EXPECT_TRUE(isNudged(3));
+    Wait(2);
+    EXPECT_EQ(ILiveContent::Count<AntigravitationEffect>(), 0);
+
+    for (int frame = 0; frame < 12 * 60 && !ILiveContent::Contains<AntigravitationEffect>(); ++frame) board.Step();
+    EXPECT_EQ(ILiveContent::Count<AntigravitationEffect>(), 1);
+    Service<SignalBus>().Fire(ActivateAntiGravitationEffectSignal{false});
+    EXPECT_EQ(ILiveContent::Count<AntigravitationEffect>(), 0);
+}
+
+TEST_F(DrawingTest, AHintFinishesItsRoundWhenAHintedChipIsHitOrATutorialStarts) {
+    Play("g p o");
+    Session().settings.showHints = true;
+    IChip& nudging = *At(0, 0).chip();
+    At(1, 0).chip()->Flashing();
+    nudging.Hint(int2::right);
+    Wait(0.5f);
+    At(1, 0).Hit();
+    board.Step(2);
+    EXPECT_FALSE(nudging.IsHint());
+    EXPECT_TRUE(nudging.animator->IsPlaying("HintRight"));
+    Wait(1.5f);
+    EXPECT_FALSE(nudging.IsPlaying());
+
+    Session().TutorialActive.Set(true);
+    nudging.Hint(int2::right);
+    EXPECT_FALSE(nudging.IsHint());
+}
+
+}  // namespace
+}  // namespace pawlora
