@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "gameplay/InstallGameplay.h"
 #include "gameplay/tutorials/InstallTutorials.h"
+#include "meta/InstallMeta.h"
 #include "meta/rules/InstallMetaRules.h"
 #include "net/backend/BackendInstaller.h"
 #include "net/rest/AccountManager.h"
@@ -60,6 +61,7 @@ void StartGame(World& world, const AppSettings& settings, const std::optional<st
     InstallTutorials(scope);
     InstallGameplay(scope);
     InstallPetScreens(scope);
+    InstallMeta(scope);
     InstallAppScreens(scope);
     scope.Bind<ProjectSceneSwitchCommand>().NonLazy();
     InstallDebugTools(scope);

@@ -25,4 +25,8 @@ void MetaHomePanelInstaller::Describe(Fields& fields) {
     fields("starChest", _settings.Description.ShowTopBarStarChest);
 }
 
+void MetaHomePanelInstaller::InstallBindings(Scope& scope) {
+    scope.Bind<MetaHomePanel>(_settings);
+}
+
 }  // namespace pawlora

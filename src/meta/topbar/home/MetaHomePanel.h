@@ -43,7 +43,7 @@ private:
 class MetaHomePanelInstaller final : public Installer {
 public:
     void Describe(Fields& fields) override;
-    void InstallBindings(Scope& scope) override { scope.Bind<MetaHomePanel>(_settings); }
+    void InstallBindings(Scope& scope) override;
 
 private:
     MetaHomePanel::Settings _settings;
