@@ -1,7 +1,9 @@
 #include "board/BoardTest.h"
 #include "board/content/drawing/Line.h"
 #include "board/content/effects/AntigravitationEffect.h"
+#include "board/content/hooks/ClipNames.h"
 #include "board/content/hooks/ContentAnimator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "contracts/GameplaySignals.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -76,6 +78,16 @@ TEST_F(DrawingTest, TheGravityWaveNudgesItsPathInOrderAndRepeatsUntilStopped) {
     EXPECT_EQ(ILiveContent::Count<AntigravitationEffect>(), 1);
     Service<SignalBus>().Fire(ActivateAntiGravitationEffectSignal{false});
     EXPECT_EQ(ILiveContent::Count<AntigravitationEffect>(), 0);
+}
+
+TEST_F(DrawingTest, EveryContentHasTheClipOrTheEffectThatShowsItsEnd) {
+    for (const ISlotContent* content : Content::GetTemplateList<ISlotContent>()) {
+        const std::vector<std::string> names = GetClipNames(content->GetNode());
+        if (!std::ranges::binary_search(names, "Destroying")) continue;
+        const Ref<ClipPlayer> player = content->GetNode().Get<ClipPlayer>();
+        ASSERT_TRUE(player && content->GetNode().Get<ContentAnimator>()) << content->name();
+        EXPECT_TRUE(content->destroyingEffect.Get() || player->Has("LayerDown")) << content->name();
+    }
 }
 
 TEST_F(DrawingTest, AHintFinishesItsRoundWhenAHintedChipIsHitOrATutorialStarts) {

@@ -85,6 +85,19 @@ TEST_F(FallingTest, AnExtendedGeneratorDropsItsCasesAlsoAfterAResume) {
     EXPECT_EQ(Grid(), "S / S / S");
 }
 
+TEST_F(FallingTest, AnExtendedGeneratorWithNothingToGiveDoesNotHoldTheBoardUp) {
+    Play("_E / _", "drop S 0");
+    EXPECT_EQ(Grid(), "_ / _");
+}
+
+TEST_F(FallingTest, AnIngredientOnAnInactiveHolderStaysThere) {
+    Play("K X / H X / _U X / X H", "goal ingredients 1 1");
+    At(0, 1).Deactivate();
+    At(0, 1).chip()->Hide();
+    DoubleTap({1, 0});
+    EXPECT_EQ(Grid(), "_ X / _ X / K X / X _");
+}
+
 TEST_F(FallingTest, IngredientsAreDroppedOneAtATimeAndCollectedOnHolders) {
     Play("_+ B / _ X / SU X", "goal ingredients 2 1");
     EXPECT_EQ(Count("Ingredient"), 1);

@@ -1,4 +1,5 @@
 #include "board/BoardTest.h"
+#include "board/content/boosters/BoosterSpawner.h"
 #include "board/content/chips/FleaChip.h"
 #include "board/content/chips/FlowerChip.h"
 #include "board/field/SlotRenderer.h"
@@ -52,6 +53,17 @@ TEST_F(ObstacleTest, EachMatchedChipBesideACrateTakesALayer) {
     Play("b X X X / b C3 X X / y b b X / b X X X");
     Swap({0, 0}, {0, 1});
     EXPECT_EQ(At(1, 2).GetCurrentContent()->layered()->layer, 1);
+}
+
+TEST_F(ObstacleTest, ABreakingCrateDoesNotPassMatchesOnToWhatHasTakenItsPlace) {
+    Play("C1 b");
+    At(0, 0).Hit();
+    Wait(0.14f);
+    ASSERT_EQ(Count("Crate"), 1);
+    const IChip* newcomer = BoosterSpawner::SpawnSimpleBomb(At(0, 0));
+    At(1, 0).Hit(HitContext::Create(HitReason::Matching));
+    board.Step(2);
+    EXPECT_FALSE(newcomer->destroying);
 }
 
 TEST_F(ObstacleTest, IceSpreadsOnlyAfterAMoveThatBrokeNone) {

@@ -90,6 +90,12 @@ void FleaChip::Deserialize(XmlElement element, SlotContent& record) {
     record["layer"].SetInt(Xml::Int(element, "layer"));
 }
 
+std::vector<std::string> FleaChip::GetSoundNames() const {
+    std::vector<std::string> names = IChip::GetSoundNames();
+    names.emplace_back("Jump");
+    return names;
+}
+
 void FleaChip::OnChangeLayer(int layersLeft) {
     if (!context) {
         Hit(nullptr);

@@ -22,6 +22,7 @@ public:
     void OnSetupByContentInfo(Slot& slot, SlotContent& info) override;
     void Serialize(XmlElement element) const override;
     void Deserialize(XmlElement element, SlotContent& record) override;
+    std::vector<std::string> GetSoundNames() const override;
 
     bool ScoreBeforeModifiers() const override { return true; }
     int destroyReward() const override { return 1; }

@@ -15,6 +15,7 @@ public:
     /// The path has two slots or more.
     void SetPath(EffectPath path);
     bool IsComplete() const override { return _isCompleted; }
+    std::vector<std::string> GetAnimationNames() const override { return {"OnDeath"}; }
 
 protected:
     void Launch() override;

@@ -18,6 +18,10 @@ public:
     void Repaint(ItemColor color);
     virtual bool IsComplete() const = 0;
 
+    /// The names that the effect's template may map to clips and sounds.
+    virtual std::vector<std::string> GetAnimationNames() const { return {}; }
+    virtual std::vector<std::string> GetSoundNames() const { return {}; }
+
 protected:
     virtual void Launch() = 0;
 
@@ -50,6 +54,7 @@ Ref<T> EmitEffect(const ContentTemplate<T>& source, Vec2 position) {
 class AnimationEffect : public IEffect {
 public:
     bool IsComplete() const override { return !IsPlayingClip(); }
+    std::vector<std::string> GetAnimationNames() const override { return {"Effect"}; }
 
 protected:
     void Launch() override { PlayClip("Effect"); }

@@ -10,6 +10,7 @@ namespace pawlora {
 class ParticleEffect : public IEffect {
 public:
     bool IsComplete() const override;
+    std::vector<std::string> GetSoundNames() const override { return {"Destroying"}; }
 
 protected:
     void Launch() override;

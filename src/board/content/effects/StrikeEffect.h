@@ -15,6 +15,8 @@ public:
     void SetTarget(Node& target) { _target = target; }
     bool HasArrived() const { return _hasArrived; }
     bool IsComplete() const override { return _isComplete; }
+    std::vector<std::string> GetAnimationNames() const override { return {"OnAwake", "OnDeath"}; }
+    std::vector<std::string> GetSoundNames() const override { return GetAnimationNames(); }
 
     Event<> onReach;
     /// Runs after `onReach`, with gravity still held.

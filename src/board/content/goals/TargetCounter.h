@@ -30,6 +30,7 @@ public:
     /// From 0 to 1, between the first number shown and zero.
     float GetPercentCompleted() const;
     std::vector<std::string> GetAnimationNames() const { return {"Complete"}; }
+    std::vector<std::string> GetSoundNames() const { return {"Complete"}; }
 
     /// Where collected things fly to.
     Ref<Node> nodeTarget;

@@ -26,15 +26,20 @@ void SlotGeneratorExtended::Describe(Fields& fields) {
     fields("delay", _delay);
 }
 
-void SlotGeneratorExtended::OnSetupByContentInfo(Slot&, SlotContent& info) {
+void SlotGeneratorExtended::OnSetupByContentInfo(Slot& home, SlotContent& info) {
     for (const LevelParameter& parameter : info.parameters) {
         // Looking a parameter up adds it, so a record may hold some that are no cases.
         if (parameter.Text.empty()) continue;
         pugi::xml_document document;
         SlotContent record = SlotContent::Deserialize(Xml::Parse(document, parameter.Text));
-        if (Content::GetTemplate<ISlotContent>(record.name)) _cases.push_back(std::move(record));
+        if (WeightOf(record) > 0 && Content::GetTemplate<ISlotContent>(record.name)) _cases.push_back(std::move(record));
     }
-    if (_cases.empty()) return;
+    // The board waits for a generator to fill its slot, so one that has nothing to give must not stay.
+    if (_cases.empty()) {
+        home.DetachContent(this);
+        Kill();
+        return;
+    }
     Every(_delay, [this] {
         if (!RequestGeneration(*slot)) return;
         if (const SlotContent* chosen = PickCase()) Generate(*chosen);

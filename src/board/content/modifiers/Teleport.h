@@ -22,6 +22,8 @@ public:
     void Serialize(XmlElement element) const override;
     void Deserialize(XmlElement element, SlotContent& record) override;
 
+    std::vector<std::string> GetSoundNames() const override { return {"Teleport"}; }
+
     void Update() override;
 
     /// A chip stands in the entrance and the exit is free, so the board has not settled yet.
