@@ -1,5 +1,8 @@
+#include "contracts/TopBarSignals.h"
 #include "drive/Command.h"
+#include "engine/core/SignalBus.h"
 #include "engine/storage/StoredSettings.h"
+#include "state/GamestateModel.h"
 
 namespace pawlora::drive {
 namespace {
@@ -13,7 +16,17 @@ Json ReadStored(Driver&, Arguments& arguments) {
     return Json::Object({{"value", nullptr}});
 }
 
+Json ExchangeState(Driver&, Arguments& arguments) {
+    GamestateModel& model = Service<GamestateModel>();
+    if (!arguments.IsEmpty()) {
+        model.DeserializeGamestate(arguments.Rest(), KeyedLists::Merge);
+        Service<SignalBus>().Fire(UpdateCountersSignal{});
+    }
+    return Json::Object({{"state", Json::Parse(model.SerializedGamestate())}});
+}
+
 const Command commands[] = {
+    {"state", ExchangeState},
     {"stored", ReadStored},
     {"restart", [](Driver& driver, Arguments&) { driver.Restart(); }},
 };
