@@ -1,5 +1,6 @@
 #include "gameplay/scene/Background.h"
 
+#include "contracts/GameplaySignals.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/scene/GameplayPanelsController.h"
@@ -32,10 +33,14 @@ void ResultScreenBackgroundAnimation::Describe(Fields& fields) {
     fields("pet", _petTransform);
     fields("scale", _scaleOnResultScreen);
     fields("petY", _petPositionY);
+    fields("petYUnderTopBar", _petYUnderTopBar);
     fields("duration", _animationDuration);
 }
 
 void ResultScreenBackgroundAnimation::Construct(SignalBus& signals) {
+    // The top bar comes down for the stars where the pet's head was.
+    signals.Subscribe<LevelCompletedSignal>(*this, [this] { Play(Vec2(1), _petYUnderTopBar); });
+    signals.Subscribe<LevelStartedSignal>(*this, &ResultScreenBackgroundAnimation::PlayResultAnimationOut);
     signals.Subscribe<GameplayBackgroundResultAnimateIn>(*this,
                                                          &ResultScreenBackgroundAnimation::PlayResultAnimationIn);
     signals.Subscribe<GameplayBackgroundResultAnimateOut>(*this,

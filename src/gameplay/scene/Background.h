@@ -39,6 +39,7 @@ private:
     Ref<Node> _petTransform;
     Vec2 _scaleOnResultScreen{1};
     float _petPositionY = 0;
+    float _petYUnderTopBar = 0;
     float _animationDuration = 0.5f;
 };
 
