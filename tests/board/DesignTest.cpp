@@ -41,7 +41,8 @@ TEST_F(Designs, SurviveBeingWrittenAndReadBack) {
     const auto copy = LevelDesign::Parse(Written(*design), "copy");
     EXPECT_EQ(Written(*copy), Written(*design));
     for (size_t i = 0; i < design->slots.size(); ++i) {
-        for (size_t k = 0; k < design->slots[i].content.size(); ++k) EXPECT_EQ(copy->slots.at(i).content.at(k).parameters, design->slots[i].content[k].parameters);
+        for (size_t k = 0; k < design->slots[i].content.size(); ++k)
+            EXPECT_EQ(copy->slots.at(i).content.at(k).parameters, design->slots[i].content[k].parameters);
     }
 }
 
@@ -63,7 +64,8 @@ TEST_F(Designs, AMalformedOneFailsWithTheFileAndTheReason) {
     };
     for (const Case& each : cases) {
         EXPECT_THAT([&] { LevelDesign::Parse(ReplaceAll(Sample, each.Sound, each.Damaged), "12.xml"); },
-                    testing::ThrowsMessage<std::runtime_error>(AllOf(testing::StartsWith("12.xml: "), testing::HasSubstr(each.Reason))));
+                    testing::ThrowsMessage<std::runtime_error>(
+                        AllOf(testing::StartsWith("12.xml: "), testing::HasSubstr(each.Reason))));
     }
 }
 
@@ -99,6 +101,11 @@ TEST_F(Designs, ADeepLevelPlaysInItsTopRows) {
 TEST_F(Designs, ChipsFallTheWayTheirSlotsPoint) {
     Play("_^ - - / _^ _< r<");
     EXPECT_EQ(Grid(), "r - - / _ _ _");
+}
+
+TEST_F(Designs, AChipAtTheEndOfASidewaysFlowStaysThere) {
+    Play("r< X< / X< _<", "physic Realistic");
+    EXPECT_EQ(Grid(), "r X / X _");
 }
 
 TEST_F(Designs, ADrawnPathEndsBeforeItMeetsItself) {

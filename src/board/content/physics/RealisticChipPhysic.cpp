@@ -8,7 +8,9 @@
 
 namespace pawlora {
 
-static bool HoldsLooseChip(const Slot* slot) { return slot && slot->chip() && !slot->block(); }
+static bool HoldsLooseChip(const Slot* slot) {
+    return slot && slot->chip() && !slot->block();
+}
 
 void RealisticChipPhysic::Initialize() {
     Project::events().onPlayingModeChanged.Subscribe(*this, [this](PlayingMode mode) {
@@ -50,8 +52,10 @@ void RealisticChipPhysic::RankSideSlot(Slot* slot, int priority) const {
 Slot* RealisticChipPhysic::GetFallingSlot(const Slot& slot) const {
     if (!slot.gravity || slot.falling.empty()) return nullptr;
 
-    const auto open = std::ranges::find_if(slot.falling, [](const Slot::FallingWay& way) { return way.target != nullptr; });
-    const Slot::FallingWay way = open != slot.falling.end() ? *open : Slot::FallingWay{Side::Bottom};
+    const auto open =
+        std::ranges::find_if(slot.falling, [](const Slot::FallingWay& way) { return way.target != nullptr; });
+    // At the end of its way a chip still leans that way: were it to slide down, a sideways flow could carry it back.
+    const Slot::FallingWay way = open != slot.falling.end() ? *open : slot.falling.front();
     if (IsAvailableForFalling(way.target)) return way.target;
 
     const bool wedged = (!way.target || HoldsLooseChip(way.target)) && HoldsLooseChip(slot[MirrorSide(way.side)]);
