@@ -1,5 +1,6 @@
 #include "drive/Screen.h"
 
+#include "app/windows/UiManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/text/Label.h"
@@ -39,7 +40,8 @@ std::vector<std::string> VisibleTexts() {
 }
 
 std::optional<std::string> TopWindowName() {
-    return std::nullopt;
+    const Ref<WindowView> window = Service<UiManager>().FrontWindow();
+    return window ? std::optional(window->GetNode().Name()) : std::nullopt;
 }
 
 }  // namespace pawlora::drive

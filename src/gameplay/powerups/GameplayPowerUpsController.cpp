@@ -58,6 +58,13 @@ void GameplayPowerUpsController::Reset() {
     SetEnergyCounterDisplayAbility();
 }
 
+// The input blocker and the bubble outlast the scene.
+void GameplayPowerUpsController::Dispose() {
+    if (_isUsing) _signals.Fire<UnblockInputScreenSignal>();
+    if (IsPowerUpSelected()) HideSpeechBubble();
+    PowerUpsController::Dispose();
+}
+
 void GameplayPowerUpsController::SetPresenterProperties() {
     PowerUpsController::SetPresenterProperties();
     ShowFreeMarkers();

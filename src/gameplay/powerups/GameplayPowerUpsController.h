@@ -15,6 +15,7 @@ public:
     GameplayPowerUpsController(const Panel& panel, SendPowerUpAnalyticsCommand& analytics);
 
     void Reset() override;
+    void Dispose() override;
     /// Does nothing while a use runs, which ends by cancelling anyway.
     void HandleCancelling() override;
 

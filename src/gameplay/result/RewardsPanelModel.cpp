@@ -20,7 +20,8 @@ RewardsPanelModel::RewardsPanelModel(PawloraLevelDataUtility& levels, PlayerReso
       _levelInfo(levelInfo),
       _pets(pets),
       _ads(ads),
-      _currentLevelNumber(progress.NextLevelNumber.Value()) {}
+      _currentLevelNumber(progress.NextLevelNumber.Value()),
+      _hasApproachedGoals(SessionInfo::current() && SessionInfo::current()->GetGoalsCompletionPercentage() > 0) {}
 
 bool RewardsPanelModel::ShowsNextLevelButtonInCentre() const {
     return _currentLevelNumber < END_TUTORIALS_LEVEL_NUMBER || (!IsPastLessons() && !LevelWon);
@@ -40,8 +41,7 @@ bool RewardsPanelModel::HasCoins() const {
 }
 
 bool RewardsPanelModel::CanShowDoubleRewards() const {
-    return _pets.IsAnyPetAfterStageUp() && _ads.IsRewardedVideoAvailable() && !Rewards.empty() &&
-           SessionInfo::current() && SessionInfo::current()->GetGoalsCompletionPercentage() > 0;
+    return _pets.IsAnyPetAfterStageUp() && _ads.IsRewardedVideoAvailable() && !Rewards.empty() && _hasApproachedGoals;
 }
 
 bool RewardsPanelModel::ShouldTeachStarChest() {

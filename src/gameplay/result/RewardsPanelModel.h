@@ -17,7 +17,7 @@ class RewardsPanelModel {
 public:
     static constexpr int END_TUTORIALS_LEVEL_NUMBER = 5;
 
-    /// It is made before a win moves the player's progress on.
+    /// It is made before a win moves the player's progress on, and before the goals are removed with the board.
     RewardsPanelModel(PawloraLevelDataUtility& levels, PlayerResources& resources, PlayerProgress& progress,
                       StarChestCurrencyNeedToOpen& starChestCost, LevelInfoContentManager& levelInfo,
                       PetCollectionUtility& pets, AdMediation& ads);
@@ -46,6 +46,7 @@ private:
     PetCollectionUtility& _pets;
     AdMediation& _ads;
     int _currentLevelNumber;
+    bool _hasApproachedGoals;
 };
 
 }  // namespace pawlora

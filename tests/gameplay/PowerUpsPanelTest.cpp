@@ -1,0 +1,128 @@
+#include <limits>
+
+#include "contracts/AnalyticsSignal.h"
+#include "contracts/PowerUpSignals.h"
+#include "gameplay/LevelTest.h"
+#include "gameplay/powerups/PowerUpButton.h"
+#include "gameplay/powerups/PowerUpsPanel.h"
+
+namespace pawlora {
+namespace {
+
+constexpr int Fox = 0, Lion = 5;
+
+class PowerUpsPanelTest : public LevelTest {
+protected:
+    void Use(std::string_view button, std::initializer_list<std::string_view> cells) {
+        Tap(button);
+        Wait(0.6);
+        for (const std::string_view cell : cells) Do("touch {}", cell);
+    }
+    bool IsSelected() { return Find<PowerUpsPanel>()->Controller().IsPowerUpSelected(); }
+};
+
+TEST_F(PowerUpsPanelTest, TheFirstUseIsFreeTheNextCostsElixirAndThenTheShopOpens) {
+    const OwnedPetData& pet = TakePet(Fox);
+    Wallet().Elixir.Set(2);
+    Lifetime listener;
+    std::vector<AnalyticsValue> wasFree;
+    Service<SignalBus>().Subscribe<AnalyticsSignal>(listener, [&](const AnalyticsSignal& event) {
+        if (event.EventName == "power_up") wasFree.push_back(*event.FindParam("Is_free"));
+    });
+    Open("goal colors 99");
+
+    Use("PowerUp0", {"2 2"});
+    Do("settle");
+    const DateTime stamp = pet.PowerUpsUsageDates[0];
+    EXPECT_NE(stamp, DateTime{});
+    EXPECT_EQ(Wallet().Elixir.Value(), 2);
+    EXPECT_GT(Session().GetScore(), 0);
+
+    Use("PowerUp0", {"2 2"});
+    Do("settle");
+    EXPECT_EQ(pet.PowerUpsUsageDates[0], stamp);
+    EXPECT_EQ(Wallet().Elixir.Value(), 0);
+    EXPECT_EQ(wasFree, (std::vector<AnalyticsValue>{1, 0}));
+
+    Wallet().Gems.Set(4);
+    Use("PowerUp0", {"2 2"});
+    Tap("BuyEnergy0");
+    WaitUntil("the shop to close", [&] { return Window().empty() && Shows("Tap a tile"); });
+    EXPECT_EQ(Wallet().Elixir.Value(), 2);
+    EXPECT_TRUE(IsSelected());
+}
+
+TEST_F(PowerUpsPanelTest, TheBackKeyUnselectsBeforeItPausesButNeverStopsAUse) {
+    TakePet(Fox, 4);
+    Open("goal colors 99");
+
+    Use("PowerUp1", {"0 0", "0 0"});
+    Do("back");
+    EXPECT_FALSE(IsSelected());
+    EXPECT_EQ(Window(), "");
+
+    Use("PowerUp1", {"2 0", "3 0"});
+    Do("back");
+    Fire<UnselectPowerUpsSignal>();
+    Do("settle");
+    EXPECT_GT(Session().GetScore(), 0);
+    EXPECT_TRUE(CanTap("Pause"));
+
+    Do("back");
+    AwaitWindow("PauseWindow");
+}
+
+TEST_F(PowerUpsPanelTest, ALockedButtonSaysWhenItOpensAndADimmedSlotIsNoAim) {
+    TakePet(4);
+    Open("goal colors 99");
+
+    Use("PowerUp2", {});
+    EXPECT_TRUE(Shows("when I reach level 8"));
+
+    // The frog's trick needs a booster, and there is none.
+    Use("PowerUp0", {"2 2"});
+    EXPECT_TRUE(IsSelected());
+    EXPECT_TRUE(Shows("Free!"));
+}
+
+TEST_F(PowerUpsPanelTest, MovesThatAreOnTheirWayHoldTheOfferBack) {
+    TakePet(Lion);
+    Open("moves 1; goal colors 99");
+
+    Use("PowerUp0", {"2 2"});
+    Wait(0.05);
+    MatchReds();
+    Wait(6);
+    EXPECT_EQ(Session().GetMovesCount(), 2);
+    EXPECT_EQ(Session().OutOfMovesDisplayedCount, 0);
+}
+
+TEST_F(PowerUpsPanelTest, ElixirIsEndlessInTheLastLessonAndGoneAfterIt) {
+    const OwnedPetData& pet = TakePet(Fox);
+    Open("goal colors 3", 5);
+
+    Use("PowerUp0", {"4 2"});
+    Do("settle");
+    EXPECT_EQ(Wallet().Elixir.Value(), std::numeric_limits<int>::max());
+    EXPECT_EQ(pet.PowerUpsUsageDates[0], DateTime{});
+
+    Do("bot");
+    EXPECT_EQ(Wallet().Elixir.Value(), 0);
+}
+
+TEST_F(PowerUpsPanelTest, BeforeALevelAPowerUpCountsDownAndTurnsFree) {
+    OwnedPetData& pet = TakePet(Fox);
+    pet.MarkPowerUpUsage(0);
+    Do("clock 7110");
+    const auto panel =
+        Service<PowerUpsPanel::Factory>().Create(PowerUpsPanel::Type::PreGameplay, Fox, Game().GetWorld().Root());
+    const PowerUpButton::Flags& first = panel->GetNode().GetInChildren<PowerUpButton>()->State();
+    EXPECT_TRUE(first.ShowsCountdown && !first.Free);
+
+    Do("clock 91");
+    Wait(0.1);
+    EXPECT_TRUE(first.Free && !first.ShowsCountdown);
+}
+
+}  // namespace
+}  // namespace pawlora
