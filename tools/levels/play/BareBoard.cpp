@@ -148,6 +148,8 @@ bool BareBoard::PlayOut() {
             throw std::runtime_error(
                 fmt::format("The board refused the move from {} to {}", move.From.ToString(), move.To.ToString()));
     }
+    if (!IsLevelOver() && session.IsCompleteTarget())
+        throw std::runtime_error("The goals are reached, and yet the board waits");
     return session.IsCompleteTarget();
 }
 
