@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/content/goals/SingleStarGoal.h"
 #include "board/content/goals/TargetCounter.h"
 #include "board/design/LevelDesign.h"
 #include "board/session/SessionInfo.h"
@@ -59,6 +60,12 @@ void GameplayTargetPanel::DeleteCounters() {
     for (const Ref<Node>& child : GetNode().ChildrenSnapshot()) {
         if (child != PersistentTargetCounter) child->Destroy();
     }
+}
+
+CounterList GameplayTargetPanel::EmitCounters() {
+    const SessionInfo* session = SessionInfo::current();
+    if (PersistentTargetCounter) PersistentTargetCounter->SetActive(session && session->IsLevelGoal<SingleStarGoal>());
+    return TargetPanel::EmitCounters();
 }
 
 CounterList GoalsTargetPanel::EmitCounters() {

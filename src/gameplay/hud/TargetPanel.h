@@ -21,11 +21,12 @@ class GameplayTargetPanel final : public TargetPanel {
 public:
     void Describe(Fields& fields) override { fields("persistentCounter", PersistentTargetCounter); }
 
-    /// A child that stays from level to level.
+    /// A child that stays from level to level, and stands in for the star goal, which has no counter of its own.
     Ref<Node> PersistentTargetCounter;
 
 private:
     void DeleteCounters() override;
+    CounterList EmitCounters() override;
 };
 
 /// A still picture of the goals: before the level, or when its moves have run out.
