@@ -7,7 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEV "-O0 -g1")
 set(CMAKE_CXX_FLAGS_SANITIZE "-Og -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
-set(CMAKE_CXX_FLAGS_THREAD "-Og -g1 -fsanitize=thread")
+# Asio uses fences, which the sanitizer cannot follow; its own locks cover the same ground.
+set(CMAKE_CXX_FLAGS_THREAD "-Og -g1 -fsanitize=thread -Wno-tsan")
 
 # Designated initialisers leave members to their defaults on purpose. g++ 12 reports restrict and maybe-uninitialized
 # falsely inside std::string and std::optional.
