@@ -1,6 +1,9 @@
 #include <thread>
 
 #include "backend/Backend.h"
+#include "contracts/ProxyCreationParameters.h"
+#include "contracts/WindowSignals.h"
+#include "engine/core/Strings.h"
 #include "game/GameTest.h"
 #include "net/backend/BackendManager.h"
 #include "net/backend/outside/DesktopSocialSdk.h"
@@ -75,6 +78,41 @@ TEST_F(OnlineTest, SavingProgressAndLoggingOutAndInAgainBringsItBack) {
     Tap("Single");
     Do("await Play");
     EXPECT_THAT(Events(), Not(HasSubstr(Service<AccountManager>().InstallationId())));
+}
+
+TEST_F(OnlineTest, ALevelAVideoAChestAndAPurchaseReachTheBackendOnceEach) {
+    Do("await Play");
+    Do(R"(state {"PlayerResources":{"Gems":5000,"Chests":2},"PlayerPets":{"SelectedPetId":0,"OwnedPets":[{"PetId":0,"Level":2}]}})");
+    Service<PlayerResources>().Stars.Set(19);
+    const auto level = folder.Write("three.level",
+                                    "number 8\nchapter 2\ngroup 1\nbonus none\nmoves 50\nstars 1 2 3\ngoal colors 3\n"
+                                    "board\nb b y b p\ny p o g o\np o b y p\nr r g r b\n");
+    Do("level {}", level.string());
+    ASSERT_EQ(Do("bot")["result"].AsString(), "won");
+    Tap("DoubleRewards");
+    Tap("OpenStarChest");
+    Tap("OpenChest");
+    Tap("Claim");
+    Do("await Map");
+    const ProxyCreationParameters coinShop{{ShopItemType::Coin, ShopType::Proxy}, ProxyShopOpenedFrom::Collection};
+    Fire(ShowWindowSignal{WindowType::PROXY_SHOP_WINDOW, coinShop.ToJson()});
+    Tap("BuyCoin0");
+    AwaitEvent("shop_close");
+
+    // Requests that overlap may overtake each other on the way.
+    std::vector<std::string> names;
+    const std::string events = Events();
+    for (std::string_view line : Split(Trim(events), '\n')) names.push_back(Json::Parse(line)["Event_name"].AsString());
+    EXPECT_THAT(
+        names, testing::UnorderedElementsAre("start_game", "chest", "end_game", "end_game_2", "level_up", "click_on_ad",
+                                             "ad_view", "chest", "shop_open", "collection_transaction", "shop_close"));
+    EXPECT_THAT(events, HasSubstr(R"("Win":1,"Goals":{)"));
+    EXPECT_THAT(events, HasSubstr(R"("Action":"Claim","Chest_id":2,"Type":"STAR_CHEST")"));
+    EXPECT_THAT(events, Not(HasSubstr(R"("Player_ID":"null")")));
+
+    const int coins = Service<PlayerResources>().Coins.Value();
+    Await("the purchase is uploaded",
+          [&] { return server.Players.GamestateOf(1)["PlayerResources"].Get<int>("Coins") == coins; });
 }
 
 TEST_F(OnlineTest, AServerErrorDuringALoginGivesTheScreenBack) {
