@@ -1,5 +1,6 @@
 #include "app/ShellTest.h"
 #include "app/widgets/fading/FadeManager.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 
@@ -51,6 +52,17 @@ TEST_F(FadingTest, InterruptedFadesStillDarkenAndRestoreFully) {
     Fade(UIGroup::TopBar, ImageFadeType::FadeOut, 0.1f);
     Fade(UIGroup::TopBar, ImageFadeType::FadeIn);
     EXPECT_EQ(ShadeOf("Bar"), 1);
+}
+
+TEST_F(FadingTest, ASkeletonFadesAsOneAndKeepsItsTint) {
+    Node& flea =
+        Make(R"(<Node><UIGroupMember group="BottomBar" includeChildren="false"/><Skeleton data="Flea"/></Node>)");
+    flea.Get<Skeleton>()->SetTint({0.5f, 0.5f, 0.5f, 1});
+    const Ref<Image> bone = flea.GetInChildren<Image>();
+    for (int i = 0; i < 2; ++i) Fade(UIGroup::BottomBar, ImageFadeType::FadeOut);
+    EXPECT_FLOAT_EQ(bone->Shade().r, 0.1f);
+    Fade(UIGroup::BottomBar, ImageFadeType::FadeIn);
+    EXPECT_EQ(bone->Shade().r, 0.5f);
 }
 
 TEST_F(FadingTest, NothingFadesWhileLocked) {

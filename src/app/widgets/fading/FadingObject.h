@@ -28,6 +28,7 @@ private:
         bool IsRaycastTarget;
         /// Images of the UI grow darker with every further fade-out; the rest stop at one shade.
         bool Accumulates;
+        float Duration;
         Color From{};
         Color To{};
     };
@@ -37,7 +38,7 @@ private:
         bool IsRaycastTarget;
     };
 
-    void Cache(const Node& node);
+    void Cache(const Node& node, bool isBone);
     void Animate(bool darken);
     void SetTouchable(bool touchable);
 
