@@ -1,0 +1,187 @@
+#include "contracts/AnalyticsSignal.h"
+#include "contracts/WindowSignals.h"
+#include "engine/input/InputSystem.h"
+#include "game/GameTest.h"
+#include "pets/album/CollectionElement.h"
+#include "pets/album/NotificationBadge.h"
+#include "pets/unlock/PetUnlockPanel.h"
+#include "pets/views/AnimatedPetManager.h"
+#include "state/PlayerPets.h"
+#include "state/PlayerProgress.h"
+#include "state/PlayerResources.h"
+#include "support/ExpectedErrors.h"
+
+namespace pawlora {
+namespace {
+
+struct Owned {
+    int Id, Level, Cards;
+};
+
+struct Album : GameTest {
+    void OpenWith(std::initializer_list<Owned> pets, int coins) {
+        Game();
+        for (const Owned& pet : pets) {
+            Service<PlayerPets>().AddOwnedPet(
+                std::make_unique<OwnedPetData>(pet.Id, "Rex", pet.Cards, false, pet.Level));
+        }
+        Service<PlayerPets>().SelectedPetId.Set(pets.begin()->Id);
+        Service<PlayerResources>().Coins.Set(coins);
+        Service<PlayerProgress>().NextLevelNumber.Set(6);
+        Tap("Play");
+        Tap("CollectionTab");
+        Wait(1);
+        Service<SignalBus>().Subscribe<AnalyticsSignal>(Game().GetWorld(), [this](const AnalyticsSignal& event) {
+            if (event.EventName.ends_with("_up")) reported.push_back(event.EventName);
+        });
+    }
+
+    static OwnedPetData& Pet(int id) { return *Service<PlayerPets>().GetPetById(id); }
+    /// Level, cards and coins.
+    static std::array<int, 3> Books(int id) {
+        return {Pet(id).Level.Value(), Pet(id).Cards.Value(), Service<PlayerResources>().Coins.Value()};
+    }
+    Skeleton& FigureIn(std::string_view window) {
+        return Game().GetWorld().Root().Find(window)->GetInChildren<AnimatedPetManager>()->CurrentPet()->GetSkeleton();
+    }
+
+    std::vector<std::string> reported;
+};
+
+TEST_F(Album, ListsOwnedPetsByLevelThenTheRestAndLeavesOutAnUnknownOne) {
+    OpenWith({{3, 2, 0}, {77, 5, 99}, {5, 4, 0}, {1, 2, 3}}, 400);
+    std::vector<int> order;
+    for (const auto& card : Game().GetWorld().Root().GetAllInChildren<CollectionElement>())
+        order.push_back(card->GetPetId());
+    EXPECT_EQ(order, (std::vector{5, 3, 1, 0, 2, 4}));
+    EXPECT_TRUE(Service<PlayerPets>().HasPet(77));
+
+    const Node& badge = Find<NotificationBadgePresenter>()->GetNode();
+    EXPECT_TRUE(badge.IsActiveSelf());
+    EXPECT_EQ(badge.GetInChildren<Label>()->Text(), "1");
+    Service<PlayerResources>().Coins.Set(399);
+    EXPECT_FALSE(badge.IsActiveSelf());
+
+    Tap("PetCard0");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("Find new pets in chests!"));
+    EXPECT_EQ(Window(), "");
+}
+
+TEST_F(Album, AStageUpIsPaidInOneStepBehindBlockedInput) {
+    OpenWith({{0, 2, 4}}, 500);
+    Tap("PetCard0");
+    Tap("StageUp");
+    Wait(3.3);
+    Do("back");
+    EXPECT_EQ(Books(0), (std::array{2, 4, 500}));
+    WaitUntil(
+        "anything is paid",
+        [] {
+            return Books(0) != std::array{2, 4, 500};
+        },
+        0.5);
+    EXPECT_EQ(Books(0), (std::array{3, 1, 100}));
+    EXPECT_EQ(reported, (std::vector<std::string>{"stage_up", "pet_stage_up"}));
+
+    WaitUntil(
+        "input is back", [] { return InputSystem::Get().IsUiEnabled(); }, 6);
+    EXPECT_EQ(Window(), "PetDetailedWindow");
+    EXPECT_FALSE(CanTap("StageUp"));
+
+    Pet(0).Cards.Set(5);
+    Fire(UpdateViewsByPetIdSignal{0});
+    Tap("GetCoins");
+    WaitUntil("the coin shop opens", [&] { return Window().starts_with("ProxyShop"); });
+}
+
+TEST_F(Album, AStageUpWhoseWindowIsSweptAwayStillCommitsAndGivesInputBack) {
+    OpenWith({{0, 1, 1}}, 300);
+    Tap("PetCard0");
+    Tap("StageUp");
+    Wait(1);
+    Fire(CloseAllWindowsSignal{});
+    Wait(4);
+    EXPECT_EQ(Books(0), (std::array{2, 0, 0}));
+    EXPECT_TRUE(CanTap("PetCard0"));
+    EXPECT_EQ(reported, std::vector<std::string>{"stage_up"}) << "the first of the game";
+}
+
+TEST_F(Album, AnEvolutionChangesTheSkinAndUnlocksAPowerUpUntilNoneIsLeft) {
+    OpenWith({{0, 7, 12}, {1, 4, 0}}, 1300);
+    Tap("PetCard0");
+    Tap("StageUp");
+    Wait(0.5);
+    Do("back");
+    EXPECT_EQ(FigureIn("EvolveWindow").Skin(), "skin_2");
+    Tap("ConfirmEvolution");
+    Wait(1);
+    EXPECT_EQ(Books(0), (std::array{8, 0, 0}));
+    EXPECT_EQ(FigureIn("PetDetailedWindow").Skin(), "skin_3");
+    EXPECT_EQ(Pet(0).PowerUpsMarkedNew.Items(), std::vector{2});
+    EXPECT_EQ(reported.back(), "new_power_up");
+
+    const ExpectedErrors expected{"pet 0 has no evolution left", "pet -1 has no evolution left"};
+    for (const char* pet : {"0", "-1"}) Fire(ShowTemporaryWindowSignal{WindowType::EVOLVE_WINDOW, pet});
+    EXPECT_EQ(Window(), "PetDetailedWindow");
+}
+
+TEST_F(Album, ANameIsStoredAsTypedAndNeverActsAsMarkup) {
+    OpenWith({{0, 1, 0}}, 0);
+    Tap("PetCard0");
+    Tap("PetName");
+    Do("type {}", "<b>{0}é猫</b>");
+    Do("key Enter");
+    EXPECT_EQ(Pet(0).Name.Value(), "<b>{0}é猫</b>");
+    EXPECT_TRUE(Shows("<b>{0}é猫</b>"));
+}
+
+TEST_F(Album, ANewPetIsRevealedNamedAndClaimedAndTheBackKeyReturnsToTheScene) {
+    OpenWith({{0, 1, 0}, {3, 1, 0}}, 0);
+    const Ref<PetUnlockPanel> panel = PetUnlockPanel::Create(*Game().GetWorld().Root().Find("Windows"));
+    panel->InitData(3);
+    panel->Show();
+    EXPECT_EQ(Pet(3).Name.Value(), "IDS_PET4_NAME");
+
+    Tap("PetName");
+    Do("key Backspace");
+    Tap("ConfirmName");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("Your pet needs a name!"));
+    Tap("PetName");
+    Do("type Hops");
+    Tap("ConfirmName");
+    Do("await ClaimPet");
+    EXPECT_FALSE(PetUnlockPanel::IsAllowedToContinue(panel));
+    Tap("ClaimPet");
+    EXPECT_TRUE(PetUnlockPanel::IsAllowedToContinue(panel));
+    EXPECT_EQ(Pet(3).Name.Value(), "Hops");
+
+    Do("back");
+    WaitUntil(
+        "home answers the back key", [&] { return !CanTap("PetCard0"); }, 2);
+}
+
+TEST_F(Album, APetFinishesItsEmotionBeforeRestingAndIgnoresOtherPetsRequests) {
+    OpenWith({{0, 1, 0}}, 0);
+    Tap("PetCard0");
+    Wait(0.5);
+    std::string played;
+    Skeleton& figure = FigureIn("PetDetailedWindow");
+    figure.Started.Subscribe(figure, [&](const Skeleton::Entry& entry) { played += entry.Animation + " "; });
+    const auto ask = [&](AnimationType type, int petId, std::string_view until) {
+        Fire(PlayPetAnimationSignal{type, petId});
+        WaitUntil(until, [&] { return figure.CurrentAnimation() == until; });
+    };
+
+    ask(AnimationType::Happy, 1, "idle");
+    ask(AnimationType::Action2, 0, "action_3");
+    ask(AnimationType::Action0, 0, "idle");
+    ask(AnimationType::Sad, 0, "sad_idle");
+    ask(AnimationType::Sad, 0, "sad_idle");
+    ask(AnimationType::Idle, 0, "idle");
+    EXPECT_EQ(played, "action_3 idle sad_event sad_idle sad_out idle ");
+}
+
+}  // namespace
+}  // namespace pawlora
