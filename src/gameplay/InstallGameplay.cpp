@@ -2,6 +2,7 @@
 
 #include "app/windows/WindowRegistry.h"
 #include "gameplay/powerups/PowerUpInstaller.h"
+#include "gameplay/pregame/PreGamePlayWindow.h"
 #include "gameplay/result/ResultScreenPresenter.h"
 #include "gameplay/scene/GameplayEventsWrapper.h"
 
@@ -22,6 +23,7 @@ Ref<WindowView> MakeResultWindow(Node& parent, const std::string& text) {
 void InstallGameplay(Scope& scope) {
     PowerUpInstaller::InstallBindings(scope);
     scope.Bind<GameplayEventsWrapper>().NonLazy();
+    InstallPreGamePlayWindow(scope);
 
     WindowRegistry& windows = scope.Resolve<WindowRegistry>();
     windows.Add(WindowType::PAUSE_WINDOW, TemplateRef("Gameplay/PauseWindow"));
