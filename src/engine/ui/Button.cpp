@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Fields.h"
+#include "engine/text/Label.h"
 
 namespace engine {
 
@@ -40,6 +41,16 @@ void Button::OnInteractableChanged() {
     if (!_greysOut) return;
     const Hsv look = IsInteractableSelf() ? Hsv{} : Hsv::Grey();
     for (const Ref<Image>& image : View().GetAllInChildren<Image>()) image->SetHsv(look);
+
+    for (const auto& [label, outline] : std::exchange(_outlines, {})) {
+        if (label) label->SetOutlineColor(outline);
+    }
+    if (IsInteractableSelf()) return;
+    for (const Ref<Label>& label : View().GetAllInChildren<Label>()) {
+        const Color outline = _outlines.emplace_back(label, label->OutlineColor()).second;
+        const float grey = (outline.r + outline.g + outline.b) / 3;
+        label->SetOutlineColor({grey, grey, grey, outline.a});
+    }
 }
 
 // Screens tween their buttons' scales too. The press gives way as soon as it finds a scale that it did not set, and is

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandler.h"
 
 namespace engine {
+
+class Label;
 
 /// Shrinks a little under the finger, and turns grey while it is not interactable.
 class Button : public Control {
@@ -30,6 +33,8 @@ private:
     float _pressScale = 0.93f;
     bool _greysOut = true;
 
+    /// The captions' own outline colours, while they are grey.
+    std::vector<std::pair<Ref<Label>, Color>> _outlines;
     Lifetime _press;
     Vec2 _restingScale{1};
     std::optional<Vec2> _pressedScale;

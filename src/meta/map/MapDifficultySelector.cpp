@@ -20,6 +20,11 @@ void MapDifficultySelector::Describe(Fields& fields) {
     fields("scaledKeyOffset", _scaledKeyOffset);
 }
 
+// A key in flight hangs in the top bar, which outlives the map.
+void MapDifficultySelector::OnDestroy() {
+    if (_key && !_key->IsWithin(GetNode())) _key->Destroy();
+}
+
 void MapDifficultySelector::ShowOnly(Node& state) {
     for (const Ref<Node>& each : {_locked, _active, _completed}) {
         each->SetActive(each == &state);

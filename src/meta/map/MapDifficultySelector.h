@@ -14,6 +14,7 @@ namespace pawlora {
 class MapDifficultySelector final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnDestroy() override;
 
     // Each of the three also undoes whatever the animations have left on the tab.
     void Lock() { ShowOnly(*_locked); }

@@ -56,12 +56,12 @@ Sequence TopBarPanelPresenter::SlideTo(TopBarPanelVisibleType state, bool animat
 }
 
 void TopBarPanelPresenter::HideChests(bool animate) {
-    Request(_animalChest, Hide, animate);
-    Request(_starChest, Hide, animate);
+    Set(_animalChest, Hide, animate);
+    Set(_starChest, Hide, animate);
 }
 
 void TopBarPanelPresenter::HideSettings(bool animate) {
-    Request(_settings, Hide, animate);
+    Set(_settings, Hide, animate);
 }
 
 void TopBarPanelPresenter::FadeChest(ChestType chest, TopBarPanelVisibleType type, bool animate) {
@@ -78,7 +78,11 @@ void TopBarPanelPresenter::SetAboveOverlay(bool above) {
 }
 
 void TopBarPanelPresenter::Request(Group& group, TopBarPanelVisibleType type, bool animate) {
-    if (type == DontChange || std::exchange(group.Recorded, type) == type) return;
+    if (type != DontChange && type != group.Recorded) Set(group, type, animate);
+}
+
+void TopBarPanelPresenter::Set(Group& group, TopBarPanelVisibleType type, bool animate) {
+    group.Recorded = type;
     FadeGroup(*group.Canvas, type, animate);
 }
 

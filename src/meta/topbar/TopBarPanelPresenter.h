@@ -40,6 +40,7 @@ private:
 
     Sequence SlideTo(TopBarPanelVisibleType state, bool animate);
     void Request(Group& group, TopBarPanelVisibleType type, bool animate);
+    void Set(Group& group, TopBarPanelVisibleType type, bool animate);
     void FadeGroup(CanvasGroup& group, TopBarPanelVisibleType type, bool animate) const;
 
     Group _currencyContainer;

@@ -1,0 +1,62 @@
+#include "journeys/HomeTest.h"
+#include "meta/topbar/TopBarPanelController.h"
+#include "state/Gamestate.h"
+
+namespace pawlora {
+namespace {
+
+using ChestTest = HomeTest;
+
+TEST_F(ChestTest, SkippingShowsEverythingAndClaimingBringsTheCountersUp) {
+    Give(R"({"Stars": 27, "Chests": 3, "Keys": 1})");
+    GoHome();
+    Tap("OpenStarChest");
+    EXPECT_TRUE(Shows("2/25"));
+    Do("back");
+    Tap("OpenAnimalChest");
+    Tap("OpenChest");
+    EXPECT_EQ(Wallet().Stars.Value(), 2);
+    EXPECT_EQ(Wallet().Keys.Value(), 1) << "the second chest must wait for the first";
+
+    const ResourcePresenter& coins = Service<TopBarPanelController>().GetSoftCurrencyPresenter();
+    for (int tap = 0; tap < 5; ++tap) Do("tap Skip");
+    Wait(1);
+    ASSERT_TRUE(CanTap("Claim"));
+    for (const char* amount : {"+600", "+15", "+10", "+4"}) EXPECT_TRUE(Shows(amount)) << amount;
+    EXPECT_EQ(coins.ResourceAmount(), 0);
+
+    Tap("Claim");
+    WaitUntilWindowsHaveClosed();
+    EXPECT_EQ(coins.ResourceAmount(), 600);
+    EXPECT_EQ(Service<PlayerPets>().GetCurrentPet()->Cards.Value(), 4);
+    EXPECT_FALSE(CanTap("OpenStarChest"));
+}
+
+TEST_F(ChestTest, ANewPetCannotBeSkipped) {
+    Give(R"({"Keys": 1})");
+    GoHome();
+    Tap("OpenAnimalChest");
+    Tap("OpenChest");
+    for (int tap = 0; tap < 10; ++tap) Do("tap 270 480");
+    for (const char* control : {"ConfirmName", "ClaimPet", "Claim"}) Tap(control);
+    WaitUntilWindowsHaveClosed();
+    EXPECT_EQ(Service<PlayerPets>().GetPetById(1)->Cards.Value(), 3);
+}
+
+TEST_F(ChestTest, TheTopBarFollowsAFetchedOrResetGamestateButNotARewardInFlight) {
+    GoHome();
+    Give(R"({"Keys": 1, "AnimalChests": 0})");
+    EXPECT_TRUE(CanTap("OpenAnimalChest"));
+    Wait(2);
+    EXPECT_TRUE(CanTap("ShopTab")) << "a fetched key starts no tutorial";
+
+    Wallet().Stars.Set(3);
+    Wallet().ReadJson(Wallet().ToJson());
+    EXPECT_TRUE(Shows("0/20"));
+
+    Service<Gamestate>().Clear();
+    EXPECT_FALSE(CanTap("OpenAnimalChest"));
+}
+
+}  // namespace
+}  // namespace pawlora
