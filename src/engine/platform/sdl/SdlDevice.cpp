@@ -5,10 +5,11 @@
 
 #include <ctime>
 #include <fstream>
+#include <random>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/storage/Storage.h"
 
 namespace engine {
 
@@ -20,7 +21,22 @@ std::string FirstLineOf(const char* file) {
     return line;
 }
 
+std::string KeptOrNewId(Storage& storage) {
+    constexpr const char* file = "device-id";
+    std::random_device random;
+    const std::string fresh = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    try {
+        if (const std::optional<std::string> kept = storage.Read(file)) return *kept;
+        storage.Write(file, fresh);
+    } catch (const StorageError& error) {
+        Log::Warning("The device id lasts for this run only: {}", error.what());
+    }
+    return fresh;
+}
+
 }  // namespace
+
+SdlDevice::SdlDevice(Storage& storage) : _uniqueId(KeptOrNewId(storage)) {}
 
 std::string SdlDevice::Language() const {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
@@ -36,10 +52,6 @@ std::string SdlDevice::OperatingSystem() const {
     utsname system{};
     uname(&system);
     return fmt::format("{} {}", system.sysname, system.release);
-}
-
-std::string SdlDevice::UniqueId() const {
-    return Random(std::hash<std::string>()(FirstLineOf("/etc/machine-id"))).Guid();
 }
 
 float SdlDevice::Dpi() const {

@@ -4,12 +4,17 @@
 
 namespace engine {
 
+class Storage;
+
 class SdlDevice final : public Device {
 public:
+    /// The id is drawn at the first start and kept in the storage, so it says nothing about the machine.
+    explicit SdlDevice(Storage& storage);
+
     std::string Language() const override;
     std::string Model() const override;
     std::string OperatingSystem() const override;
-    std::string UniqueId() const override;
+    std::string UniqueId() const override { return _uniqueId; }
     float Dpi() const override;
 
     DateTime UtcNow() const override { return SystemUtcNow(); }
@@ -17,6 +22,9 @@ public:
     TimeSpan BaseUtcOffset() const override;
 
     void OpenUrl(const std::string& url) override;
+
+private:
+    std::string _uniqueId;
 };
 
 }  // namespace engine

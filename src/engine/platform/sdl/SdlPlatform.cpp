@@ -42,7 +42,7 @@ struct SdlPlatform::Ports {
     SdlLibrary Library;
     SdlVideo Window;
     SdlInput Controls{Window};
-    SdlDevice Machine;
+    SdlDevice Machine{Files};
     CurlHttp Web;
     DesktopNotifier Notifications;
     std::unique_ptr<Audio> Speaker = OpenSdlAudio();
