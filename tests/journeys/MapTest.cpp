@@ -1,0 +1,161 @@
+#include "app/config/PawloraAppDataUtility.h"
+#include "engine/ui/Pager.h"
+#include "journeys/HomeTest.h"
+#include "meta/map/MapScroller.h"
+#include "meta/topbar/TopBarPanelController.h"
+
+namespace pawlora {
+namespace {
+
+using testing::ElementsAre;
+
+class MapTest : public HomeTest {
+protected:
+    int KeysShown() { return Service<TopBarPanelController>().GetAnimalChestTopBarPresenter().ShownCount(); }
+    int CentredChapter() {
+        const Ref<MapScroller> map = Find<MapScroller>();
+        return map->GetCenteredChapterIndex(map->ScrollRect().Content().AnchoredPosition().y);
+    }
+    void Swipe(std::string_view fromTo) {
+        Do("drag {}", fromTo);
+        Wait(2.5);
+    }
+    /// From the pre-game window.
+    void ExpectToPlayLevel(int globalNumber) {
+        Tap("Play");
+        WaitUntil("the level has begun", [this] { return IsOpen("Gameplay"); });
+        Wait(1);
+        EXPECT_EQ(Levels().RecentlyPlayedLevel, globalNumber);
+    }
+};
+
+TEST_F(MapTest, SwipesAndTabsLeadThroughTheFivePages) {
+    GoHome();
+    for (const char* page : {"Pets", "Home", "Shop", "Friends"}) {
+        Swipe("80 300 460 300");
+        EXPECT_TRUE(Shows(page));
+    }
+    EXPECT_TRUE(Shows("Coming soon!"));
+    EXPECT_THAT(Reported("shop_open", "Shop_ID"), ElementsAre("main"));
+    EXPECT_THAT(Reported("shop_close", "Shop_ID"), ElementsAre("main"));
+
+    Tap("LobbyTab");
+    Do("await QuickPlay");
+    EXPECT_THAT(Reported("lobby_tap", "Action"), ElementsAre("lobby"));
+    Do("back");
+    Do("await Confirm");
+}
+
+TEST_F(MapTest, ThePlayButtonOffersTheNextLevelAfterItsBump) {
+    WinLevels(2);
+    OpenMap();
+    Wait(0.6);
+    EXPECT_TRUE(Shows("Level 2"));
+    EXPECT_FALSE(CanTap("PlayLevel"));
+    Do("await PlayLevel");
+    EXPECT_TRUE(Shows("Level 3"));
+
+    Tap("ExpertTab");
+    EXPECT_TRUE(Shows("Finish the Challenging levels first!"));
+    EXPECT_FALSE(CanTap("PlayLevel"));
+    Tap("NormalTab");
+    Tap("PlayLevel");
+    ExpectToPlayLevel(8);
+}
+
+TEST_F(MapTest, QuickPlayTurnsToTheMapAndOffersTheLevel) {
+    GoHome();
+    Swipe("270 700 270 300");
+    ASSERT_EQ(CentredChapter(), 0);
+    Tap("LobbyTab");
+    Tap("QuickPlay");
+    Do("await Play");
+    EXPECT_EQ(Find<Pager>()->CurrentPage(), 4);
+    EXPECT_EQ(CentredChapter(), 1);
+    EXPECT_TRUE(Levels().UsedQuickPlay);
+    ExpectToPlayLevel(6);
+}
+
+TEST_F(MapTest, ARestartedLevelIsOfferedAtOnce) {
+    Service<PawloraAppDataUtility>().IsLevelRestarted = true;
+    OpenMap();
+    Do("await Play");
+    EXPECT_FALSE(Service<PawloraAppDataUtility>().IsLevelRestarted);
+}
+
+TEST_F(MapTest, AFinishedGroupPaysItsKeyAndUnlocksTheNextGroupAndIsland) {
+    WinLevels(5);
+    OpenMap();
+    Wait(1);
+    EXPECT_EQ(KeysShown(), 0);
+    EXPECT_FALSE(CanTap("ShopTab"));
+    Do("await PlayLevel");
+    EXPECT_EQ(KeysShown(), 1);
+    EXPECT_EQ(CentredChapter(), 2);
+    EXPECT_TRUE(Shows("Level 6 - 10"));
+
+    // Every element is used for other islands on the way to the top and back.
+    for (int swipe = 0; swipe < 4; ++swipe) Swipe("270 250 270 750");
+    EXPECT_EQ(CentredChapter(), 5);
+    for (int swipe = 0; swipe < 4; ++swipe) Swipe("270 750 270 250");
+    EXPECT_TRUE(Shows("Completed!"));
+    for (const Ref<MapDifficultySelector>& tab :
+         Find<MapScroller>()->GetNode().GetAllInChildren<MapDifficultySelector>()) {
+        EXPECT_EQ(tab->ActiveSelector().Scale(), Vec2(1));
+        EXPECT_TRUE(tab->KeyTransform().IsActiveSelf() && tab->KeyTransform().IsWithin(tab->ActiveSelector()));
+    }
+}
+
+TEST_F(MapTest, AHarderGroupUnlocksNoIsland) {
+    WinLevels(5);
+    Service<PlayerProgress>().NextLevelNumber.Set(11);
+    WinLevels(5);
+    OpenMap();
+    Do("await PlayLevel");
+    EXPECT_EQ(CentredChapter(), 1);
+    EXPECT_EQ(KeysShown(), 2);
+}
+
+TEST_F(MapTest, TheFirstKeyHoldsTheMapUntilItsChestHasBeenOpened) {
+    Give(R"({"AnimalChests": 0})");
+    WinLevels(5);
+    OpenMap();
+    Do("await OpenAnimalChest");
+    Wait(10);
+    EXPECT_EQ(CentredChapter(), 1);
+
+    for (const char* control : {"OpenAnimalChest", "OpenChest", "ConfirmName", "ClaimPet", "Claim"}) Tap(control);
+    Do("await PlayLevel");
+    EXPECT_EQ(CentredChapter(), 2);
+    EXPECT_EQ(Service<PlayerPets>().OwnedPets.size(), 2);
+    EXPECT_EQ(KeysShown(), 0);
+}
+
+TEST_F(MapTest, WithEveryLevelWonQuickPlayHasNothingToOffer) {
+    PlayerProgress& progress = Service<PlayerProgress>();
+    progress.LevelDataList.At(1).DifficultyGroup = 4;
+    for (int chapter = 3; chapter <= 6; ++chapter) progress.LevelDataList.Add({chapter, 4, 1});
+    GoHome();
+    EXPECT_TRUE(Shows("Completed!"));
+    Tap("LobbyTab");
+    Wait(1);
+    EXPECT_TRUE(Shows("Level ?"));
+    EXPECT_FALSE(CanTap("QuickPlay"));
+
+    Fire(ShowWindowSignal{WindowType::NO_MORE_SEGMENT});
+    Tap("Ok");
+    WaitUntilWindowsHaveClosed();
+}
+
+TEST_F(MapTest, InputComesBackWhenTheMapIsTakenAwayInTheMiddleOfASequence) {
+    WinLevels(5);
+    OpenMap();
+    const Node& topBar = Service<TopBarPanelController>().GetNode();
+    WaitUntil("the key is in flight", [&] { return static_cast<bool>(topBar.Find("Key")); });
+    OpenMap();
+    Do("await ShopTab");
+    EXPECT_FALSE(topBar.Find("Key"));
+}
+
+}  // namespace
+}  // namespace pawlora
