@@ -87,20 +87,26 @@ Routine LevelRule::BeforeMatching() {
     _startMatchingDate = matchDate;
 }
 
+/// A swap may begin while the board is still settling. Until it is over its two chips cannot fall and may yet go back,
+/// so the board must be neither judged nor saved.
+static bool IsSwapUnderWay() {
+    return std::ranges::any_of(Slot::all(), &Slot::IsLockedForFalling);
+}
+
 Routine LevelRule::AfterMatching() {
     bool wasBlocked = false;
     for (float unlockedFor = 0; unlockedFor <= UnlockedBeforeJudging;) {
-        const bool isBlocked = !ISlotContent::gravityLockers().empty();
+        const bool isBlocked = !ISlotContent::gravityLockers().empty() || IsSwapUnderWay();
         wasBlocked |= isBlocked;
         unlockedFor = isBlocked ? 0 : unlockedFor + Time::Delta();
         co_yield NextFrame;
     }
-    co_yield wasBlocked || _startMatchingDate != matchDate ? PlayingMode::Gravity : PlayingMode::Reaction;
+    co_yield wasBlocked || IsSwapUnderWay() || _startMatchingDate != matchDate ? PlayingMode::Gravity : PlayingMode::Reaction;
 }
 
 Routine LevelRule::AfterGravity() {
     co_yield NextFrame;
-    Routine settled = WaitWithDelay([] { return !IsBoardMoving(); }, Moment);
+    Routine settled = WaitWithDelay([] { return !IsBoardMoving() && !IsSwapUnderWay(); }, Moment);
     co_yield std::move(settled);
     co_yield PlayingMode::Matching;
 }

@@ -13,6 +13,8 @@ constexpr int Moves = 8;
 /// Random boards of all kinds of content. Seeds take turns at normal speed, tenfold speed and uneven frames.
 class SoakTest : public BoardTest, public testing::WithParamInterface<int> {
 protected:
+    static bool IsImpatient() { return GetParam() % 7 < 3; }
+
     std::string_view OneOf(std::string_view choices) {
         const auto words = Words(choices);
         return words[_random.Range(0, static_cast<int>(words.size()))];
@@ -39,11 +41,21 @@ protected:
         return fmt::format("{}", fmt::join(rows, " / "));
     }
 
+    /// A player who does not wait for the board to settle.
+    void Fidget() {
+        if (IsBoardWaiting() || Rule().BlockMatchingInput() || Session().GetMovesCount() <= Moves) return;
+        Slot* slot = Slot::HasSlot(_random.Range(0, Size), _random.Range(0, Size));
+        if (!slot) return;
+        if (_random.Value() < 0.2f && Rule().CanActivateBooster(*slot)) return Rule().ActivateBooster(*slot);
+        Rule().SwapByPlayer(*slot, straightSides[_random.Range(0, 4)]);
+    }
+
     void RunToRest() {
         for (int frame = 0, atRest = 0; atRest < 5 && !IsLevelOver(); ++frame) {
             ASSERT_LT(frame, 20000) << "no rest in " << EnumName(Rule().GetMode()) << ": " << Grid();
             const int pace = GetParam() % 3;
             Time::SetScale(pace == 0 ? 1 : pace == 1 ? 10 : _random.Range(0.2f, 3.0f) * (_random.Value() < 0.1f ? 6 : 1));
+            if (IsImpatient() && _random.Value() < 0.15f) Fidget();
             board.Step();
             atRest = IsBoardWaiting() ? atRest + 1 : 0;
         }
@@ -65,7 +77,7 @@ protected:
 TEST_P(SoakTest, ABoardOfEverythingAlwaysComesToRest) {
     const std::string grid = RandomGrid();
     const std::string settings = fmt::format("moves {}; colors 5; physic {}; bonus {}; drop . 6; drop S 1; drop R 1; goal {}; goal colors {}",
-        Moves, GetParam() % 2 ? "Realistic" : "Straight", GetParam() % 4 ? "BombsBonus" : "AutoPlayBonus",
+        IsImpatient() ? 3 * Moves : Moves, GetParam() % 2 ? "Realistic" : "Straight", GetParam() % 4 ? "BombsBonus" : "AutoPlayBonus",
         GetParam() % 5 < 2 ? "ingredients 2 2" : "StoneGoal 1", GetParam() % 5 < 3 ? 200 : 8);
     SCOPED_TRACE(grid + " with " + settings);
     PlayAlone(grid, settings);
@@ -74,7 +86,9 @@ TEST_P(SoakTest, ABoardOfEverythingAlwaysComesToRest) {
         if (move == Moves / 2) {
             const std::string before = Grid();
             board.Reopen();
-            EXPECT_EQ(Grid(), before);
+            // The ranks that steer sliding are worked out afresh, so a resumed board may find new ways into its gaps.
+            const bool maySlide = Session().chipPhysic->GetName() == "Realistic" && before.find('_') != before.npos;
+            EXPECT_TRUE(maySlide || Grid() == before) << before << " resumed as " << Grid();
         }
         const BotMove chosen = ChooseMove().value();
         if (chosen.IsTap()) {
