@@ -105,12 +105,16 @@ TEST_F(BoardInput, InClickModePressesPickSlotsAndSwapNothing) {
     ControlAssistantEvents control;
     std::vector<int> picked;
     control.ChangeControlModeToClick();
-    control.AddClickOnBoardAction(listener, [&](Slot* slot) { picked.push_back(slot->x()); });
-    control.AddClickElseWhere(listener, [&] { picked.push_back(-1); });
+    control.AddClickOnBoardAction(listener, [&](Slot* slot) { picked.push_back(slot ? slot->x() : -1); });
+    control.AddClickElseWhere(listener, [&] { picked.push_back(-2); });
     Swap({3, 0}, {2, 0});
     At(0, 0).ActivateWithoutInput();
     board.Tap({0, 0});
-    EXPECT_THAT(picked, testing::ElementsAre(3, -1));
+    for (PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
+        board.Platform().Controls.Post(PointerEvent{phase, 0, {0, 900}});
+        board.Step();
+    }
+    EXPECT_THAT(picked, testing::ElementsAre(3, -1, -2)) << "a slot, the board behind a dimmed slot, and off the board";
     EXPECT_EQ(Grid(), "r r g r");
 }
 
