@@ -15,7 +15,7 @@ namespace {
 
 constexpr int PageSize = 1024;
 constexpr int Margin = 2;
-constexpr std::string_view ApplicationIcon = "brand/icon";
+constexpr std::string_view DesktopFolder = "desktop";
 
 std::string WritePage(const Picture& page, const std::string& name, bool opaque, const Path& out) {
     const std::string file = ReplaceAll(name, "/", "-") + ".qoi";
@@ -75,12 +75,13 @@ void BakeBackdrop(const Sprite& sprite, const Path& out) {
     WriteFile(out / "Atlas/index.txt", WritePage(page, sprite.name, true, out) + IndexLine(sprite, page, 0, 0));
 }
 
-void BakeIcons(const Sprite& sprite, const Path& out) {
-    for (const int size : {64, 256}) WriteIcon(sprite, size, out / fmt::format("Icon/pawlora-{}.png", size));
+void BakeIcon(const Sprite& sprite, const Path& out) {
+    WritePng(sprite, out / "Icon" / (Path(sprite.name).filename() += ".png"));
 }
 
 std::string Ingredients(const Sprite& sprite) {
-    return fmt::format("{} {} {} {} {} {} {} {}\n", sprite.name, sprite.left, sprite.top, sprite.width, sprite.height, sprite.pixelsPerUnit, fmt::join(sprite.borders, " "), sprite.svg);
+    return fmt::format("{} {} {} {} {} {} {} {}\n", sprite.name, sprite.left, sprite.top, sprite.width, sprite.height,
+                       sprite.pixelsPerUnit, fmt::join(sprite.borders, " "), sprite.svg);
 }
 
 }  // namespace
@@ -89,14 +90,12 @@ std::vector<Job> AtlasJobs(const std::vector<Sprite>& sprites) {
     std::vector<Job> jobs;
     std::map<std::string, std::vector<Sprite>> folders;
     for (const Sprite& sprite : sprites) {
-        if (sprite.backdrop) {
-            jobs.push_back({"Art/" + sprite.name, Ingredients(sprite),
-                            [sprite](const Path& out, const Path&) { BakeBackdrop(sprite, out); }});
+        if (sprite.backdrop || sprite.folder == DesktopFolder) {
+            const auto bake = sprite.backdrop ? BakeBackdrop : BakeIcon;
+            jobs.push_back(
+                {"Art/" + sprite.name, Ingredients(sprite), [=](const Path& out, const Path&) { bake(sprite, out); }});
         } else {
             folders[sprite.folder].push_back(sprite);
-        }
-        if (sprite.name == ApplicationIcon) {
-            jobs.push_back({"Icon", Ingredients(sprite), [sprite](const Path& out, const Path&) { BakeIcons(sprite, out); }});
         }
     }
     for (const auto& [folder, members] : folders) {

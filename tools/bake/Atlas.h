@@ -5,7 +5,7 @@
 
 namespace bake {
 
-/// A job for each art folder, each backdrop and the application icon.
+/// A job for each art folder, each backdrop and each of the desktop's icons.
 std::vector<Job> AtlasJobs(const std::vector<Sprite>& sprites);
 
 }  // namespace bake

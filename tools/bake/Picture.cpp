@@ -31,8 +31,7 @@ public:
 
         GError* error = nullptr;
         const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
-            g_object_unref);
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
         if (handle && rsvg_handle_render_document(handle.get(), Pen(), &viewport, &error)) return;
         const std::string message = sprite.name + ": " + error->message;
         g_error_free(error);
@@ -63,6 +62,10 @@ private:
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> _pen;
 };
 
+int Pixels(const Sprite& sprite, float units) {
+    return std::max(1, int(std::lround(units * sprite.pixelsPerUnit)));
+}
+
 void AppendBytes(std::string& out, std::initializer_list<int> bytes) {
     for (const int byte : bytes) out += char(byte);
 }
@@ -85,8 +88,7 @@ void AppendChange(std::string& out, Pixel last, Pixel pixel) {
 }  // namespace
 
 Picture Picture::Of(const Sprite& sprite) {
-    const auto pixels = [&](float units) { return std::max(1, int(std::lround(units * sprite.pixelsPerUnit))); };
-    Picture picture(pixels(sprite.width), pixels(sprite.height));
+    Picture picture(Pixels(sprite, sprite.width), Pixels(sprite, sprite.height));
     const Canvas canvas(picture._width, picture._height);
     canvas.Draw(sprite, {0, 0, double(picture._width), double(picture._height)});
     for (int y = 0; y < picture._height; ++y) {
@@ -144,9 +146,10 @@ std::string Picture::EncodeQoi() const {
     return out;
 }
 
-void WriteIcon(const Sprite& sprite, int size, const Path& png) {
-    const Canvas canvas(size, size);
-    canvas.Draw(sprite, {0, 0, double(size), double(size)});
+void WritePng(const Sprite& sprite, const Path& png) {
+    const int width = Pixels(sprite, sprite.width), height = Pixels(sprite, sprite.height);
+    const Canvas canvas(width, height);
+    canvas.Draw(sprite, {0, 0, double(width), double(height)});
     canvas.Save(png);
 }
 

@@ -35,7 +35,7 @@ private:
     std::vector<Pixel> _pixels;
 };
 
-void WriteIcon(const Sprite& sprite, int size, const Path& png);
+void WritePng(const Sprite& sprite, const Path& png);
 
 /// Draws the sprites side by side with their names, for looking at while drawing.
 void WritePreview(const std::vector<Sprite>& sprites, float zoom, const Path& png);

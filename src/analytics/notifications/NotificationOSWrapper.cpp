@@ -15,7 +15,7 @@ using namespace engine;
 
 constexpr const char* ServiceName = "notifications";
 
-/// All that a phone would be told, though the desktop shows only the texts.
+/// All that a phone would be told, though the desktop shows only the texts and the large icon.
 Json Describe(const NotificationOSData& data) {
     return Json::Object({{"id", data.Id},
                          {"delaySeconds", data.Delay.TotalSeconds()},
@@ -54,7 +54,7 @@ void NotificationOSWrapper::CancelAllNotifications() {
 void NotificationOSWrapper::ShowWhatIsDue() {
     while (!_schedule.empty() && _schedule.front().Due <= Time::UtcNow()) {
         const NotificationOSData& data = _schedule.front().Data;
-        if (_pauses.IsPaused()) _notifier.Show({data.Title, data.Message});
+        if (_pauses.IsPaused()) _notifier.Show({data.Title, data.Message, data.LargeIcon});
         _schedule.erase(_schedule.begin());
     }
 }

@@ -26,6 +26,7 @@ void Button::OnDisable() {
 
 void Button::OnPointerDown(const Gesture&) {
     Rise();
+    ShowPressedFace();
     _press.StartRoutine(Sink());
 }
 
@@ -53,6 +54,14 @@ void Button::OnInteractableChanged() {
     }
 }
 
+void Button::ShowPressedFace() {
+    const Ref<Image> face = View().Get<Image>();
+    if (!face || !face->GetSprite()) return;
+    _restingFace = face->GetSprite();
+    _pressedFace = Sprite::Find(fmt::format("{}_pressed", _restingFace.Name()));
+    if (_pressedFace) face->SetSprite(_pressedFace);
+}
+
 // Screens tween their buttons' scales too. The press gives way as soon as it finds a scale that it did not set, and is
 // undone before the click is raised, so that no animation starts from the pressed size.
 Routine Button::Sink() {
@@ -69,6 +78,10 @@ Routine Button::Sink() {
 
 void Button::Rise() {
     _press.End();
+    if (const Sprite pressed = std::exchange(_pressedFace, {})) {
+        const Ref<Image> face = View().Get<Image>();
+        if (face && face->GetSprite() == pressed) face->SetSprite(_restingFace);
+    }
     if (View().Scale() == std::exchange(_pressedScale, std::nullopt)) View().SetScale(_restingScale);
 }
 

@@ -3,12 +3,14 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
 class Label;
 
-/// Shrinks a little under the finger, and turns grey while it is not interactable.
+/// Shrinks a little under the finger, showing the sprite "<its own>_pressed" if there is one, and turns grey while it
+/// is not interactable.
 class Button : public Control {
 public:
     Event<> Clicked;
@@ -26,6 +28,7 @@ protected:
 
 private:
     Node& View() const { return _view ? *_view : GetNode(); }
+    void ShowPressedFace();
     Routine Sink();
     void Rise();
 
@@ -35,6 +38,8 @@ private:
 
     /// The captions' own outline colours, while they are grey.
     std::vector<std::pair<Ref<Label>, Color>> _outlines;
+    Sprite _restingFace;
+    Sprite _pressedFace;
     Lifetime _press;
     Vec2 _restingScale{1};
     std::optional<Vec2> _pressedScale;

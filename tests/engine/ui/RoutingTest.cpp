@@ -1,4 +1,5 @@
 #include "engine/input/Collider.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTest.h"
 
@@ -66,6 +67,20 @@ TEST_F(RoutingTest, APressThatEndsElsewhereOrIsInterruptedIsNoClickAndLeavesTheB
 
     EXPECT_EQ(clicks, "");
     EXPECT_EQ(button.Scale(), Vec2(1));
+}
+
+TEST_F(RoutingTest, AButtonWearsItsPressedFaceUntilReleasedOrGivenAnother) {
+    Screen(R"(<Node name="A" size="200 200"><Image sprite="ui/button_green"/><Button/></Node>)");
+    Image& face = Part<Image>("A");
+    Touch(Down, {0, 0});
+    EXPECT_EQ(face.GetSprite().Name(), "ui/button_green_pressed");
+    Touch(Up, {0, 0});
+    EXPECT_EQ(face.GetSprite().Name(), "ui/button_green");
+
+    Touch(Down, {0, 0});
+    face.SetSprite(Sprite::Named("ui/button_grey"));
+    Touch(Up, {0, 0});
+    EXPECT_EQ(face.GetSprite().Name(), "ui/button_grey");
 }
 
 TEST_F(RoutingTest, APressGivesWayToWhoeverElseScalesTheButton) {

@@ -17,7 +17,9 @@ void DesktopNotifier::Show(const SystemNotification& notification) {
     // The service reads a body as markup, and a summary as it stands.
     g_autofree gchar* message = g_utf8_make_valid(notification.Message.c_str(), -1);
     g_autofree gchar* body = g_markup_escape_text(message, -1);
-    NotifyNotification* shown = notify_notification_new(notification.Title.c_str(), body, _icon.c_str());
+    std::filesystem::path icon = _icon.parent_path() / (notification.Icon + ".png");
+    if (!std::filesystem::exists(icon)) icon = _icon;
+    NotifyNotification* shown = notify_notification_new(notification.Title.c_str(), body, icon.c_str());
     g_autoptr(GError) error = nullptr;
     if (!notify_notification_show(shown, &error)) {
         Log::Warning("Cannot show a notification: {}", error ? error->message : "no reason given");

@@ -5,10 +5,12 @@
 
 namespace engine {
 
-/// Plain text: neither part is ever read as markup.
+/// Plain text: neither title nor message is ever read as markup.
 struct SystemNotification {
     std::string Title;
     std::string Message;
+    /// The name of a PNG beside the application's icon, which is shown if there is no such file.
+    std::string Icon;
 };
 
 /// The system's notification area.
