@@ -106,6 +106,16 @@ TEST_F(LevelWindowsTest, AVideoDoublesTheRewardsEvenForAPlayerWhoQuitsAfterIt) {
     EXPECT_EQ(Service<PlayerPets>().GetCurrentPet()->Cards.Value(), 2);
 }
 
+TEST_F(LevelWindowsTest, TheFirstFullStarChestIsOpenedFromTheResultAndItsCardsShowThere) {
+    TakePet(0, 2);
+    Wallet().Stars.Set(19);
+    Win();
+    WaitUntil("the lesson on chests", [&] { return Shows("filled a chest"); });
+    for (const char* control : {"OpenStarChest", "OpenChest", "Claim"}) Tap(control);
+    Do("await Map");
+    EXPECT_TRUE(Shows("2/3"));
+}
+
 TEST_F(LevelWindowsTest, TapsSkipTheShowAndLoseNothingOfIt) {
     Win();
     const double start = Time::Now();

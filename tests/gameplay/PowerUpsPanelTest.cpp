@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "contracts/AnalyticsSignal.h"
+#include "contracts/PetSignals.h"
 #include "contracts/PowerUpSignals.h"
 #include "gameplay/LevelTest.h"
 #include "gameplay/powerups/PowerUpButton.h"
@@ -95,6 +96,24 @@ TEST_F(PowerUpsPanelTest, MovesThatAreOnTheirWayHoldTheOfferBack) {
     Wait(6);
     EXPECT_EQ(Session().GetMovesCount(), 2);
     EXPECT_EQ(Session().OutOfMovesDisplayedCount, 0);
+}
+
+TEST_F(PowerUpsPanelTest, ThePetWorriesAtFiveMovesAndARoarCalmsIt) {
+    TakePet(Lion);
+    Open("moves 6; goal colors 99");
+    Lifetime listener;
+    std::vector<AnimationType> moods;
+    Service<SignalBus>().Subscribe<PlayPetAnimationSignal>(listener, [&](const PlayPetAnimationSignal& signal) {
+        if (signal.Interrupt) moods.push_back(signal.AnimationType);
+    });
+
+    MatchReds();
+    Wait(1);
+    EXPECT_TRUE(Shows("5 moves left!"));
+    Do("settle");
+    Use("PowerUp0", {"2 2"});
+    Wait(2.5);
+    EXPECT_EQ(moods, (std::vector{AnimationType::Nervous, AnimationType::Idle}));
 }
 
 TEST_F(PowerUpsPanelTest, ElixirIsEndlessInTheLastLessonAndGoneAfterIt) {

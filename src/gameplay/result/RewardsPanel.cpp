@@ -6,6 +6,7 @@
 #include "app/windows/UiManager.h"
 #include "contracts/GameplaySignals.h"
 #include "contracts/PanelSignals.h"
+#include "contracts/PetSignals.h"
 #include "contracts/RewardSignals.h"
 #include "contracts/SceneSignals.h"
 #include "contracts/TutorialSignals.h"
@@ -37,6 +38,8 @@ RewardsPanelController::RewardsPanelController(RewardsPanelPresenter& presenter,
       _ads(ads),
       _adAnalytics(adAnalytics) {
     signals.Subscribe<UpdatePendingRewardsIfDoubledSignal>(*this, &RewardsPanelController::CheckDoubleRewards);
+    // A chest can be opened from this window, and hold cards.
+    signals.Subscribe<UpdateViewsByPetIdSignal>(*this, [this] { _presenter.ShowPetCards(_model.CurrentPetId()); });
     adListener.Rewarded.Subscribe(*this, &RewardsPanelController::DoubleRewards);
 }
 

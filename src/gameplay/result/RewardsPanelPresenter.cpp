@@ -69,9 +69,12 @@ void RewardsPanelPresenter::Setup(const RewardsPanelModel& model) {
     }
     Layout::Rebuild(*RewardsContainer);
     LabelButtons(model);
+    ShowPetCards(model.CurrentPetId());
+}
 
-    // The cards are paid apart from the bar, which only shows them arriving.
-    PetProgress->UpdateByPetId(model.CurrentPetId());
+// The level's cards are paid apart from the bar, which only shows them arriving.
+void RewardsPanelPresenter::ShowPetCards(int petId) {
+    PetProgress->UpdateByPetId(petId);
     PetProgress->SavePetCardsState();
 }
 

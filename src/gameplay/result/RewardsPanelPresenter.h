@@ -47,6 +47,7 @@ public:
     RewardItemFacade& SlotOf(ChestItemType type) const;
     /// A slot that has something already counts up.
     void AddToSlot(ChestItemType type, int amount);
+    void ShowPetCards(int petId);
     void MakeMapButtonGreen();
 
     Ref<Node> Root;

@@ -1,0 +1,197 @@
+#include "board/design/LevelDesign.h"
+#include "board/session/SessionInfo.h"
+#include "game/GameTest.h"
+#include "gameplay/tutorials/TutorialController.h"
+#include "state/Gamestate.h"
+
+namespace pawlora {
+namespace {
+
+/// A player's first quarter of an hour, by pointer.
+class NewPlayerTest : public GameTest {
+protected:
+    static SessionInfo& Session() { return *SessionInfo::current(); }
+    static PlayerResources& Wallet() { return Service<PlayerResources>(); }
+    static PlayerPets& Pets() { return Service<PlayerPets>(); }
+    static int NextLevel() { return Service<PlayerProgress>().NextLevelNumber.Value(); }
+    static bool IsTaught() { return Service<TutorialController>().IsTutorialActive(); }
+
+    void PickCandidate(std::string_view candidate) {
+        Tap("Play");
+        WaitUntil("the candidates", [&] { return Shows("Choose your companion"); });
+        Tap(candidate);
+        Tap("Choose");
+    }
+
+    /// Until the goals of a new attempt have come and gone.
+    void AwaitAttempt() {
+        WaitUntil(
+            "a new attempt",
+            [&] { return SessionInfo::current() && Session().isPlaying && Session().GameNumber() != _attempt; }, 60);
+        _attempt = Session().GameNumber();
+        Wait(6);
+    }
+
+    void PlayLessons() {
+        for (int lesson = 1; lesson <= 5; ++lesson) {
+            AwaitAttempt();
+            ASSERT_EQ(Session().level(), lesson);
+            EXPECT_TRUE(IsTaught()) << lesson;
+            ASSERT_EQ(Do("bot")["result"], Json("won")) << lesson;
+        }
+    }
+
+    void FollowTutorial() {
+        WaitUntil("a tutorial", IsTaught, 60);
+        while (Do("follow")["followed"].AsBool()) {
+        }
+    }
+
+    void OpenTheFirstPetChest() {
+        FollowTutorial();
+        for (const char* control : {"OpenChest", "ConfirmName", "ClaimPet", "Claim"}) Tap(control);
+    }
+
+    void StartFromMap() {
+        Tap("PlayLevel");
+        Tap("Play");
+        AwaitAttempt();
+    }
+
+    /// Spares the test the other moves, any of which might win the level.
+    void MakeTheLastMove() {
+        Session().design->SetMovesCountValue(1);
+        ASSERT_EQ(Do("bot")["result"], Json("out_of_moves"));
+    }
+
+    void PlayUntilWon() {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const Json result = Do("bot")["result"];
+            if (result == Json("won")) return;
+            if (result == Json("out_of_moves")) Tap("Close");
+            Tap("NextLevel");
+            AwaitAttempt();
+        }
+        FAIL() << "level " << Session().level() << " was never won";
+    }
+
+private:
+    std::string _attempt;
+};
+
+class StarterPetTest : public NewPlayerTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StarterPetTest, IsLedThroughTheLessonsToTheStarterPack) {
+    PickCandidate(std::array{"Pet", "Pet#2", "Pet#3"}.at(GetParam()));
+    Tap("ConfirmName");
+    PlayLessons();
+    Tap("Map");
+    WaitUntil("the map", [&] { return IsOpen("Map"); });
+
+    EXPECT_EQ(Pets().SelectedPetId.Value(), GetParam());
+    EXPECT_EQ(Wallet().Coins.Value(), 700);
+    EXPECT_EQ(Wallet().Gems.Value(), 15);
+    EXPECT_EQ(Wallet().Elixir.Value(), 10);
+    EXPECT_EQ(Wallet().Keys.Value(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StarterPetTest, testing::Values(0, 1, 2));
+
+TEST_F(NewPlayerTest, CanThinkAgainAndADoubleTapStillMakesOnePet) {
+    PickCandidate("Pet");
+    Do("back");
+    Tap("Back");
+    Wait(2);
+    Do("tap 440 460");
+    Tap("Choose");
+    Tap("PetName");
+    Do("type Pingo");
+    Do("key Enter");
+    Tap("ConfirmName");
+    Do("tap ConfirmName");
+    AwaitAttempt();
+
+    ASSERT_EQ(Pets().OwnedPets.size(), 1u);
+    EXPECT_EQ(Pets().GetCurrentPet()->PetId, 2);
+    EXPECT_TRUE(Pets().GetCurrentPet()->Name.Value().ends_with("Pingo"));
+}
+
+TEST_F(NewPlayerTest, TakesThePetFromTheChestIntoALevelButNotOneThatIsStillHiding) {
+    PickCandidate("Pet");
+    Tap("ConfirmName");
+    PlayLessons();
+    Tap("Map");
+    OpenTheFirstPetChest();
+
+    Tap("PlayLevel");
+    for (const char* control : {"Next", "Next"}) {
+        Tap(control);
+        Wait(1);
+    }
+    Do("tap Play");
+    Wait(3);
+    EXPECT_TRUE(Shows("still hiding"));
+
+    Tap("Previous");
+    Wait(1);
+    Tap("Play");
+    AwaitAttempt();
+    EXPECT_EQ(Pets().SelectedPetId.Value(), Pets().OwnedPets[1]->PetId);
+    EXPECT_FALSE(Pets().GetCurrentPet()->IsNewPet.Value());
+}
+
+TEST_F(NewPlayerTest, MeetsEveryWindowOfALevelInTheFirstTwoAfterTheLessons) {
+    PickCandidate("Pet");
+    Tap("ConfirmName");
+    PlayLessons();
+    Tap("Map");
+    OpenTheFirstPetChest();
+
+    StartFromMap();
+    Tap("Pause");
+    Tap("Restart");
+    Tap("Play");
+    AwaitAttempt();
+
+    MakeTheLastMove();
+    Tap("BuyMoves");
+    Do("settle");
+    EXPECT_EQ(Session().GetMovesCount(), 5);
+    EXPECT_EQ(Wallet().Gems.Value(), 6);
+
+    MakeTheLastMove();
+    Tap("Close");
+
+    // The pet from the chest came with a card, so even a loss leads to the first level-up.
+    FollowTutorial();
+    EXPECT_EQ(Pets().OwnedPets[1]->Level.Value(), 2);
+    Tap("Close");
+    Tap("MapTab");
+
+    StartFromMap();
+    MakeTheLastMove();
+    Tap("Close");
+    Tap("NextLevel");
+    AwaitAttempt();
+    PlayUntilWon();
+    Tap("Map");
+
+    StartFromMap();
+    FollowTutorial();
+    Tap("PowerUp0");
+    Wait(0.6);
+    Do("touch 3 3");
+    EXPECT_NE(Pets().GetCurrentPet()->PowerUpsUsageDates[0], DateTime{});
+    PlayUntilWon();
+
+    const int cards = Pets().GetCurrentPet()->Cards.Value();
+    Tap("DoubleRewards");
+    WaitUntil("the video", [&] { return !CanTap("Map"); });
+    Tap("Map");
+    WaitUntil("the map", [&] { return IsOpen("Map"); });
+    EXPECT_EQ(Pets().GetCurrentPet()->Cards.Value(), cards + 2);
+    EXPECT_EQ(NextLevel(), 8);
+}
+
+}  // namespace
+}  // namespace pawlora
