@@ -32,9 +32,9 @@ std::set<std::string> KindsIn(const LevelDesign& design) {
     return kinds;
 }
 
-using Campaign = BoardTest;
+using Levels = BoardTest;
 
-TEST_F(Campaign, UsesEverythingThatABoardCanHoldAndNothingElse) {
+TEST_F(Levels, UsesEverythingThatABoardCanHoldAndNothingElse) {
     std::set<std::string> used;
     for (int number = 1; number <= LevelCount; ++number) used.merge(KindsIn(*Design(number)));
 
@@ -52,7 +52,7 @@ TEST_F(Campaign, UsesEverythingThatABoardCanHoldAndNothingElse) {
 }
 
 // Winning an island's first group opens the next island, so the harder groups may be played much later, or never.
-TEST_F(Campaign, BringsInEachObstacleOnTheMainRoadAndOneAtATime) {
+TEST_F(Levels, BringsInEachObstacleOnTheMainRoadAndOneAtATime) {
     std::set<std::string> met;
     for (int number = 1; number <= LevelCount; ++number) {
         const auto design = Design(number);
@@ -85,7 +85,7 @@ TEST_P(EachLevel, CanBeWonWithAStar) {
     EXPECT_GE(Session().GetStarCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, EachLevel, testing::Range(1, LevelCount + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Range(1, LevelCount + 1), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pawlora
