@@ -25,12 +25,14 @@ protected:
             _looks = 0;
             ++_attempts[SessionInfo::current()->level()];
         });
-        Project::events().onLevelComplete.Subscribe(Game().GetWorld(), [this] { won.insert(SessionInfo::current()->level()); });
+        Project::events().onLevelComplete.Subscribe(Game().GetWorld(),
+                                                    [this] { won.insert(SessionInfo::current()->level()); });
     }
 
     void LookAndAct() {
         Wait(0.5);
-        for (const std::string& text : drive::VisibleTexts()) ASSERT_THAT(text, testing::Not(testing::HasSubstr("IDS_")));
+        for (const std::string& text : drive::VisibleTexts())
+            ASSERT_THAT(text, testing::Not(testing::HasSubstr("IDS_")));
         ASSERT_LT(++_looks, MostLooksBetweenLevels) << "The player is stuck: " << Do("screen").Dump();
         _controls = drive::ReachableControls();
 
@@ -50,7 +52,9 @@ protected:
     std::set<int> won;
 
 private:
-    bool Offers(std::string_view name) const { return std::ranges::count(_controls, name, &drive::ScreenControl::Name) > 0; }
+    bool Offers(std::string_view name) const {
+        return std::ranges::count(_controls, name, &drive::ScreenControl::Name) > 0;
+    }
 
     bool TapFirstOf(std::initializer_list<std::string_view> names) {
         for (const std::string_view name : names) {
@@ -66,7 +70,8 @@ private:
     static std::optional<int> PetToRaise() {
         const auto& collection = Service<PetCollectionUtility>();
         for (const OwnedPetData* pet : collection.GetPetsAvailableForStageUp()) {
-            if (collection.GetStageUpOrEvolveCost(pet->PetId) > 0 && collection.CanAffordStageUpByPetId(pet->PetId)) return pet->PetId;
+            if (collection.GetStageUpOrEvolveCost(pet->PetId) > 0 && collection.CanAffordStageUpByPetId(pet->PetId))
+                return pet->PetId;
         }
         return std::nullopt;
     }
@@ -74,7 +79,9 @@ private:
     bool HasErrand() const { return PetToRaise() || Offers("OpenStarChest") || Offers("OpenAnimalChest"); }
 
     bool AnswerWindow() {
-        if (TapFirstOf({"Play", "OpenChest", "ConfirmName", "ClaimPet", "Claim", "ConfirmEvolution", "StageUp", "Later", "Choose", "Figure"})) return true;
+        if (TapFirstOf(
+                {"Play", "OpenChest", "ConfirmName", "ClaimPet", "Claim", "ConfirmEvolution", "StageUp", "Later"}))
+            return true;
         return !Window().empty() && TapFirstOf({"Close"});
     }
 
@@ -106,10 +113,13 @@ private:
 };
 
 TEST_F(CampaignTest, ANewPlayerWinsEveryLevelAndFindsItAllAgainAfterARestart) {
+    for (const char* control : {"Play", "Pet", "Choose", "ConfirmName"}) Tap(control);
     while (won.size() < LevelCount || !IsAtHomeWithNothingToDo()) ASSERT_NO_FATAL_FAILURE(LookAndAct());
     const auto& collection = Service<PetCollectionUtility>();
     EXPECT_EQ(Service<PlayerPets>().OwnedPets.size(), 6u);
-    EXPECT_TRUE(std::ranges::any_of(Service<PlayerPets>().OwnedPets, [&](const OwnedPetData* pet) { return collection.GetPetEvolutionStage(pet->PetId) == 2; }));
+    EXPECT_TRUE(std::ranges::any_of(Service<PlayerPets>().OwnedPets, [&](const OwnedPetData* pet) {
+        return collection.GetPetEvolutionStage(pet->PetId) == 2;
+    }));
     EXPECT_FALSE(Service<PawloraLevelDataUtility>().GetNextAvailableLevelToCompleteOnLowestDifficulty());
 
     const std::string finalState = Do("state")["state"].Dump();

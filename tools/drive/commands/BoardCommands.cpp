@@ -28,15 +28,21 @@ constexpr double Patience = 120;
 constexpr double SettledSeconds = 0.5;
 constexpr int SwipeFrames = 3;
 
-int2 TakeCell(Arguments& arguments) { return {arguments.Integer(), arguments.Integer()}; }
+int2 TakeCell(Arguments& arguments) {
+    return {arguments.Integer(), arguments.Integer()};
+}
 
 /// A press on the board would reach the level rule.
 bool TakesInput() {
-    if (!IsBoardWaiting() || !ControlAssistant::main()->IsListening() || BoardController::main()->IsSliding() || UiPanel::UiAnimation() > 0) return false;
-    return Slot::all().empty() || !std::ranges::all_of(Slot::all(), [](const Slot* slot) { return PickTouchTarget(World::Current().Root(), slot->GetNode().Position()) != nullptr; });
+    if (!IsBoardWaiting() || !ControlAssistant::main()->IsListening() || BoardController::main()->IsSliding() ||
+        UiPanel::UiAnimation() > 0)
+        return false;
+    return !PickTouchTarget(World::Current().Root(), BoardController::main()->GetNode().Position());
 }
 
-bool IsOutOfMoves() { return IsBoardWaiting() && SessionInfo::current()->OutOfLimit(); }
+bool IsOutOfMoves() {
+    return IsBoardWaiting() && SessionInfo::current()->OutOfLimit();
+}
 
 /// Runs frames until the condition has held for that long.
 void WaitUntilSteady(Driver& driver, const std::function<bool()>& condition, double seconds, std::string_view what) {
@@ -92,11 +98,15 @@ void OpenLevel(Driver& driver, Arguments& arguments) {
     const auto attempt = [] { return SessionInfo::current() ? SessionInfo::current()->GameNumber() : ""; };
     const std::string attemptBefore = attempt();
     Service<SignalBus>().Fire(OpenGamplaySceneSignal{Reach(design->number)});
-    if (!driver.WaitUntil([&] { return attempt() != attemptBefore; }, Patience)) throw std::runtime_error("the level did not start");
-    WaitUntilSteady(driver, [] { return TakesInput() || IsOutOfMoves(); }, 0.1, "come to take input");
+    if (!driver.WaitUntil([&] { return attempt() != attemptBefore; }, Patience))
+        throw std::runtime_error("the level did not start");
+    WaitUntilSteady(
+        driver, [] { return TakesInput() || IsOutOfMoves(); }, 0.1, "come to take input");
 }
 
-Json NameOf(const ISlotContent* content) { return content ? Json(content->name()) : Json(); }
+Json NameOf(const ISlotContent* content) {
+    return content ? Json(content->name()) : Json();
+}
 
 Json Describe(const Slot& slot) {
     std::vector<std::string> modifiers;
@@ -138,19 +148,23 @@ void MakeMove(Driver& driver) {
     driver.Tap(booster);
 }
 
-bool IsTeaching() { return Service<TutorialController>().IsTutorialActive(); }
+bool IsTeaching() {
+    return Service<TutorialController>().IsTutorialActive();
+}
 
 Json PlayBot(Driver& driver, Arguments& arguments) {
     constexpr int mostIdleAttempts = 60;
     const int limit = arguments.IsEmpty() ? std::numeric_limits<int>::max() : arguments.Integer();
     // The level may be about to begin, behind a loading screen.
-    if (!driver.WaitUntil([] { return SessionInfo::current() && !IsLevelOver(); }, 10) && !SessionInfo::current()) throw std::runtime_error("no level is being played");
+    if (!driver.WaitUntil([] { return SessionInfo::current() && !IsLevelOver(); }, 10) && !SessionInfo::current())
+        throw std::runtime_error("no level is being played");
 
     SessionInfo& session = *SessionInfo::current();
     const int movesBefore = session.swapEvent;
     const auto awaitsPlayer = [] { return TakesInput() || IsOutOfMoves() || (IsBoardWaiting() && IsTeaching()); };
     for (int idle = 0, lastMove = movesBefore;;) {
-        WaitUntilSteady(driver, awaitsPlayer, IsTeaching() || session.swapEvent == 0 ? SettledSeconds : 0.1, "come to take input");
+        WaitUntilSteady(driver, awaitsPlayer, IsTeaching() || session.swapEvent == 0 ? SettledSeconds : 0.1,
+                        "come to take input");
         if (IsLevelOver()) return Json::Object({{"result", session.IsCompleteTarget() ? "won" : "lost"}});
         if (IsOutOfMoves()) return Json::Object({{"result", "out_of_moves"}});
         if (session.swapEvent - movesBefore >= limit) return Json::Object({{"result", "playing"}});
@@ -169,7 +183,8 @@ const Command commands[] = {
     {"board", DescribeBoard},
     {"swap", Swap},
     {"touch", [](Driver& driver, Arguments& arguments) { driver.Tap(CellCenter(TakeCell(arguments))); }},
-    {"settle", [](Driver& driver, Arguments&) { WaitUntilSteady(driver, IsBoardWaiting, SettledSeconds, "come to rest"); }},
+    {"settle",
+     [](Driver& driver, Arguments&) { WaitUntilSteady(driver, IsBoardWaiting, SettledSeconds, "come to rest"); }},
     {"bot", PlayBot},
 };
 
