@@ -97,9 +97,9 @@ TEST_F(OnlineTest, ALevelAVideoAChestAndAPurchaseReachTheBackendOnceEach) {
     const ProxyCreationParameters coinShop{{ShopItemType::Coin, ShopType::Proxy}, ProxyShopOpenedFrom::Collection};
     Fire(ShowWindowSignal{WindowType::PROXY_SHOP_WINDOW, coinShop.ToJson()});
     Tap("BuyCoin0");
-    AwaitEvent("shop_close");
 
     // Requests that overlap may overtake each other on the way.
+    for (const char* last : {"shop_open", "collection_transaction", "shop_close"}) AwaitEvent(last);
     std::vector<std::string> names;
     const std::string events = Events();
     for (std::string_view line : Split(Trim(events), '\n')) names.push_back(Json::Parse(line)["Event_name"].AsString());

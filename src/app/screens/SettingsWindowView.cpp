@@ -82,7 +82,7 @@ void SettingsWindowView::Start() {
 void SettingsWindowView::Wire(const Switch& buttons, void (AudioAssistant::*changeVolume)(float), float onVolume) {
     const auto switchTo = [this, changeVolume](float volume) {
         return [this, changeVolume, volume] {
-            (_audio->*changeVolume)(volume);
+            std::invoke(changeVolume, *_audio, volume);
             SetVolumeToggles();
         };
     };

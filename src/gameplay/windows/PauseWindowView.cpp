@@ -73,7 +73,7 @@ void PauseWindowView::Start() {
 void PauseWindowView::ListenToVolumeButtons() {
     const auto bind = [this](Button& button, void (AudioAssistant::*change)(float), float volume) {
         button.Clicked.Subscribe(*this, [this, change, volume] {
-            (_audio->*change)(volume);
+            std::invoke(change, *_audio, volume);
             UpdateVolumeToggles();
         });
     };
