@@ -1,0 +1,74 @@
+#include "game/GameTest.h"
+#include "levels/sketch/LevelSketch.h"
+#include "state/PlayerResources.h"
+#include "support/TempFolder.h"
+
+namespace pawlora {
+namespace {
+
+/// Two matches to be made, a bomb, and nothing to refill the board with.
+constexpr const char* Sketch = R"(
+    number {}
+    moves 2
+    stars 100 200 9000
+    generators none
+    bonus none
+    goal colors {}
+    board
+    r r g rG - b b y b
+    - - - -  - - - - -
+    B - - -  - p p o p
+)";
+
+class BoardCommands : public GameTest {
+protected:
+    std::string Design(int number, int redsWanted) {
+        const std::string name = fmt::format("{}.xml", number);
+        _folder.Write(name, BakeLevel(fmt::format(Sketch, number, redsWanted)));
+        return (_folder.Path() / name).string();
+    }
+    int BoardValue(const char* key) { return Do("board").Get<int>(key); }
+
+    TempFolder _folder;
+};
+
+TEST_F(BoardCommands, PlayADesignWithoutItsTutorialAndPayItsStars) {
+    Do("level {}", Design(1, 3));
+    EXPECT_THAT(Do("board").Dump(), testing::HasSubstr(R"({"x":3,"y":2,"chip":"SimpleChip","block":null,"color":0,"modifiers":["Glass"]})"));
+    Do("touch 3 2");
+    Do("touch 2 2");
+    Do("settle");
+    EXPECT_FALSE(Do("board").Get<bool>("playing"));
+    EXPECT_EQ(Service<PlayerResources>().Stars.Value(), 2);
+}
+
+TEST_F(BoardCommands, AKilledGameResumesItsLevelButLendsItToNoOther) {
+    Do("level {}", Design(7, 9));
+    Do("swap 3 2 2 2");
+    Do("settle");
+    Game().Restart(false);
+    Do("level {}", Design(7, 9));
+    EXPECT_EQ(BoardValue("score"), 300);
+    EXPECT_EQ(Do("bot").Get<std::string>("result"), "out_of_moves");
+
+    // This also has to get past the offer of more moves, and there is no such level on the map.
+    Do("level {}", Design(999, 9));
+    EXPECT_EQ(BoardValue("score"), 0);
+    EXPECT_EQ(Do("bot 1").Get<std::string>("result"), "playing");
+    EXPECT_EQ(BoardValue("moves"), 1);
+}
+
+TEST_F(BoardCommands, AMalformedDesignIsRefusedAndTheGameGoesOn) {
+    _folder.Write("broken.xml", "<level/>");
+    const Json refusal = Game().Execute("level " + (_folder.Path() / "broken.xml").string());
+    EXPECT_THAT(refusal.Get<std::string>("error"), testing::HasSubstr("broken.xml: <level> lacks the attribute"));
+
+    Do("level {}", Design(6, 9));
+    Tap("Pause");
+    Wait(1);
+    Do("level {}", Design(8, 3));
+    EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
+}
+
+}  // namespace
+}  // namespace pawlora
