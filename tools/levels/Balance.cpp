@@ -106,7 +106,7 @@ std::string FitStars(const std::string& sketch, int seeds) {
                           ? report.StarScores[0]
                           : std::max(500, rounded(Quantile(report.OfWins(&Attempt::ScoreBeforeBonus), 0) * 0.7));
     const int third = std::max(first + 1000, rounded(Quantile(scores, 0.76)));
-    const int second = std::clamp(rounded(Quantile(scores, 0.33)), first + 500, third - 500);
+    const int second = std::max(first + 500, rounded(std::min(Quantile(scores, 0.33), (first + third) / 2)));
     return WithSetting(sketch, "stars", fmt::format("{} {} {}", first, second, third));
 }
 
