@@ -88,8 +88,7 @@ void LocalizableText::Translate() {
     if (_textColorizer && !_textColorizer->IsException(_ids))
         text = _textColorizer->LookForPhrasesToColor(std::move(text));
 
-    TextComponent().SetFont(
-        Font::Named(language == "ru" ? "Fonts/MPLUSRounded1c-Bold_SDF" : "Fonts/Baloo-Regular_SDF"));
+    TextComponent().SetFont(LocalizationManager::CurrentFont());
     TextComponent().SetText(std::move(text));
 }
 

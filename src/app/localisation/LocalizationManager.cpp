@@ -7,6 +7,7 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
 
 namespace pawlora {
 
@@ -35,10 +36,6 @@ struct Current {
     std::string Language = SystemLanguage();
     Translation Texts = LoadTranslation(Language);
     Event<> Changed;
-};
-
-struct Fallback {
-    Translation Texts = LoadTranslation(FallbackLanguage);
 };
 
 }  // namespace
@@ -70,8 +67,12 @@ Event<>& LanguageChanged() {
     return PerRun<Current>().Changed;
 }
 
+const Font& CurrentFont() {
+    return Font::Named(CurrentLanguage() == "ru" ? "Fonts/MPLUSRounded1c-Bold_SDF" : "Fonts/Baloo-Regular_SDF");
+}
+
 bool IsKnownKey(std::string_view ids) {
-    return PerRun<Current>().Texts.Find(ids) || PerRun<Fallback>().Texts.Find(ids);
+    return PerRun<Current>().Texts.Find(ids) != nullptr;
 }
 
 }  // namespace LocalizationManager

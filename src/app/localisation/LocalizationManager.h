@@ -7,6 +7,10 @@
 
 #include "engine/core/Event.h"
 
+namespace engine {
+class Font;
+}
+
 namespace pawlora {
 
 /// The texts of the current language.
@@ -26,8 +30,10 @@ const std::string& CurrentLanguage();
 /// An unsupported code sets the fallback language.
 void SetCurrentLanguage(std::string_view code);
 engine::Event<>& LanguageChanged();
+/// Russian has a font of its own.
+const engine::Font& CurrentFont();
 
-/// Whether the current language has the key, or the fallback language, in which texts are written first.
+/// Whether the current language has the key.
 bool IsKnownKey(std::string_view ids);
 
 }  // namespace LocalizationManager
