@@ -51,11 +51,11 @@ public:
 private:
     void Touch(PointerPhase phase, Vec2 point);
 
+    int _errorsBefore = Log::ErrorCount();
     LaunchOptions _launchOptions;
     HeadlessPlatform _platform;
     std::unique_ptr<Application> _application;
     int64_t _frames = 0;
-    int _errorsBefore = Log::ErrorCount();
 };
 
 }  // namespace pawlora::drive
