@@ -4,6 +4,7 @@
 #include "board/rule/LevelRule.h"
 #include "board/session/SessionInfo.h"
 #include "contracts/AnalyticsSignal.h"
+#include "contracts/WindowSignals.h"
 #include "engine/ui/Button.h"
 #include "game/GameTest.h"
 #include "gameplay/tutorials/TutorialController.h"
@@ -199,6 +200,23 @@ TEST_F(TutorialTest, ALevelsTutorialEndsWithTheLevel) {
     SessionInfo::current()->rule->Fail();
     Wait(1);
     EXPECT_FALSE(IsActive());
+}
+
+TEST_F(TutorialTest, RestartingALessonBeginsItsTutorialAnew) {
+    LaunchOnFirstBoard("");
+    Service<TutorialController>().Model().LoadDefaultTutorialsFromResources();
+    Fire<ShowLevelTutorialSignal>();
+    Wait(1);
+    const std::string attempt = SessionInfo::current()->GameNumber();
+    // The step has dimmed the pause button.
+    Fire(ShowWindowSignal{WindowType::PAUSE_WINDOW});
+    Tap("Restart");
+    WaitUntil("the next attempt is taught",
+              [&] { return SessionInfo::current()->GameNumber() != attempt && IsActive(); });
+
+    while (drive::FollowTutorial(Game())) continue;
+    EXPECT_THAT(reported, ElementsAre("1/2", "1/2", "2/2"));
+    EXPECT_TRUE(CanTap("Pause"));
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "contracts/WindowSignals.h"
+#include "gameplay/pregame/PreGamePlayView.h"
+#include "gameplay/pregame/ScrollViewPreGamePlay.h"
+#include "journeys/HomeTest.h"
+#include "meta/rules/levels/PreGameplayHelper.h"
+
+namespace pawlora {
+namespace {
+
+TEST(PetCellDataTest, TheSelectedPetLeadsAndTheFirstTwoOfTheGameAreAlwaysThere) {
+    struct Case {
+        int Selected;
+        std::vector<int> Owned, Listed;
+    };
+    const Case cases[] = {{-1, {}, {0, 1}}, {2, {0, 2}, {2, 0, 1}}, {5, {4, 1, 5}, {5, 4, 1, 0}}};
+    for (const auto& [selected, owned, listed] : cases) {
+        PlayerPets pets;
+        for (const int id : owned) pets.AddOwnedPet(std::make_unique<OwnedPetData>(id, "", 0, true, 1));
+        pets.SelectedPetId.Set(selected);
+
+        std::vector<int> ids;
+        for (const PetCellData& cell : PetCellDataSpawner(pets).CreatePreGamePlayPetData()) {
+            ids.push_back(cell.PetId);
+            EXPECT_EQ(cell.IsNewPet != nullptr, pets.HasPet(cell.PetId) && cell.PetId != selected) << cell.PetId;
+        }
+        EXPECT_EQ(ids, listed);
+    }
+}
+
+/// Rex, a new pet called Hops, and one that is still locked.
+class PreGameWindowTest : public HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        Service<PlayerPets>().AddOwnedPet(std::make_unique<OwnedPetData>(3, "Hops", 0, true, 1));
+        GoHome();
+    }
+
+    void OpenWindow() {
+        Service<PreGameplayHelper>().OpenPreGamePlayWindowFor({2, 1, 1});
+        Do("await Next");
+        Wait(1);
+    }
+    int SelectedIndex() { return Find<ScrollViewPreGamePlay>()->SelectedIndex().Value(); }
+};
+
+TEST_F(PreGameWindowTest, BrowsingDescribesEachPetAndSelectsNone) {
+    std::string data;
+    Lifetime listening;
+    Service<SignalBus>().Subscribe<ShowWindowSignal>(listening,
+                                                     [&](const ShowWindowSignal& shown) { data = shown.Data; });
+    OpenWindow();
+    EXPECT_EQ(data, R"({"LevelNumber":6,"LevelData":{"Chapter":2,"DifficultyGroup":1,"LevelNumber":1}})");
+    EXPECT_TRUE(Shows("Rex") && Shows("New!"));
+
+    Do("tap Next");
+    Do("tap Next");
+    Wait(1);
+    EXPECT_EQ(SelectedIndex(), 1) << "the second tap came too soon to count";
+    EXPECT_TRUE(Shows("Hops") && !Shows("Rex") && !Shows("New!"));
+
+    Do("drag 150 400 420 400");
+    Wait(1);
+    EXPECT_TRUE(Shows("Rex"));
+    Tap("Figure#2");
+    Wait(1);
+    EXPECT_EQ(SelectedIndex(), 1);
+
+    Tap("PowerUp0");
+    Wait(0.5);
+    const size_t withBubble = drive::VisibleTexts().size();
+    Do("tap 270 200");
+    Wait(0.5);
+    EXPECT_LT(drive::VisibleTexts().size(), withBubble);
+
+    Do("back");
+    WaitUntilWindowsHaveClosed();
+    EXPECT_EQ(Service<PlayerPets>().SelectedPetId.Value(), 0);
+}
+
+TEST_F(PreGameWindowTest, TheArrowsPulseForAnIdlePlayerUntilTheRowMoves) {
+    OpenWindow();
+    const Node& arrow = *Find<PreGamePlayView>()->GetNode().Find("Previous");
+    const auto pulses = [&] { return std::abs(arrow.Scale().x - 1) > 0.02f; };
+    EXPECT_FALSE(Game().WaitUntil(pulses, 3));
+    EXPECT_TRUE(Game().WaitUntil(pulses, 2));
+
+    Do("tap Next");
+    EXPECT_FALSE(Game().WaitUntil(pulses, 4.5));
+    EXPECT_TRUE(Game().WaitUntil(pulses, 1));
+}
+
+}  // namespace
+}  // namespace pawlora
