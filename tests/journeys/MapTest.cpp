@@ -1,5 +1,6 @@
 #include "app/config/PawloraAppDataUtility.h"
 #include "engine/ui/Pager.h"
+#include "gameplay/tutorials/TutorialController.h"
 #include "journeys/HomeTest.h"
 #include "meta/map/MapScroller.h"
 #include "meta/topbar/TopBarPanelController.h"
@@ -81,6 +82,8 @@ TEST_F(MapTest, ARestartedLevelIsOfferedAtOnce) {
     OpenMap();
     Do("await Play");
     EXPECT_FALSE(Service<PawloraAppDataUtility>().IsLevelRestarted);
+    Wait(1);
+    EXPECT_FALSE(CanTap("Settings")) << "the top bar belongs under the window";
 }
 
 TEST_F(MapTest, AFinishedGroupPaysItsKeyAndUnlocksTheNextGroupAndIsland) {
@@ -131,6 +134,14 @@ TEST_F(MapTest, TheFirstKeyHoldsTheMapUntilItsChestHasBeenOpened) {
     EXPECT_EQ(KeysShown(), 0);
 }
 
+TEST_F(MapTest, SpendingOneOfTwoKeysStartsNoTutorialOverTheChest) {
+    Give(R"({"Keys": 2, "AnimalChests": 0})");
+    GoHome();
+    Tap("OpenAnimalChest");
+    Do("await OpenChest");
+    EXPECT_FALSE(Service<TutorialController>().IsTutorialActive());
+}
+
 TEST_F(MapTest, WithEveryLevelWonQuickPlayHasNothingToOffer) {
     PlayerProgress& progress = Service<PlayerProgress>();
     progress.LevelDataList.At(1).DifficultyGroup = 4;
@@ -155,6 +166,15 @@ TEST_F(MapTest, InputComesBackWhenTheMapIsTakenAwayInTheMiddleOfASequence) {
     OpenMap();
     Do("await ShopTab");
     EXPECT_FALSE(topBar.Find("Key"));
+    EXPECT_EQ(KeysShown(), 1);
+}
+
+TEST_F(MapTest, ASecondVisitAfterTheLastLevelOffersNoLevelOnTheFinishedIsland) {
+    WinLevels(75);
+    Levels().IsDifficultyGroupComplete = false;
+    GoHome();
+    EXPECT_TRUE(Shows("Completed!"));
+    EXPECT_FALSE(CanTap("PlayLevel"));
 }
 
 }  // namespace

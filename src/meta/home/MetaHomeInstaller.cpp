@@ -1,5 +1,6 @@
 #include "app/audio/AudioAssistant.h"
 #include "app/scenes/ProjectScene.h"
+#include "app/windows/UiManager.h"
 #include "engine/ui/Pager.h"
 #include "meta/home/MetaHomeAudioPlayer.h"
 #include "meta/topbar/home/MetaHomeController.h"

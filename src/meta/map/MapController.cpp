@@ -10,7 +10,7 @@
 #include "meta/map/MapScroller.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "meta/rules/levels/PreGameplayHelper.h"
-#include "meta/topbar/ChestTopBarPresenter.h"
+#include "meta/topbar/TopBarPanelController.h"
 #include "meta/topbar/home/MetaHomeController.h"
 
 namespace pawlora {
@@ -26,7 +26,7 @@ constexpr float QuickPlayDelay = 0.73f;
 MapController::MapController(MapModel& model, MapScroller& scroller, MapAnimations& animations,
                              PawloraLevelDataUtility& levels, PreGameplayHelper& preGameplay,
                              PawloraAppDataUtility& appData, MetaHomeController& home, TutorialController& tutorials,
-                             NativeButtonHandler& backButton, SignalBus& signals)
+                             NativeButtonHandler& backButton, TopBarPanelController& topBar, SignalBus& signals)
     : _model(model),
       _scroller(scroller),
       _animations(animations),
@@ -36,6 +36,7 @@ MapController::MapController(MapModel& model, MapScroller& scroller, MapAnimatio
       _home(home),
       _tutorials(tutorials),
       _backButton(backButton),
+      _topBar(topBar),
       _signals(signals) {
     signals.Subscribe<QuickPlaySignal>(*this, [this](const QuickPlaySignal& signal) { OnQuickPlay(signal.Level); });
     signals.Subscribe<ShowContextualTutorialSignal>(*this, &MapController::OnTutorialStarted);
@@ -49,6 +50,8 @@ void MapController::Initialize() {
     _scroller.SetMapOn(_model.ChapterToFocusMapOn, false);
     _signals.Fire(MoveToNextStepSignal{});
     _animations.PlaceGreyedOutMask(_scroller.ElementSize * (_model.GetFirstUnavailableChapterIndex() - 0.5f));
+    // A key whose flight was cut short on the last visit is the player's all the same.
+    _topBar.GetAnimalChestTopBarPresenter().UpdateStatus();
     PlayMapAnimations();
     if (std::exchange(_appData.IsLevelRestarted, false)) ReopenRestartedLevel();
 }

@@ -15,6 +15,7 @@ class NativeButtonHandler;
 class PawloraAppDataUtility;
 class PawloraLevelDataUtility;
 class PreGameplayHelper;
+class TopBarPanelController;
 class TutorialController;
 
 /// Opens the map on the player's chapter and plays what the last level has changed. Input is off while it does.
@@ -22,7 +23,8 @@ class MapController final : public Object, public IInitializable, public IDispos
 public:
     MapController(MapModel& model, MapScroller& scroller, MapAnimations& animations, PawloraLevelDataUtility& levels,
                   PreGameplayHelper& preGameplay, PawloraAppDataUtility& appData, MetaHomeController& home,
-                  TutorialController& tutorials, NativeButtonHandler& backButton, SignalBus& signals);
+                  TutorialController& tutorials, NativeButtonHandler& backButton, TopBarPanelController& topBar,
+                  SignalBus& signals);
 
     void Initialize() override;
     void Dispose() override;
@@ -49,6 +51,7 @@ private:
     MetaHomeController& _home;
     TutorialController& _tutorials;
     NativeButtonHandler& _backButton;
+    TopBarPanelController& _topBar;
     SignalBus& _signals;
 
     Sequence _currentSequence;

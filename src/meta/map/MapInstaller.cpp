@@ -6,6 +6,7 @@
 #include "meta/map/MapScroller.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "meta/rules/levels/PreGameplayHelper.h"
+#include "meta/topbar/TopBarPanelController.h"
 #include "meta/topbar/home/MetaHomeController.h"
 #include "state/PlayerProgress.h"
 

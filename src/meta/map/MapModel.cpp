@@ -41,7 +41,9 @@ void MapModel::CheckForAnimations(const ChapterData& chapter, const LevelData& p
         CompletedDifficultyGroupChapterId = progress.Chapter - 1;
         ChapterToFocusMapOn = progress;
     }
-    if (chapter.Contains(_levels.RecentlyPlayedLevel) && _levels.RecentlyPlayedLevel == _recentlyFinishedNumber) {
+    // The last level of a group has no next one to count on to, also on a later visit.
+    if (chapter.Contains(_levels.RecentlyPlayedLevel) && _levels.RecentlyPlayedLevel == _recentlyFinishedNumber &&
+        progress.DifficultyGroup == _recentlyFinishedLevel.DifficultyGroup) {
         CompletedLevelChapterId = chapter.Index - 1;
     }
 }

@@ -45,21 +45,15 @@ void ChestTopBarPresenter::SetupListeners(Lifetime& subscriptions) {
 }
 
 void ChestTopBarPresenter::UpdateStatus() {
-    Show(GetResource());
+    _fakeResourceCount.Set(GetResource());
 }
 
 void ChestTopBarPresenter::DecreaseFakeCounterBy(int amount) {
     if (_resources) {
-        Show(GetResource() - amount);
+        _fakeResourceCount.Set(GetResource() - amount);
     } else {
         _numberOfResourceToSubtract = amount;
     }
-}
-
-void ChestTopBarPresenter::Show(int count) {
-    if (count == ShownCount()) return;
-    _fakeResourceCount.Set(count);
-    OnShownCountChanged(count);
 }
 
 void ChestTopBarPresenter::Redraw(int count, int cost) {
@@ -73,7 +67,7 @@ void ChestTopBarPresenter::Redraw(int count, int cost) {
 void ChestTopBarPresenter::Open() {
     // The bar stays above the chest's window, where a second chest that is ready could be tapped.
     if (_uiManager->TemporaryWindow()) return;
-    Show(ShownCount() - _needToOpen->GetChestCurrencyNeedToOpen());
+    _fakeResourceCount.Set(ShownCount() - _needToOpen->GetChestCurrencyNeedToOpen());
     _signals->Fire(ShowTemporaryWindowSignal{GetChestWindowType(), _gamestate->SerializedGamestate()});
     Redraw(ShownCount(), _needToOpen->GetNextChestCurrencyNeedToOpen());
 }
@@ -103,7 +97,8 @@ Sequence ChestTopBarPresenter::MoveResourceToChest(Node& resource, float duratio
 void ChestTopBarPresenter::AddLandedResource() {
     _punch.Kill(true);
     _punch = PunchScale(_chest, _punchScaleWhenAddingResourceToChest, _durationOfPunchWhenAddingResourceToChest, 1, 1);
-    Show(ShownCount() + 1);
+    _fakeResourceCount.Set(ShownCount() + 1);
+    OnResourceLanded();
 }
 
 int StarChestTopBarPresenter::GetResource() const {
@@ -114,8 +109,9 @@ int AnimalChestTopBarPresenter::GetResource() const {
     return _resources->Keys.Value();
 }
 
-void AnimalChestTopBarPresenter::OnShownCountChanged(int count) {
-    if (count == 1 && _resources->AnimalChests.Value() == 0) {
+// Spending the first of two keys leaves one as well, but by then the chest is open and there is nothing to point at.
+void AnimalChestTopBarPresenter::OnResourceLanded() {
+    if (ShownCount() == 1 && _resources->AnimalChests.Value() == 0) {
         _signals->Fire(ShowContextualTutorialSignal{ANIMAL_CHEST_TUTORIAL_ID});
     }
 }

@@ -41,14 +41,13 @@ protected:
     void SetupListeners(Lifetime& subscriptions) override;
     virtual WindowType GetChestWindowType() const = 0;
     virtual int GetResource() const = 0;
-    /// The shown count has changed in the course of play.
-    virtual void OnShownCountChanged(int /*count*/) {}
+    /// A star or a key has flown in and been counted.
+    virtual void OnResourceLanded() {}
 
     PlayerResources* _resources = nullptr;
     SignalBus* _signals = nullptr;
 
 private:
-    void Show(int count);
     void Redraw(int count, int cost);
     void Open();
     void AddLandedResource();
@@ -93,7 +92,7 @@ public:
 private:
     WindowType GetChestWindowType() const override { return WindowType::ANIMAL_CHEST_WINDOW; }
     int GetResource() const override;
-    void OnShownCountChanged(int count) override;
+    void OnResourceLanded() override;
 };
 
 }  // namespace pawlora

@@ -1,6 +1,7 @@
 #include "meta/topbar/home/MetaHomeController.h"
 
 #include "app/scenes/ProjectScene.h"
+#include "app/windows/UiManager.h"
 #include "contracts/AnalyticsSignal.h"
 #include "contracts/TopBarSignals.h"
 #include "engine/ui/Pager.h"
@@ -16,7 +17,8 @@ void MetaHomeController::Initialize() {
 
 void MetaHomeController::ShowTopBar() {
     _signals.Fire(ShowTopBarPanelSignal{});
-    _signals.Fire(TopBarPanelOverlayPositionSignal{.IsAboveOverlay = true});
+    // After a restart the pre-game window is open by now, and the bar would cover its title.
+    if (!_uiManager.IsWindowActive()) _signals.Fire(TopBarPanelOverlayPositionSignal{.IsAboveOverlay = true});
 }
 
 void MetaHomeController::AddPanelToSlider(const MetaHomePanel::Settings& page) {

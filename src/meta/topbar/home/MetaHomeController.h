@@ -11,12 +11,13 @@ namespace pawlora {
 
 struct RequestedScene;
 struct SceneData;
+class UiManager;
 
 /// Runs the home screen's row of pages, and tells the pages and the top bar which one is in view.
 class MetaHomeController final : public Object, public IInitializable {
 public:
-    MetaHomeController(Pager& pager, RequestedScene& requestedScene, SignalBus& signals)
-        : _pager(pager), _requestedScene(requestedScene), _signals(signals) {}
+    MetaHomeController(Pager& pager, RequestedScene& requestedScene, UiManager& uiManager, SignalBus& signals)
+        : _pager(pager), _requestedScene(requestedScene), _uiManager(uiManager), _signals(signals) {}
 
     void Initialize() override;
 
@@ -32,6 +33,7 @@ private:
 
     Pager& _pager;
     RequestedScene& _requestedScene;
+    UiManager& _uiManager;
     SignalBus& _signals;
     std::vector<MetaHomePanel::Settings> _pages;
     Debounce _pageChange{0.2f};
