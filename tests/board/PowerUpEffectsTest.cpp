@@ -94,6 +94,19 @@ TEST_F(PowerUpEffectsTest, AReplacementSparesTheChipThatHasTakenTheAimedOnesPlac
     EXPECT_EQ(Grid(), "_ / y");
 }
 
+TEST_F(PowerUpEffectsTest, AReplacementInTheMiddleOfAFailedSwapLeavesTheBoardWhole) {
+    for (const float delay : {0.3f, 0.4f, 0.5f, 0.6f}) {
+        SCOPED_TRACE(delay);
+        Play("r g", "colors rg");
+        Aim("Bunny0", {{0, 0}});
+        Wait(delay);
+        Swap({0, 0}, {1, 0});
+        Wait(1);
+        EXPECT_THAT(Grid(), testing::AnyOf("r g", "g g"));
+        for (const int x : {0, 1}) EXPECT_NEAR(At(x, 0).chip()->GetNode().LocalPosition().x, 0, 1);
+    }
+}
+
 TEST_F(PowerUpEffectsTest, TheReshuffleKeepsTheChipsAndTheRoarOnlyAsksForMoves) {
     PlayAlone("r r g r / b y p o / y p o b");
     std::string before = Grid();

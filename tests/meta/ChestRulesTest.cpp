@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "game/GameTest.h"
+#include "meta/rules/RewardsManager.h"
 #include "meta/rules/chests/ChestContentResourceUpdate.h"
 #include "pets/rules/PetCollectionUtility.h"
 #include "state/Gamestate.h"
@@ -62,6 +63,16 @@ TEST_F(ChestRulesTest, UnlimitedElixirStaysUnlimitedAndAnEmptyCycleGivesNothing)
 
     StarContents().clear();
     EXPECT_TRUE(Open().empty());
+}
+
+TEST_F(ChestRulesTest, LevelRewardsSaturateTooAndCardsWithoutAPetAreSkipped) {
+    Wallet().Elixir.Set(std::numeric_limits<int>::max());
+    Service<PlayerPets>().SelectedPetId.Set(-1);
+    Service<RewardsManager>().UpdateGameStateWithRewards({{PET, 1}, {ELIXIR, 10}, {SOFT_CURRENCY, 100}});
+
+    EXPECT_EQ(Service<PlayerPets>().GetPetById(2)->Cards.Value(), 0);
+    EXPECT_EQ(Wallet().Elixir.Value(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Wallet().Coins.Value(), 100);
 }
 
 TEST_F(ChestRulesTest, TheKeysOfTheCampaignBringEveryPet) {
