@@ -57,7 +57,10 @@ Json Driver::Execute(std::string_view line) {
 
 void Driver::Step(int frames) {
     if (_application->HasQuit()) throw std::runtime_error("the game has quit");
-    for (int frame = 0; frame < frames && !_application->HasQuit(); ++frame, ++_frames) _application->Step();
+    for (int frame = 0; frame < frames && !_application->HasQuit(); ++frame, ++_frames) {
+        _application->Step();
+        Stepped.Invoke();
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -48,6 +48,10 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int frames = 12);
 
+    int64_t Frames() const { return _frames; }
+    /// After every frame.
+    Event<> Stepped;
+
 private:
     void Touch(PointerPhase phase, Vec2 point);
 

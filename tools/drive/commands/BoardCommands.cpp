@@ -140,6 +140,7 @@ void Swap(Driver& driver, Arguments& arguments) {
 }
 
 void MakeMove(Driver& driver) {
+    if (!IsBoardWaiting()) throw std::runtime_error("no board waits for a move");
     const std::optional<BotMove> move = ChooseMove();
     if (!move) throw std::runtime_error("there is no move to make");
     if (!move->IsTap()) return driver.Drag(CellCenter(move->From), CellCenter(move->To), SwipeFrames);
@@ -186,6 +187,7 @@ const Command commands[] = {
     {"settle",
      [](Driver& driver, Arguments&) { WaitUntilSteady(driver, IsBoardWaiting, SettledSeconds, "come to rest"); }},
     {"bot", PlayBot},
+    {"move", [](Driver& driver, Arguments&) { MakeMove(driver); }},
 };
 
 }  // namespace

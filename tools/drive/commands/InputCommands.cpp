@@ -36,6 +36,13 @@ void Drag(Driver& driver, Arguments& arguments) {
     driver.Drag(from, TakePoint(driver, arguments));
 }
 
+void PlaceFinger(Driver& driver, Arguments& arguments) {
+    const int finger = arguments.Integer();
+    const std::optional<PointerPhase> phase = ParseEnum<PointerPhase>(arguments.Word());
+    if (!phase) throw std::invalid_argument("a finger can go Down, Move, go Up or Cancel");
+    driver.Platform().Controls.Post(PointerEvent{*phase, finger, TakePoint(driver, arguments)});
+}
+
 void PressKey(Driver& driver, Arguments& arguments) {
     const std::optional<Key> key = ParseEnum<Key>(arguments.Word());
     if (!key) throw std::invalid_argument("there is no such key");
@@ -57,6 +64,7 @@ const Command commands[] = {
     {"wait", [](Driver& driver, Arguments& arguments) { driver.Wait(TakeSeconds(arguments, 0, 1e7)); }},
     {"tap", Tap},
     {"drag", Drag},
+    {"finger", PlaceFinger},
     {"back", [](Driver& driver, Arguments&) { Send(driver, KeyEvent{Key::Back}); }},
     {"key", PressKey},
     {"type", [](Driver& driver, Arguments& arguments) { Send(driver, TextEvent{std::string(arguments.Rest())}); }},

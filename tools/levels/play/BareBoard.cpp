@@ -87,12 +87,20 @@ void BareBoard::Launch() {
 }
 
 void BareBoard::Open(std::string_view designXml) {
+    Start(designXml);
+    Settle();
+}
+
+void BareBoard::Start(std::string_view designXml) {
+    SetLevel(designXml);
+    SessionAssistant::main()->PlayCurrentLevel();
+}
+
+void BareBoard::SetLevel(std::string_view designXml) {
     _designXml = std::string(designXml);
     const auto design = LevelDesign::Parse(_designXml, "the level");
     Service<OneLevel>().Loaded = {design};
     Service<PlayerProgress>().NextLevelNumber.Set(design->number);
-    SessionAssistant::main()->PlayCurrentLevel();
-    Settle();
 }
 
 void BareBoard::Reopen() {

@@ -26,6 +26,10 @@ public:
 
     /// Makes this design the only level, and starts it as the gameplay scene would: a save of it is resumed.
     void Open(std::string_view designXml);
+    /// As Open, but runs no frame.
+    void Start(std::string_view designXml);
+    /// As Open, but starts nothing.
+    void SetLevel(std::string_view designXml);
     /// Drops the world without warning and opens the level again, on the same stored settings.
     void Reopen();
 

@@ -116,13 +116,13 @@ void MsgLayer::onDestroy(const NetLayerEvent& event) {
     Dispatcher.Dispatch(event);
 }
 
-void MsgLayer::onInChunkReady(const NetMessageEvent& event) {
-    const std::int32_t id = ReadHeader(event.Msg);
+void MsgLayer::ReadFrame(NetMsgBase& frame) {
+    const std::int32_t id = ReadHeader(frame);
     if (id == IGM_COMPRESSED_MESSAGE) {
         NetMsgBase inner(_logger);
-        if (auto innerId = Unpack(event.Msg, inner)) return onNetMessage(*innerId, inner);
+        if (auto innerId = Unpack(frame, inner)) return onNetMessage(*innerId, inner);
     }
-    onNetMessage(id, event.Msg);
+    onNetMessage(id, frame);
 }
 
 /// Leaves the inner frame in `inner`, positioned at its body, and answers its id.

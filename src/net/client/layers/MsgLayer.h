@@ -29,6 +29,9 @@ public:
     void ClientSuspended();
     void ClientResumed();
 
+    /// Reads a whole frame, from its length on, and reports it. Throws a WireError for one that is cut short.
+    void ReadFrame(NetMsgBase& frame);
+
     /// Tells the server how long we may stay silent.
     void SyncSocketInactivityTimeout();
     /// Dropped while the socket is not connected.
@@ -46,7 +49,7 @@ private:
     void onParse(const NetLayerEvent& event);
     void onErrorStatus(const NetLayerEvent& event);
     void onDestroy(const NetLayerEvent& event);
-    void onInChunkReady(const NetMessageEvent& event);
+    void onInChunkReady(const NetMessageEvent& event) { ReadFrame(event.Msg); }
     void onNetMessage(std::int32_t id, NetMsgBase& msg);
     void onPingTimer();
 

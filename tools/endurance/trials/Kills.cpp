@@ -1,0 +1,218 @@
+#include "endurance/trials/Kills.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <set>
+
+#include "endurance/trials/Player.h"
+#include "endurance/trials/Scratch.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/StoredSettings.h"
+#include "state/GamestateModel.h"
+#include "state/sync/GamestateManager.h"
+
+namespace pawlora::endurance {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int StarterPackLevel = 5;
+constexpr int StarsPerLevel = 3;
+/// A win that a video has doubled.
+constexpr int CardsPerLevel = 2;
+
+/// What a doomed game tells its parent, a line at a time.
+enum News : char { Started = 'B', Changed = 'C', Saved = 'S', Failed = 'F' };
+
+void KillAfter(long microseconds) {
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    timer_t timer;
+    const itimerspec delay{.it_value = {microseconds / 1'000'000, microseconds % 1'000'000 * 1000 + 1}};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0) abort();
+}
+
+/// The kernel sends the signal from within the very call that creates, writes or renames a file.
+void KillAtNextChange(const fs::path& folder, int change) {
+    const int watch = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fcntl(watch, F_SETSIG, SIGKILL) != 0 || fcntl(watch, F_NOTIFY, change) != 0) KillAfter(0);
+}
+
+drive::DriverOptions OptionsFor(const fs::path& folder, uint64_t seed) {
+    drive::DriverOptions options;
+    options.Platform.DataDirectory = folder;
+    options.Game.Seed = seed;
+    options.Game.Settings.Set("BuildType", "production");
+    return options;
+}
+
+/// The child's side: plays until it is killed.
+class Victim : public Object {
+public:
+    Victim(const fs::path& folder, uint64_t seed, int pipe) : _folder(folder), _dice(seed), _pipe(pipe) {}
+
+    [[noreturn]] void Live(int longestLife) {
+        const Log::Tap errors([this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) Tell(Failed, line);
+        });
+        if (_dice.Range(0, 10) == 0) KillAfter(_dice.Range(0, 100'000));
+
+        drive::Driver driver(OptionsFor(_folder, _dice.Next()));
+        Service<GamestateManager>();
+        Tell(Started, _live = Service<GamestateModel>().SerializedGamestate());
+        Service<Gamestate>().Subscribe(*this, &Victim::TellChanges);
+        const int lastFrame = _dice.Range(1, longestLife);
+        driver.Stepped.Subscribe(*this, [&] {
+            TellChanges();
+            if (driver.Frames() == lastFrame) Doom();
+            if (driver.Frames() == lastFrame + longestLife / 4 || driver.App().HasQuit()) raise(SIGKILL);
+        });
+        for (Player player(driver, _dice);;) player.Advance();
+    }
+
+private:
+    void Doom() {
+        if (_dice.Range(0, 2) == 0) return KillAfter(_dice.Range(0, 1000));
+        KillAtNextChange(_folder, Pick(_dice, std::array{DN_CREATE, DN_MODIFY, DN_RENAME}));
+    }
+
+    void TellChanges() {
+        const std::string saved = Service<SecureSettings>().GetString(GamestateManager::KEY_NAME_GAMESTATE);
+        if (std::exchange(_saved, saved) != saved) Tell(Saved, saved);
+        const std::string live = Service<GamestateModel>().SerializedGamestate();
+        if (std::exchange(_live, live) != live) Tell(Changed, live);
+    }
+
+    void Tell(News news, std::string_view text) const {
+        const std::string line = fmt::format("{}{}\n", static_cast<char>(news), text);
+        if (write(_pipe, line.data(), line.size()) < 0) abort();
+    }
+
+    fs::path _folder;
+    Random _dice;
+    int _pipe;
+    std::string _live;
+    std::string _saved;
+};
+
+/// All that a child said before it was killed. Throws if it ended in any other way.
+std::string LiveAndDie(const fs::path& folder, uint64_t seed, int longestLife) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot fork");
+    if (child == 0) [&]() noexcept { Victim(folder, seed, ends[1]).Live(longestLife); }();
+
+    close(ends[1]);
+    std::string news;
+    char block[4096];
+    for (ssize_t count; (count = read(ends[0], block, sizeof block)) > 0;) news.append(block, count);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw std::runtime_error("the game ended by itself");
+    return news.substr(0, news.rfind('\n') + 1);
+}
+
+/// What a gamestate has achieved, and what it holds.
+struct Ledger {
+    explicit Ledger(const std::string& gamestate) {
+        const Json state = Json::Parse(gamestate);
+        Wallet = state["PlayerResources"];
+        NextLevel = state["PlayerProgress"]["NextLevelNumber"].AsInt();
+        for (const Json& pet : state["PlayerPets"]["OwnedPets"].Items()) Cards += pet["Cards"].AsInt();
+    }
+
+    Json Wallet;
+    int NextLevel = 0;
+    int Cards = 0;
+};
+
+/// The parent's side: holds each start against what the games before it have told.
+class Auditor {
+public:
+    Auditor(KillReport& report, const std::string& gamestate) : _report(report), _lastStart(gamestate) {
+        _possible = {gamestate};
+    }
+
+    void Hear(News news, const std::string& text) {
+        switch (news) {
+            case Failed: throw std::runtime_error(text);
+            case Changed: _possible.insert(text); break;
+            case Saved: _possible = {text, _live}; break;
+            case Started:
+                if (!_possible.contains(text)) throw std::runtime_error("started with a state it never saved: " + text);
+                CheckEarnings(std::exchange(_lastStart, text), text);
+                _possible = {text};
+        }
+        if (news != Saved) _live = text;
+    }
+
+private:
+    /// A reward can only be paid twice if it was saved without the progress, or the price, that earns it.
+    void CheckEarnings(const std::string& earlier, const std::string& later) {
+        const Ledger before(earlier), after(later);
+        const auto gain = [&](const char* item) { return after.Wallet[item].AsInt() - before.Wallet[item].AsInt(); };
+        const int levels = after.NextLevel - before.NextLevel;
+        const int chests = gain("Chests") + gain("AnimalChests");
+        const bool gotStarterPack = before.NextLevel <= StarterPackLevel && after.NextLevel > StarterPackLevel;
+        _report.LevelsWon += levels;
+        _report.ChestsOpened += chests;
+
+        const auto require = [&](bool holds, std::string_view what) {
+            if (!holds) throw std::runtime_error(fmt::format("{}\n  from {}\n  to {}", what, earlier, later));
+        };
+        require(levels >= 0 && chests >= 0, "progress was lost");
+        require(gain("Stars") + gain("Chests") <= StarsPerLevel * levels, "stars were not earned, or not spent");
+        require(gain("Keys") + gain("AnimalChests") <= levels, "keys were not earned, or not spent");
+        require(chests > 0 || after.Cards - before.Cards <= CardsPerLevel * levels, "cards were not earned");
+        require(chests > 0 || gotStarterPack || gain("Gems") <= 0, "gems were not earned");
+    }
+
+    KillReport& _report;
+    std::string _lastStart;
+    std::string _live;
+    /// The last save, and every state since: the kill may have come right after one more save.
+    std::set<std::string> _possible;
+};
+
+std::string Install(const fs::path& folder, Random& dice) {
+    drive::Driver driver(OptionsFor(folder, dice.Next()));
+    Player(driver, dice).InventPast(dice.Range(0, 2) == 0 ? 0 : dice.Range(4, 40));
+    return Service<GamestateModel>().SerializedGamestate();
+}
+
+bool HasDraftSince(const fs::path& folder, fs::file_time_type moment) {
+    return std::ranges::any_of(fs::directory_iterator(folder), [&](const fs::directory_entry& file) {
+        return file.path().extension() == ".draft" && file.last_write_time() > moment;
+    });
+}
+
+}  // namespace
+
+KillReport RunKills(uint64_t seed, int kills, int longestLife) {
+    const ScratchFolder folder;
+    Random dice(seed);
+    KillReport report;
+    Auditor auditor(report, Install(folder.Path(), dice));
+    try {
+        for (; report.Kills < kills; ++report.Kills) {
+            const auto launch = fs::file_time_type::clock::now();
+            const std::string news = LiveAndDie(folder.Path(), dice.Next(), longestLife);
+            report.KillsWhileSaving += HasDraftSince(folder.Path(), launch);
+            for (const std::string_view line : Split(news, '\n')) {
+                if (!line.empty()) auditor.Hear(static_cast<News>(line[0]), std::string(line.substr(1)));
+            }
+        }
+    } catch (const std::exception& error) {
+        report.Finding = fmt::format("Life {}: {}", report.Kills + 1, error.what());
+    }
+    return report;
+}
+
+}  // namespace pawlora::endurance
