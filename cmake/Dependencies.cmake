@@ -21,6 +21,7 @@ pawlora_package(rsvg librsvg-2.0)
 pawlora_package(sdl sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pawlora_package(sodium libsodium)
 pawlora_package(spdlog spdlog)
+pawlora_package(x11 x11)
 pawlora_package(zlib zlib)
 
 # These two are built with options that change their headers.

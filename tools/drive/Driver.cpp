@@ -58,6 +58,7 @@ Json Driver::Execute(std::string_view line) {
 void Driver::Step(int frames) {
     if (_application->HasQuit()) throw std::runtime_error("the game has quit");
     for (int frame = 0; frame < frames && !_application->HasQuit(); ++frame, ++_frames) {
+        Stepping.Invoke();
         _application->Step();
         Stepped.Invoke();
     }

@@ -49,7 +49,8 @@ public:
     void Drag(Vec2 from, Vec2 to, int frames = 12);
 
     int64_t Frames() const { return _frames; }
-    /// After every frame.
+    /// Before and after each frame.
+    Event<> Stepping;
     Event<> Stepped;
 
 private:

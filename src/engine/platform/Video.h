@@ -49,6 +49,10 @@ public:
 
     /// Textures are filtered linearly.
     virtual std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) = 0;
+    /// What it shows is undefined until it is updated.
+    virtual std::unique_ptr<Texture> CreateBlankTexture(PixelSize size) {
+        return CreateTexture({size.Width, size.Height});
+    }
 
     /// Draws the frame over black and shows it.
     virtual void Present(const Frame& frame) = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include <fstream>
+
 #include "engine/core/Resources.h"
 #include "engine/scene/Fields.h"
 
@@ -16,30 +18,47 @@ float Number(std::string_view word) {
     return number;
 }
 
-Bitmap ReadPage(const std::string& name) {
+PixelSize InPixels(Vec2 size) {
+    return {static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+void ReadPage(const std::string& name, Vec2 size, const StripSink& sink) {
     const auto file = Resources::Find(name);
     if (!file) throw ResourceError(name, "no such file");
-    return Bitmap::Load(*file);
+    if (!name.ends_with(".qoi")) return sink(0, Bitmap::Load(*file));
+    try {
+        std::ifstream stream(*file, std::ios::binary);
+        DecodeQoi(stream, InPixels(size), sink);
+    } catch (const std::invalid_argument& error) {
+        throw ResourceError(name, error.what());
+    }
+}
+
+Bitmap ReadArea(const TexturePage& page, const Rect& texels) {
+    const auto [left, top] = InPixels(texels.Min);
+    Bitmap area(static_cast<int>(texels.Size().x), static_cast<int>(texels.Size().y));
+    page.Read([&](int stripTop, const Bitmap& strip) {
+        for (int y = std::max(top, stripTop); y < std::min(top + area.Height, stripTop + strip.Height); ++y) {
+            std::copy_n(&strip.At(left, y - stripTop), area.Width, &area.At(0, y - top));
+        }
+    });
+    return area;
 }
 
 /// Works in YIQ, where turning the hue is a rotation and a grey keeps the brightness of its colour.
-Bitmap RecolouredArea(const Bitmap& page, const Rect& texels, Hsv change) {
+Bitmap Recoloured(Bitmap area, Hsv change) {
     const Vec2 turn = Rotated({change.Saturation, 0}, -change.Hue);
     const auto channel = [&](float level) {
         return static_cast<uint8_t>(std::clamp(level * change.Value, 0.f, 255.f));
     };
 
-    Bitmap area(static_cast<int>(texels.Size().x), static_cast<int>(texels.Size().y));
-    for (int y = 0; y < area.Height; ++y) {
-        for (int x = 0; x < area.Width; ++x) {
-            const Pixel p = page.At(static_cast<int>(texels.Min.x) + x, static_cast<int>(texels.Min.y) + y);
-            const float luma = 0.299f * p.R + 0.587f * p.G + 0.114f * p.B;
-            const float oldI = 0.596f * p.R - 0.274f * p.G - 0.322f * p.B;
-            const float oldQ = 0.211f * p.R - 0.523f * p.G + 0.312f * p.B;
-            const float i = oldI * turn.x - oldQ * turn.y, q = oldI * turn.y + oldQ * turn.x;
-            area.At(x, y) = {channel(luma + 0.956f * i + 0.621f * q), channel(luma - 0.272f * i - 0.647f * q),
-                             channel(luma - 1.106f * i + 1.703f * q), p.A};
-        }
+    for (Pixel& p : area.Pixels) {
+        const float luma = 0.299f * p.R + 0.587f * p.G + 0.114f * p.B;
+        const float oldI = 0.596f * p.R - 0.274f * p.G - 0.322f * p.B;
+        const float oldQ = 0.211f * p.R - 0.523f * p.G + 0.312f * p.B;
+        const float i = oldI * turn.x - oldQ * turn.y, q = oldI * turn.y + oldQ * turn.x;
+        p = {channel(luma + 0.956f * i + 0.621f * q), channel(luma - 0.272f * i - 0.647f * q),
+             channel(luma - 1.106f * i + 1.703f * q), p.A};
     }
     return area;
 }
@@ -47,7 +66,11 @@ Bitmap RecolouredArea(const Bitmap& page, const Rect& texels, Hsv change) {
 }  // namespace
 
 const Texture& TexturePage::Acquire(Video& video) {
-    if (!_texture) _texture = video.CreateTexture(Read());
+    if (!_texture) {
+        std::unique_ptr<Texture> texture = video.CreateBlankTexture(InPixels(Size));
+        Read([&](int top, const Bitmap& strip) { texture->Update(0, top, strip); });
+        _texture = std::move(texture);
+    }
     _idleFrames = 0;
     return *_texture;
 }
@@ -72,8 +95,9 @@ Atlas::Atlas() {
 
 void Atlas::ReadRecord(const std::vector<std::string_view>& words) {
     if (words.size() == 5 && words[0] == "page") {
-        _pages.emplace_back(Vec2(Number(words[2]), Number(words[3])), words[4] == "1",
-                            [name = fmt::format("Atlas/{}", words[1])] { return ReadPage(name); });
+        const Vec2 size(Number(words[2]), Number(words[3]));
+        const std::string name = fmt::format("Atlas/{}", words[1]);
+        _pages.emplace_back(size, words[4] == "1", [name, size](const StripSink& sink) { ReadPage(name, size, sink); });
     } else if (words.size() == 12 && words[0] == "sprite" && !_pages.empty()) {
         const Vec2 corner(Number(words[2]), Number(words[3]));
         Add({.Name = std::string(words[1]),
@@ -100,9 +124,10 @@ Sprite Atlas::Recolour(const AtlasEntry& source, Hsv change) {
     std::string name = fmt::format("{} {} {} {}", source.Name, change.Hue, change.Saturation, change.Value);
     if (const Sprite known = Find(name)) return known;
 
-    TexturePage& page = _pages.emplace_back(source.Texels.Size(), source.Page->IsOpaque, [&source, change] {
-        return RecolouredArea(source.Page->Read(), source.Texels, change);
-    });
+    const auto read = [&source, change](const StripSink& sink) {
+        sink(0, Recoloured(ReadArea(*source.Page, source.Texels), change));
+    };
+    TexturePage& page = _pages.emplace_back(source.Texels.Size(), source.Page->IsOpaque, read);
     return Add({std::move(name), &page, {Vec2(0), page.Size}, source.Size, source.Slices});
 }
 

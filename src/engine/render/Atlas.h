@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/Video.h"
+#include "engine/render/Qoi.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace engine {
 /// A texture that is read when it is first drawn, and let go once it has been off the screen for a while.
 class TexturePage {
 public:
-    TexturePage(Vec2 size, bool opaque, std::function<Bitmap()> read)
+    TexturePage(Vec2 size, bool opaque, std::function<void(const StripSink&)> read)
         : Size(size), IsOpaque(opaque), Read(std::move(read)) {}
 
     const Texture& Acquire(Video& video);
@@ -24,7 +25,7 @@ public:
 
     const Vec2 Size;
     const bool IsOpaque;
-    const std::function<Bitmap()> Read;
+    const std::function<void(const StripSink&)> Read;
 
 private:
     std::unique_ptr<Texture> _texture;

@@ -74,6 +74,7 @@ const Frame& DrawList::Build(Node& root) {
             if (const Graphic* graphic = _order.AsGraphic(*component)) Guarded(graphic, [&] { DrawGraphic(*graphic); });
         }
     }
+    _merger.Merge(_frame);
     return _frame;
 }
 

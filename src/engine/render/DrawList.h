@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/platform/Video.h"
+#include "engine/render/BatchMerger.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Mesh.h"
@@ -82,6 +83,7 @@ private:
     const DrawOrder::Entry* _entry = nullptr;
     Pen _pen;
     Frame _frame;
+    BatchMerger _merger;
 };
 
 }  // namespace engine

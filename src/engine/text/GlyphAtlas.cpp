@@ -18,6 +18,13 @@ int ResolutionFor(float pixelsPerEm) {
     return 200;
 }
 
+std::unique_ptr<Texture> CreateClearPage(Video& video) {
+    std::unique_ptr<Texture> page = video.CreateBlankTexture({PageSide, PageSide});
+    const Bitmap strip(PageSide, 16, {255, 255, 255, 0});
+    for (int top = 0; top < PageSide; top += strip.Height) page->Update(0, top, strip);
+    return page;
+}
+
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(Video& video, const FontFace& face, char32_t character, float pixelsPerEm,
@@ -47,7 +54,7 @@ void GlyphAtlas::MakeRoom(Video& video, int width, int height) {
         _freeX = 0;
     }
     if (_pages.empty() || _rowTop + height > PageSide) {
-        _pages.push_back(video.CreateTexture(Bitmap(PageSide, PageSide, {255, 255, 255, 0})));
+        _pages.push_back(CreateClearPage(video));
         _freeX = _rowTop = _rowHeight = 0;
     }
 }

@@ -16,7 +16,10 @@ std::unique_ptr<Storage> OpenStorage(const std::optional<std::filesystem::path>&
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
-    : Screen(options.Size), Files(OpenStorage(options.DataDirectory)) {
+    : Screen(options.Size),
+      Files(OpenStorage(options.DataDirectory)),
+      _video(options.Window ? *options.Window : Screen),
+      _audio(options.Loudspeaker ? *options.Loudspeaker : Speaker) {
     if (options.Online) _network = std::make_unique<CurlHttp>();
     if (options.Realtime) {
         _pacer.emplace();
@@ -25,13 +28,13 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
 }
 
 void HeadlessPlatform::Provide(Scope& scope) {
-    scope.BindInstance<Video>(Screen);
+    scope.BindInstance<Video>(_video);
     scope.BindInstance<Input>(Controls);
     scope.BindInstance<Device>(Machine);
     scope.BindInstance<Storage>(*Files);
     scope.BindInstance<Http>(_network ? *_network : Web);
     scope.BindInstance<Notifier>(Notifications);
-    scope.BindInstance<Audio>(Speaker);
+    scope.BindInstance<Audio>(_audio);
 }
 
 float HeadlessPlatform::BeginFrame() {

@@ -23,6 +23,9 @@ struct HeadlessOptions {
     bool Online = false;
     /// Frames and the clock follow real time. Otherwise every frame is a sixtieth of a second, and none waits.
     bool Realtime = false;
+    /// Real ones in place of the headless screen and speaker, for measuring what they cost.
+    Video* Window = nullptr;
+    Audio* Loudspeaker = nullptr;
 };
 
 /// A platform without a window or a loudspeaker, whose ports are open to tests and tools.
@@ -44,6 +47,8 @@ public:
     const std::unique_ptr<Storage> Files;
 
 private:
+    Video& _video;
+    Audio& _audio;
     std::unique_ptr<Http> _network;
     std::optional<FramePacer> _pacer;
 };

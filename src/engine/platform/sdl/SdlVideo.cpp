@@ -54,6 +54,8 @@ SdlVideo::SdlVideo(const WindowOptions& options) {
     if (std::filesystem::exists(options.Icon)) {
         SDL_SetWindowIcon(_window.get(), AsSurface(Bitmap::Load(options.Icon)).get());
     }
+    // Textured triangles need none of the dozen shaders that SDL would compile first, most of them for video.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!_renderer) throw SdlError("Cannot draw in the window");
 }
@@ -71,9 +73,13 @@ PixelSize SdlVideo::SizeInPoints() const {
 }
 
 std::unique_ptr<Texture> SdlVideo::CreateTexture(Bitmap bitmap) {
-    auto texture = std::make_unique<SdlTexture>(_renderer.get(), bitmap.Width, bitmap.Height);
+    auto texture = CreateBlankTexture({bitmap.Width, bitmap.Height});
     texture->Update(0, 0, bitmap);
     return texture;
+}
+
+std::unique_ptr<Texture> SdlVideo::CreateBlankTexture(PixelSize size) {
+    return std::make_unique<SdlTexture>(_renderer.get(), size.Width, size.Height);
 }
 
 void SdlVideo::Present(const Frame& frame) {

@@ -14,6 +14,7 @@ public:
 
     PixelSize Size() const override;
     std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override;
+    std::unique_ptr<Texture> CreateBlankTexture(PixelSize size) override;
     void Present(const Frame& frame) override;
 
     /// The window's size in the units of mouse events, which on a dense display are larger than pixels.

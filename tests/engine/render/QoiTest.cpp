@@ -1,0 +1,32 @@
+#include "engine/render/Qoi.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/Folders.h"
+
+namespace engine {
+namespace {
+
+TEST(QoiTest, StripsAddUpToWhatAnotherDecoderReadsAndADamagedPictureIsRefused) {
+    const auto path = BuildFolder() / "baked/Atlas/board-0.qoi";
+    const Bitmap expected = Bitmap::Load(path);
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    const auto decode = [&](const std::string& source, int height) {
+        Bitmap picture(expected.Width, height);
+        std::istringstream stream(source);
+        DecodeQoi(stream, {picture.Width, height},
+                  [&](int top, const Bitmap& strip) { std::ranges::copy(strip.Pixels, &picture.At(0, top)); });
+        return picture;
+    };
+
+    EXPECT_TRUE(decode(bytes, expected.Height).Pixels == expected.Pixels);
+    EXPECT_THROW(decode(bytes.substr(0, bytes.size() / 2), expected.Height), std::invalid_argument);
+    EXPECT_THROW(decode(bytes, expected.Height - 1), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace engine
