@@ -54,8 +54,6 @@ SdlVideo::SdlVideo(const WindowOptions& options) {
     if (std::filesystem::exists(options.Icon)) {
         SDL_SetWindowIcon(_window.get(), AsSurface(Bitmap::Load(options.Icon)).get());
     }
-    // Textured triangles need none of the dozen shaders that SDL would compile first, most of them for video.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!_renderer) throw SdlError("Cannot draw in the window");
 }
