@@ -36,6 +36,13 @@ struct Album : GameTest {
         });
     }
 
+    void RestartIntoAlbum() {
+        Game().Restart();
+        Tap("Play");
+        Tap("CollectionTab");
+        Wait(1);
+    }
+
     static OwnedPetData& Pet(int id) { return *Service<PlayerPets>().GetPetById(id); }
     /// Level, cards and coins.
     static std::array<int, 3> Books(int id) {
@@ -105,6 +112,26 @@ TEST_F(Album, AStageUpWhoseWindowIsSweptAwayStillCommitsAndGivesInputBack) {
     EXPECT_EQ(Books(0), (std::array{2, 0, 0}));
     EXPECT_TRUE(CanTap("PetCard0"));
     EXPECT_EQ(reported, std::vector<std::string>{"stage_up"}) << "the first of the game";
+}
+
+TEST_F(Album, QuittingDuringAStageUpLeavesItWhollyUnpaidOrWhollyPaid) {
+    OpenWith({{0, 2, 4}}, 500);
+    for (const auto& [seconds, books] : {std::pair{3.3, std::array{2, 4, 500}}, std::pair{3.7, std::array{3, 1, 100}}}) {
+        Tap("PetCard0");
+        Tap("StageUp");
+        Wait(seconds);
+        RestartIntoAlbum();
+        EXPECT_EQ(Books(0), books) << "after " << seconds << " s";
+    }
+}
+
+TEST_F(Album, APetThatWasNeverNamedGoesByItsDefaultName) {
+    OpenWith({{3, 1, 0}}, 0);
+    Pet(3).Name.Set("IDS_PET4_NAME");
+    RestartIntoAlbum();
+    Tap("PetCard3");
+    Do("await PetName");
+    EXPECT_TRUE(Shows("Clover"));
 }
 
 TEST_F(Album, AnEvolutionChangesTheSkinAndUnlocksAPowerUpUntilNoneIsLeft) {

@@ -1,5 +1,9 @@
 #include "app/debug/DebugOptions.h"
+#include "contracts/WindowSignals.h"
 #include "drive/Command.h"
+#include "net/backend/BackendManager.h"
+#include "net/social/FacebookManager.h"
+#include "net/social/SocialDialogs.h"
 
 namespace pawlora::drive {
 namespace {
@@ -23,7 +27,25 @@ void RunOption(Driver& driver, Arguments& arguments) {
     driver.Step();
 }
 
+/// For the windows that no button leads to, or none without a server.
+void OpenWindow(Driver& driver, Arguments& arguments) {
+    const std::string_view name = arguments.Rest();
+    if (const std::optional<WindowType> type = ParseEnum<WindowType>(name)) {
+        Service<SignalBus>().Fire(ShowWindowSignal{*type});
+    } else if (name == "LoginSuccessful") {
+        CommonWindowManager::Show<LoginSuccessfulWindow>();
+    } else if (name == "Logout") {
+        CommonWindowManager::Show<LogoutWindow>();
+    } else if (name == "LogoutSuccessful") {
+        CommonWindowManager::Show<LogoutSuccessfulWindow>();
+    } else {
+        throw std::invalid_argument(fmt::format("there is no window {}", name));
+    }
+    driver.Step();
+}
+
 const Command debug{"debug", RunOption};
+const Command window{"window", OpenWindow};
 
 }  // namespace
 }  // namespace pawlora::drive
