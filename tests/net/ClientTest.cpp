@@ -82,13 +82,27 @@ struct ClientTest : testing::Test {
             ++secondsAhead;
             if (withFrames) client->ProcessMessageQueue();
         }
+        AwaitPasses();
+    }
+
+    /// Until the client's thread has seen the new time, however busy the machine is. Every timer reads the clock in
+    /// every pass, so this many readings are more than two passes make.
+    void AwaitPasses() {
+        const int enough = clockReadings + 16;
+        const auto deadline = steady_clock::now() + 5s;
+        while (clockReadings < enough && steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    }
+
+    Instant Now() {
+        ++clockReadings;
+        return steady_clock::now() + std::chrono::seconds(secondsAhead);
     }
 
     Peer peer;
     RecordingLogger logger;
     std::atomic<int> secondsAhead = 0;
-    std::optional<SocialClientWrapper> client{
-        std::in_place, logger, [this] { return steady_clock::now() + std::chrono::seconds(secondsAhead); }};
+    std::atomic<int> clockReadings = 0;
+    std::optional<SocialClientWrapper> client{std::in_place, logger, [this] { return Now(); }};
     engine::Lifetime listener;
     std::vector<std::string> heard;
 };
@@ -190,6 +204,13 @@ TEST_F(ClientTest, TriesThePortsInTurnAndNextTimeStartsWithTheOneThatWorked) {
 
     Init("");
     EXPECT_EQ(Next(), "DISCONNECTED");
+}
+
+TEST_F(ClientTest, FindsAServerByItsName) {
+    client->Init({"localhost", peer.Port(), 42, 42, "", "s1d", 7, false, 180'000});
+    ASSERT_EQ(Next(), "CONNECTING");
+    Greet(peer);
+    Admit(peer);
 }
 
 TEST_F(ClientTest, MovesToTheServerThatItIsSentTo) {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/http/HeadlessHttp.h"
 #include "engine/platform/storage/MemoryStorage.h"
+#include "engine/scene/World.h"
 #include "engine/storage/StoredSettings.h"
 #include "support/WorldTest.h"
 
@@ -131,6 +132,23 @@ TEST_F(RestClientTest, CachedRequestsAreSecretAndAreSentInOrderAfterARestartUnti
     EXPECT_THAT(Urls(), ElementsAre("/a", "/b", "/d", "/e"));
     EXPECT_EQ(sent[0].Body, "7");
     EXPECT_THAT(CacheFiles(), ElementsAre(cached[2] + ".damaged"));
+}
+
+TEST_F(RestClientTest, QuittingNeitherRepeatsNorLosesACachedRequest) {
+    configuration.IsCachedByDefault = true;
+    Start().MakeRequest({"delivered"});
+    RunFrames(1);
+    answer = {};
+    client->MakeRequest({"failed"});
+    World::Current().Quitting.Invoke();
+    client->MakeRequest({"last"});
+    EXPECT_THAT(Urls(), ElementsAre("/delivered", "/failed"));
+
+    sent.clear();
+    answer = {200};
+    Start();
+    RunSeconds(20);
+    EXPECT_THAT(Urls(), ElementsAre("/failed", "/last"));
 }
 
 TEST_F(RestClientTest, TheCacheFolderIsNamedByTheAddressesHash) {

@@ -176,5 +176,23 @@ TEST_F(SynchronisationTest, StoredTextsThatCannotBeReadAreKeptAsideAndTheGameSta
     EXPECT_EQ(device.Stored("User.damaged"), "{");
 }
 
+TEST_F(SynchronisationTest, ALostSaveIsFetchedFromTheServerBeforeAnythingIsUploaded) {
+    const ExpectedErrors expected{"\"Gamestate\""};
+    device.Store("Gamestate", "{");
+    Start();
+    Coins().Set(1);
+    device.Quit();
+
+    Start();
+    LogIn("17");
+    server.SetReady(true);
+    Coins().Set(2);
+    EXPECT_THAT(server.TakeSent(), ElementsAre(R"(GetGamestate {"RequestId":0})", StartsWith("ClientVersion")));
+    ReplyWithCoins(0, "500");
+    EXPECT_EQ(StoredCoins(), 500);
+    Coins().Set(501);
+    EXPECT_THAT(server.Sent, ElementsAre(HasSubstr(R"("Coins":501)")));
+}
+
 }  // namespace
 }  // namespace pawlora

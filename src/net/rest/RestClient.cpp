@@ -1,13 +1,30 @@
 #include "net/rest/RestClient.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/http/Http.h"
+#include "engine/scene/World.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace pawlora {
 
 using namespace engine;
+using namespace std::chrono_literals;
+
+/// A request that has gone out and whose response has not been handled yet.
+struct RestClient::Flight {
+    std::unique_ptr<HttpCall> Call;
+    std::string CacheFile;
+    std::optional<HttpResponse> Response;
+
+    bool HasLanded() {
+        if (!Response) Response = Call->Poll();
+        return Response.has_value();
+    }
+};
 
 RestClient::RestClient(const RestClientConfiguration& configuration, Http& http, Storage& storage,
                        SecureSettings& secrets)
@@ -16,6 +33,7 @@ RestClient::RestClient(const RestClientConfiguration& configuration, Http& http,
       _cache(storage, secrets.FileCipher(), configuration.ForThisBuild().url) {
     for (auto& [file, request] : _cache.ReadAll()) Enqueue(std::move(request), file);
     Every(RealSeconds(configuration.ResendSeconds()), [this] { SendQueuedRequests(); });
+    World::Current().Quitting.Subscribe(*this, &RestClient::OnQuit);
 }
 
 CallbackPackage& RestClient::MakeRequest(RestRequest request) {
@@ -25,15 +43,15 @@ CallbackPackage& RestClient::MakeRequest(RestRequest request) {
 }
 
 CallbackPackage& RestClient::Enqueue(RestRequest request, std::string cacheFile) {
-    const RequestWrapper& wrapper = _queue.emplace_back(RequestWrapper{std::move(request)});
-    if (cacheFile.empty() && _configuration.IsCachedByDefault) cacheFile = _cache.Add(wrapper.Request);
+    if (cacheFile.empty() && _configuration.IsCachedByDefault) cacheFile = _cache.Add(request);
+    const RequestWrapper& wrapper = _queue.emplace_back(RequestWrapper{std::move(request), cacheFile});
     if (!cacheFile.empty()) wrapper.Callbacks->OnSuccess([this, cacheFile] { _cache.Remove(cacheFile); });
     return *wrapper.Callbacks;
 }
 
 void RestClient::SendQueuedRequests() {
     const bool isRunning = _runStart.has_value();
-    if (_queue.empty() || (isRunning && _runStart != Time::Frame())) return;
+    if (_isQuitting || _queue.empty() || (isRunning && _runStart != Time::Frame())) return;
     std::ranges::move(_queue, std::back_inserter(_run));
     _queue.clear();
     if (!isRunning) StartRoutine(SendRun());
@@ -52,12 +70,14 @@ Routine RestClient::SendRun() {
 Routine RestClient::Send(RequestWrapper wrapper) {
     std::optional<HttpResponse> response;
     if (RestUtils::IsNetworkEnabled()) {
-        const std::unique_ptr<HttpCall> call = _http.Send(ToHttp(wrapper.Request));
-        while (!response) {
+        const auto flight = std::make_shared<Flight>(_http.Send(ToHttp(wrapper.Request)), wrapper.CacheFile);
+        std::erase_if(_flights, [](const std::weak_ptr<Flight>& each) { return each.expired(); });
+        _flights.push_back(flight);
+        do {
             co_yield NextFrame;
-            response = call->Poll();
-        }
+        } while (!flight->HasLanded());
         co_yield NextFrame;
+        response = flight->Response;
     } else {
         co_yield RealSeconds(1);
     }
@@ -93,11 +113,29 @@ void RestClient::HandleResponse(RequestWrapper wrapper, const HttpResponse& resp
 
 // A reply that is not what it should be, such as a hotel network's login page, ends the request without a word.
 void RestClient::HandleSuccess(const CallbackPackage& callbacks, const std::string& response) const {
-    if (_configuration.DoesRequireJsonResponse && !Json::TryParse(response)) return;
+    if (!IsUsable(response)) return;
     try {
         callbacks.OnSuccessAction(response);
     } catch (const std::exception& error) {
         Log::Debug("[GameAPI] {}", error.what());
+    }
+}
+
+bool RestClient::IsUsable(const std::string& response) const {
+    return !_configuration.DoesRequireJsonResponse || Json::TryParse(response);
+}
+
+// A cached request that the server already has would go out again at the next start. So those under way get a moment
+// for their answers, and those made from now on only go into the cache.
+void RestClient::OnQuit() {
+    _isQuitting = true;
+    const auto deadline = std::chrono::steady_clock::now() + 300ms;
+    for (const std::weak_ptr<Flight>& each : _flights) {
+        const std::shared_ptr<Flight> flight = each.lock();
+        if (!flight || flight->CacheFile.empty()) continue;
+        while (!flight->HasLanded() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        const HttpResponse response = flight->Response.value_or(HttpResponse{});
+        if (response.Status / 100 == 2 && IsUsable(response.Body)) _cache.Remove(flight->CacheFile);
     }
 }
 

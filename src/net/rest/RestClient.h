@@ -30,8 +30,11 @@ public:
 private:
     struct RequestWrapper {
         RestRequest Request;
+        std::string CacheFile;
         std::shared_ptr<CallbackPackage> Callbacks = std::make_shared<CallbackPackage>();
     };
+
+    struct Flight;
 
     CallbackPackage& Enqueue(RestRequest request, std::string cacheFile);
     void SendQueuedRequests();
@@ -40,6 +43,8 @@ private:
     engine::HttpRequest ToHttp(const RestRequest& request) const;
     void HandleResponse(RequestWrapper wrapper, const engine::HttpResponse& response);
     void HandleSuccess(const CallbackPackage& callbacks, const std::string& response) const;
+    bool IsUsable(const std::string& response) const;
+    void OnQuit();
 
     RestClientConfiguration _configuration;
     engine::Http& _http;
@@ -48,6 +53,8 @@ private:
     std::deque<RequestWrapper> _run;
     /// The frame in which the current run began, while there is one.
     std::optional<std::int64_t> _runStart;
+    std::vector<std::weak_ptr<Flight>> _flights;
+    bool _isQuitting = false;
 };
 
 /// The client of one of the two services, as a type that can be asked for.

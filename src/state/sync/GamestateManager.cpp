@@ -9,6 +9,12 @@
 #include "net/rest/AccountModel.h"
 
 namespace pawlora {
+namespace {
+
+/// Present from the loss of the local copy until the server has answered with its own, which may be some runs later.
+constexpr const char* AwaitsServerCopyKey = "GamestateAwaitsServerCopy";
+
+}  // namespace
 
 GamestateManager::GamestateManager(GamestateModel& model, IConnection& connection, AccountModel& account,
                                    engine::SignalBus& signals, engine::SecureSettings& store)
@@ -24,6 +30,7 @@ void GamestateManager::LoadLocalGamestate() {
         _model.DeserializeGamestate(_store.GetString(KEY_NAME_GAMESTATE));
     } catch (const engine::JsonError& error) {
         _store.SetAside(KEY_NAME_GAMESTATE, error.what());
+        _store.SetBool(AwaitsServerCopyKey, true);
         Gamestate().Clear();
         SaveLocalGamestate();
     }
@@ -59,6 +66,7 @@ void GamestateManager::RemoveGamestateFiles() {
 }
 
 void GamestateManager::ResetGamestate() {
+    _store.DeleteKey(AwaitsServerCopyKey);
     Gamestate().Clear();
     SaveGamestateToBuffer();
     SaveLocalGamestate();
@@ -71,7 +79,7 @@ void GamestateManager::SetUserId(std::string userId) {
 }
 
 void GamestateManager::SaveGamestate() {
-    if (_buffer.empty() || !_connection.Ready()) return;
+    if (_buffer.empty() || !_connection.Ready() || _store.HasKey(AwaitsServerCopyKey)) return;
     _connection.SendMessage(LogicMessage::UpdateGamestate,
                             fmt::format(R"({{"RequestId":{},"Gamestate":{}}})", ++_lastRequestId, _buffer));
 }
@@ -82,6 +90,7 @@ void GamestateManager::RequestGamestateFromServer() {
 }
 
 void GamestateManager::CheckIfShouldRequestGamestateFromServer() {
+    if (_store.HasKey(AwaitsServerCopyKey)) return RequestGamestateFromServer();
     const std::string& owner = Gamestate().UserID;
     if (owner.empty()) return;
     if (owner == _account.UserIdText()) return SaveGamestate();
@@ -94,6 +103,9 @@ void GamestateManager::MergeServerGamestate(const engine::Json& document) {
     const auto finish = [&] {
         Gamestate().ShouldUpdateGamestate = true;
         if (SerializedGamestate() != before) CatchUpWithSilentChanges();
+        if (!_store.HasKey(AwaitsServerCopyKey)) return;
+        _store.DeleteKey(AwaitsServerCopyKey);
+        SaveLocalGamestate();
     };
     Gamestate().ShouldUpdateGamestate = false;
     try {

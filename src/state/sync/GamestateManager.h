@@ -21,7 +21,8 @@ class GamestateManager final : public engine::Object {
 public:
     static constexpr const char* KEY_NAME_GAMESTATE = "Gamestate";
 
-    /// Loads the local copy. One that cannot be read is set aside, and the player starts afresh.
+    /// Loads the local copy. One that cannot be read is set aside, and the player starts afresh; nothing is
+    /// uploaded then until the server's copy has been fetched.
     GamestateManager(GamestateModel& model, IConnection& connection, AccountModel& account, engine::SignalBus& signals,
                      engine::SecureSettings& store);
 

@@ -67,6 +67,8 @@ public:
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.TimeLimitSeconds * 1000));
         Set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise giving up on a request, or quitting, waits for a name lookup that has stalled.
+        Set(CURLOPT_QUICK_EXIT, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Call::Receive);
         Set(CURLOPT_WRITEDATA, &_body);
         SetMethodAndBody(request);
