@@ -145,12 +145,14 @@ TEST_P(BrokenTutorialTest, IsLoggedAndLeavesNothingLocked) {
     Wait(1);
     EXPECT_FALSE(IsActive());
     EXPECT_TRUE(CanTap("Other"));
+    EXPECT_FALSE(Shows("three of a kind"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , BrokenTutorialTest,
     testing::Values(BrokenTutorial{"", "no steps"}, BrokenTutorial{R"(<step group="RESULT_MapButton"/>)", "no member"},
-                    BrokenTutorial{R"(<step group="HOME_QuickPlayButton" action="Swap"/>)", "cannot be waited on"},
+                    BrokenTutorial{R"(<step group="HOME_QuickPlayButton" action="Swap" text="IDS_TUTORIAL_SWAP"/>)",
+                                   "cannot be waited on"},
                     BrokenTutorial{R"(<step group="HOME_QuickPlayButton"/>)", "target is gone", "Asked"},
                     BrokenTutorial{R"(<step with="InjectRuntimeObjectSignal"/>)", "nothing plays"},
                     BrokenTutorial{R"(<step with="Board" action="Swap" pointer="1 1, 1 2"/>)", "no slot"}));
@@ -200,6 +202,17 @@ TEST_F(TutorialTest, ALevelsTutorialEndsWithTheLevel) {
     SessionInfo::current()->rule->Fail();
     Wait(1);
     EXPECT_FALSE(IsActive());
+}
+
+TEST_F(TutorialTest, ALessonResumedBeforeItsFirstMoveIsNotTaughtButCanBeWon) {
+    Do("level {}", (BuiltInResourceFolders().back() / "Levels/001.xml").string());
+    Do("restart");
+    Tap("Play");
+    WaitUntil("the level is on", [] { return SessionInfo::current() && SessionInfo::current()->isPlaying; });
+    Wait(6);
+    ASSERT_TRUE(SessionInfo::current()->IsResumed());
+    EXPECT_FALSE(IsActive());
+    EXPECT_EQ(Do("bot")["result"], Json("won"));
 }
 
 TEST_F(TutorialTest, RestartingALessonBeginsItsTutorialAnew) {

@@ -163,7 +163,11 @@ TEST_F(NewPlayerTest, MeetsEveryWindowOfALevelInTheFirstTwoAfterTheLessons) {
     Tap("Close");
 
     // The pet from the chest came with a card, so even a loss leads to the first level-up.
-    FollowTutorial();
+    WaitUntil("a tutorial", IsTaught, 60);
+    do {
+        Wait(2);
+        if (IsTaught()) Do("back");
+    } while (Do("follow")["followed"].AsBool());
     EXPECT_EQ(Pets().OwnedPets[1]->Level.Value(), 2);
     Tap("Close");
     Tap("MapTab");

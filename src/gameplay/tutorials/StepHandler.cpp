@@ -78,14 +78,15 @@ void StepHandler::BeginStep() {
     FireStepSignal(step.SignalToCallBefore);
     _stepLogic->SetStepData(step);
     _stepLogic->PrepareStep();
-    if (step.IsSpeechBubbleShown && !step.SpeechBubbleContentIDS.empty()) {
-        _signalBus.Fire(ShowSpeechBubbleSignal::At(step.SpeechBubbleContentIDS, step.PositionByPercentFromTop));
-    }
     if (step.IsPointerShown) _tutorialPresenter.ShowPointer();
     if (step.IsFadingOutBeforeStep) _stepLogic->FadeOut();
     _signalBus.Fire(LockFadingSignal{});
     _stepLogic->AttachToRequiredAction(step.RequiredAction);
     if (step.IsPointerShown) _stepLogic->AnimatePointer();
+    // Last, since the bubble comes a frame late and would outlive a step that failed above.
+    if (step.IsSpeechBubbleShown && !step.SpeechBubbleContentIDS.empty()) {
+        _signalBus.Fire(ShowSpeechBubbleSignal::At(step.SpeechBubbleContentIDS, step.PositionByPercentFromTop));
+    }
 }
 
 void StepHandler::FinishStep() {

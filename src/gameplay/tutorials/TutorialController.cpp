@@ -32,9 +32,9 @@ void TutorialController::Start() {
 }
 
 void TutorialController::ShowLevelTutorial() {
-    // The steps name cells of the board as it was dealt, and a resumed level has been played on since.
+    // The steps name cells of the board as it was dealt, and a resumed level may have been played on since.
     const SessionInfo* session = SessionInfo::current();
-    if (session && session->IsResumed() && session->GetScore() > 0) return;
+    if (session && session->IsResumed()) return;
     RunStepHandler(_tutorialModel->GetLevelTutorialDataForCurrentLevel());
 }
 

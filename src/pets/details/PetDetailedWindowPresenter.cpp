@@ -4,6 +4,7 @@
 #include "app/localisation/LocalizableText.h"
 #include "contracts/SpeechBubbleSignals.h"
 #include "engine/tween/Tweens.h"
+#include "gameplay/tutorials/TutorialController.h"
 
 namespace pawlora {
 
@@ -29,8 +30,9 @@ void PetDetailedWindowPresenter::Describe(Fields& fields) {
     fields("stageUpButtonShowDuration", _stageUpButtonShowDuration);
 }
 
-void PetDetailedWindowPresenter::Construct(SignalBus& signalBus) {
+void PetDetailedWindowPresenter::Construct(SignalBus& signalBus, TutorialController& tutorials) {
     _signalBus = &signalBus;
+    _tutorials = &tutorials;
     _freeUseEveryColor = _freeUseEveryText->GetColor();
     _closeButton->Clicked.Subscribe(*this, [this] { CloseButtonClickedAction.Invoke(); });
     _evolveStageUpButton->Clicked.Subscribe(*this, [this] { AnyStageUpButtonClickedAction.Invoke(); });
@@ -38,7 +40,8 @@ void PetDetailedWindowPresenter::Construct(SignalBus& signalBus) {
 }
 
 BackButtonHandlingType PetDetailedWindowPresenter::GetBackButtonActionType() {
-    if (BlockBackButton) return BackButtonHandlingType::Block;
+    // A tutorial that points into this window could not go on without it.
+    if (BlockBackButton || _tutorials->IsTutorialActive()) return BackButtonHandlingType::Block;
     _signalBus->Fire(HideSpeechBubbleSignal{});
     return BackButtonHandlingType::Default;
 }

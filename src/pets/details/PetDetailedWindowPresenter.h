@@ -8,6 +8,7 @@
 namespace pawlora {
 
 class LocalizableText;
+class TutorialController;
 
 /// What the pet's next level asks and whether the player has it.
 struct StageUpOffer {
@@ -20,7 +21,7 @@ struct StageUpOffer {
 class PetDetailedWindowPresenter : public WindowView {
 public:
     void Describe(Fields& fields) override;
-    void Construct(SignalBus& signalBus);
+    void Construct(SignalBus& signalBus, TutorialController& tutorials);
     void RefreshUi() override { RefreshUiAction.Invoke(); }
     BackButtonHandlingType GetBackButtonActionType() override;
 
@@ -58,6 +59,7 @@ private:
     float _stageUpButtonShowDuration = 1;
 
     SignalBus* _signalBus = nullptr;
+    TutorialController* _tutorials = nullptr;
     Color _freeUseEveryColor;
 };
 
