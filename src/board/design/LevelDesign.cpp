@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/content/bonus/CompleteBonus.h"
+#include "board/content/modifiers/SlotGeneratorExtended.h"
 #include "board/kit/Content.h"
 #include "board/rule/LevelRule.h"
 #include "engine/core/PerRun.h"
@@ -17,11 +18,19 @@ struct Selection {
     std::shared_ptr<LevelDesign> Design;
 };
 
+/// A generator's cases are XML inside XML, which would otherwise be read only when the level starts.
+void CheckNestedRecords(const SlotContent& record) {
+    const bool hasText =
+        std::ranges::any_of(record.parameters, [](const LevelParameter& parameter) { return !parameter.Text.empty(); });
+    if (hasText && Content::GetTemplate<SlotGeneratorExtended>(record.name)) SlotGeneratorExtended::ReadCases(record);
+}
+
 /// An editor path reads "Root/3.Some chapter/2.Some group".
 LevelData ParseEditorPath(std::string_view path, int number) {
     const auto parts = Xml::Split(path, '/');
     if (parts[0] == "WIP") return {};
-    if (parts.size() < 3) throw std::runtime_error(fmt::format("The editor path \"{}\" names no chapter and group", path));
+    if (parts.size() < 3)
+        throw std::runtime_error(fmt::format("The editor path \"{}\" names no chapter and group", path));
     const auto index = [](std::string_view part) { return Xml::ParseInt(part.substr(0, part.find('.'))); };
     return {index(parts[1]), index(parts[2]), number};
 }
@@ -40,7 +49,9 @@ EditorData EditorData::Deserialize(XmlElement element) {
     return {text("key"), text("path"), text("title")};
 }
 
-std::shared_ptr<LevelDesign>& LevelDesign::selected() { return engine::PerRun<Selection>().Design; }
+std::shared_ptr<LevelDesign>& LevelDesign::selected() {
+    return engine::PerRun<Selection>().Design;
+}
 
 std::shared_ptr<LevelDesign> LevelDesign::Parse(std::string_view xml, std::string_view fileName) {
     try {
@@ -58,14 +69,17 @@ LevelDesign LevelDesign::Deserialize(XmlElement element) {
     LevelDesign design;
     design.ReadAttributes(element);
     design.SetMovesCountValue(design._totalMovesCount);
-    for (const XmlElement child : children("parameters")) design.parameters.push_back(LevelParameter::Deserialize(child));
+    for (const XmlElement child : children("parameters"))
+        design.parameters.push_back(LevelParameter::Deserialize(child));
     for (const XmlElement child : children("goals")) design.goals.push_back(LevelGoalInfo::Deserialize(child));
     for (const XmlElement child : children("extensions")) {
         if (auto info = LevelExtensionInfo::CteateAndDeserialize(child)) design.extensions.push_back(std::move(*info));
     }
     for (const XmlElement child : children("slots")) design.slots.push_back(SlotSettings::Deserialize(child));
-    for (const XmlElement child : Xml::Elements(element.child("bigObjects"))) design.bigObjects.push_back(BigObjectSettings::Deserialize(child));
-    if (const auto path = Xml::Child(element, "editor").attribute("path")) design.LevelData = ParseEditorPath(path.value(), design.number);
+    for (const XmlElement child : Xml::Elements(element.child("bigObjects")))
+        design.bigObjects.push_back(BigObjectSettings::Deserialize(child));
+    if (const auto path = Xml::Child(element, "editor").attribute("path"))
+        design.LevelData = ParseEditorPath(path.value(), design.number);
     return design;
 }
 
@@ -129,17 +143,22 @@ void LevelDesign::WriteAttributes(XmlElement element) const {
 void LevelDesign::Validate() const {
     const size_t available = ItemColorUtils::physiscalColors.size();
     const int colorLimit = randomizeColors || mask.empty() ? available : std::min(available, mask.size());
-    if (colorCount < 1 || colorCount > colorLimit) throw std::runtime_error(fmt::format("The level has {} colours, but may have 1 to {}", colorCount, colorLimit));
+    if (colorCount < 1 || colorCount > colorLimit)
+        throw std::runtime_error(fmt::format("The level has {} colours, but may have 1 to {}", colorCount, colorLimit));
 
     for (const int length : {width(), height(), area().height()}) {
-        if (length < 0 || length > SizeLimit) throw std::runtime_error(fmt::format("A board cannot be {} cells across", length));
+        if (length < 0 || length > SizeLimit)
+            throw std::runtime_error(fmt::format("A board cannot be {} cells across", length));
     }
 
     const Morvik::GameCore::area limits{int2::one * -SizeLimit, int2::one * (2 * SizeLimit)};
     std::set<int2> positions;
     for (const SlotSettings& slot : slots) {
-        if (!limits.IsItInclude(slot.position)) throw std::runtime_error(fmt::format("The slot at {} is far off the board", slot.position.ToString()));
-        if (!positions.insert(slot.position).second) throw std::runtime_error(fmt::format("There are two slots at {}", slot.position.ToString()));
+        if (!limits.IsItInclude(slot.position))
+            throw std::runtime_error(fmt::format("The slot at {} is far off the board", slot.position.ToString()));
+        if (!positions.insert(slot.position).second)
+            throw std::runtime_error(fmt::format("There are two slots at {}", slot.position.ToString()));
+        for (const SlotContent& record : slot.content) CheckNestedRecords(record);
     }
 }
 

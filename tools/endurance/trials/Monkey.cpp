@@ -42,9 +42,8 @@ private:
 class Monkey : public Object {
 public:
     explicit Monkey(uint64_t seed) : _dice(seed), _driver(SetUp(seed)), _player(_driver, _dice) {
-        _driver.Stepped.Subscribe(*this, [this] {
-            if (_driver.Frames() % FramesBetweenPictures == 0) _driver.App().BuildFrame();
-        });
+        // Under the sanitizers, loading the pictures costs as much as all the rest.
+        if (seed % 5 == 1) _driver.Stepped.Subscribe(*this, &Monkey::DrawNowAndThen);
         _player.InventPast(_dice.Range(0, 2) == 0 ? _dice.Range(0, 9) : _dice.Range(5, LastLevel));
     }
 
@@ -72,6 +71,10 @@ private:
         options.Platform.Size = Pick(_dice, Windows);
         if (seed % 4 == 0) _network.emplace(options);
         return options;
+    }
+
+    void DrawNowAndThen() {
+        if (_driver.Frames() % FramesBetweenPictures == 0) _driver.App().BuildFrame();
     }
 
     void Act() {

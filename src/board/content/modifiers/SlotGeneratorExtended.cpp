@@ -11,7 +11,9 @@ static const RegisterComponent<SlotGeneratorExtended> registerSlotGeneratorExten
 
 namespace {
 
-float WeightOf(const SlotContent& record) { return record["_weight"].Float; }
+float WeightOf(const SlotContent& record) {
+    return record["_weight"].Float;
+}
 
 /// The colour shown for one of the design; a random one when it is not in play.
 ItemColor ShownColor(ItemColor designed) {
@@ -26,14 +28,20 @@ void SlotGeneratorExtended::Describe(Fields& fields) {
     fields("delay", _delay);
 }
 
-void SlotGeneratorExtended::OnSetupByContentInfo(Slot& home, SlotContent& info) {
+std::vector<SlotContent> SlotGeneratorExtended::ReadCases(const SlotContent& info) {
+    std::vector<SlotContent> cases;
     for (const LevelParameter& parameter : info.parameters) {
         // Looking a parameter up adds it, so a record may hold some that are no cases.
         if (parameter.Text.empty()) continue;
         pugi::xml_document document;
         SlotContent record = SlotContent::Deserialize(Xml::Parse(document, parameter.Text));
-        if (WeightOf(record) > 0 && Content::GetTemplate<ISlotContent>(record.name)) _cases.push_back(std::move(record));
+        if (WeightOf(record) > 0 && Content::GetTemplate<ISlotContent>(record.name)) cases.push_back(std::move(record));
     }
+    return cases;
+}
+
+void SlotGeneratorExtended::OnSetupByContentInfo(Slot& home, SlotContent& info) {
+    _cases = ReadCases(info);
     // The board waits for a generator to fill its slot, so one that has nothing to give must not stay.
     if (_cases.empty()) {
         home.DetachContent(this);
@@ -72,7 +80,8 @@ const SlotContent* SlotGeneratorExtended::PickCase() const {
 
 void SlotGeneratorExtended::Generate(SlotContent record) {
     const Ref<ISlotContent> content = Content::Emit<ISlotContent>(record.name, &slot->GetNode());
-    if (const IColored* colored = content->colored(); colored && (IsColored(colored->color) || record.HasParameter("color"))) {
+    if (const IColored* colored = content->colored();
+        colored && (IsColored(colored->color) || record.HasParameter("color"))) {
         record["color"].ItemColor = ShownColor(record["color"].ItemColor);
     }
     content->Setup(*slot);

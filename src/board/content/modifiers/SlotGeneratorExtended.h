@@ -11,6 +11,9 @@ namespace pawlora {
 /// the parameter's text is a content record, whose "_weight" is its weight.
 class SlotGeneratorExtended : public ISlotModifier, public INeedToBeSetup {
 public:
+    /// Throws for a case that is malformed.
+    static std::vector<SlotContent> ReadCases(const SlotContent& info);
+
     void Describe(Fields& fields) override;
     void OnSetupByContentInfo(Slot& slot, SlotContent& info) override;
     void Serialize(XmlElement element) const override;
