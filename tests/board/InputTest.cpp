@@ -66,6 +66,15 @@ TEST_F(BoardInput, ASwappedBoosterGoesOffWhereItLands) {
     EXPECT_EQ(Grid(), "_ _ _ / r b g");
 }
 
+TEST_F(BoardInput, AHintedChipThatOutlivesItsSwapIsDrawnAmongTheOthersAgain) {
+    Play("g r g / y g y");
+    const Ref<IChip> hinted = At(1, 1).chip();
+    hinted->Hint(int2::down);
+    Swap({1, 1}, {1, 0});
+    ASSERT_EQ(Grid(), "_ _ _ / y r y");
+    EXPECT_EQ(hinted->GetNode().EffectiveSorting().Order, At(0, 0).chip()->GetNode().EffectiveSorting().Order);
+}
+
 TEST_F(BoardInput, EveryPairOfBoostersMixesForOneMove) {
     constexpr std::string_view boosters = "HVBRN";
     for (const char first : boosters) {

@@ -180,15 +180,20 @@ Routine MatchThreeSwapRule::SwapChips(Ref<Slot> a, Ref<Slot> b) {
     for (Slot* slot : {a.Get(), b.Get()}) {
         if (auto solution = MatchAnaliz(*slot)) solutions.push_back(std::move(*solution));
     }
-    if (exploded || !solutions.empty()) {
-        CompleteSwap(*a, *b, std::move(solutions));
-    } else {
+    const bool succeeded = exploded || !solutions.empty();
+    if (!succeeded) {
         if (sound) sound->Play("SwapFailed");
         co_yield Slide(b->chip(), a->chip(), b, a);
         ExchangeChips(*a, *b);
+    }
+
+    // Before the move is spent, which ends a hint and lowers the chip that the hint had raised.
+    if (moved) moved->GetNode().SetOrder(restingOrder);
+    if (succeeded) {
+        CompleteSwap(*a, *b, std::move(solutions));
+    } else {
         EndSwap(*a, *b);
     }
-    if (moved) moved->GetNode().SetOrder(restingOrder);
 }
 
 void MatchThreeSwapRule::EndSwap(Slot& a, Slot& b) {

@@ -16,7 +16,9 @@ void AntiGravitationEffectManager::Initialize() {
     Project::events().OnLevelStart.Subscribe(*this, &AntiGravitationEffectManager::Stop);
 }
 
-void AntiGravitationEffectManager::Activate(const ActivateAntiGravitationEffectSignal& signal) { signal.IsActive ? Init() : Stop(); }
+void AntiGravitationEffectManager::Activate(const ActivateAntiGravitationEffectSignal& signal) {
+    signal.IsActive ? Init() : Stop();
+}
 
 void AntiGravitationEffectManager::Init() {
     const auto extensions = ILiveContent::GetAll<AntiGravitation>();
@@ -41,11 +43,9 @@ void AntiGravitationEffectManager::Stop() {
 
 void AntiGravitationEffectManager::StartAntiGravitationAnimation(AntiGravitation& extension) {
     std::erase_if(_effects, [](const auto& effect) { return !effect; });
-    for (EffectPath path : extension.EffectPaths()) {
-        // The board may have slid since the paths were traced.
-        std::ranges::transform(path.Slots, path.Positions.begin(), [](const Slot* slot) { return slot->GetNode().Position(); });
+    for (const EffectPath& path : extension.EffectPaths()) {
         _effects.push_back(Content::Emit<AntigravitationEffect>());
-        _effects.back()->SetPath(std::move(path));
+        _effects.back()->SetPath(path);
     }
 }
 
