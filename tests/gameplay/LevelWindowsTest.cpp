@@ -2,6 +2,7 @@
 #include "app/config/GameConfigModel.h"
 #include "gameplay/LevelTest.h"
 #include "gameplay/hud/ScoreBar.h"
+#include "gameplay/tutorials/TutorialController.h"
 #include "gameplay/windows/OutOfMovesWindowView.h"
 
 namespace pawlora {
@@ -114,6 +115,18 @@ TEST_F(LevelWindowsTest, TheFirstFullStarChestIsOpenedFromTheResultAndItsCardsSh
     for (const char* control : {"OpenStarChest", "OpenChest", "Claim"}) Tap(control);
     Do("await Map");
     EXPECT_TRUE(Shows("2/3"));
+}
+
+TEST_F(LevelWindowsTest, NoLessonBeginsUnderAChestThatWasOpenedDuringTheShow) {
+    TakePet(0).Cards.Set(40);
+    Wallet().ReadJson(Json::Parse(R"({"Coins": 5000, "Keys": 1, "AnimalChests": 1})"));
+    RunOutOfMoves();
+    Tap("Close");
+    WaitUntil("the top bar", [&] { return CanTap("OpenAnimalChest"); });
+    Do("tap OpenAnimalChest");
+    Wait(20);
+    EXPECT_EQ(Window(), "AnimalChestWindow");
+    EXPECT_FALSE(Service<TutorialController>().IsTutorialActive());
 }
 
 TEST_F(LevelWindowsTest, TapsSkipTheShowAndLoseNothingOfIt) {

@@ -215,6 +215,22 @@ TEST_F(TutorialTest, ALessonResumedBeforeItsFirstMoveIsNotTaughtButCanBeWon) {
     EXPECT_EQ(Do("bot")["result"], Json("won"));
 }
 
+TEST_F(TutorialTest, ALessonWhoseBoardHasBeenMovedOnIsNotTaught) {
+    LaunchOnFirstBoard("");
+    Service<TutorialController>().Model().LoadDefaultTutorialsFromResources();
+    Do("bot 1");
+    Fire<ShowLevelTutorialSignal>();
+    EXPECT_FALSE(IsActive());
+}
+
+TEST_F(TutorialTest, AStepThatAimsAPowerUpEndsWhenNoneIsSelected) {
+    LaunchOnFirstBoard(R"(<step with="Board" action="PowerUpUsage" highlight="3 3" pointer="3 3"/>)");
+    Show();
+    Wait(6);
+    EXPECT_FALSE(IsActive());
+    EXPECT_TRUE(CanTap("Pause"));
+}
+
 TEST_F(TutorialTest, RestartingALessonBeginsItsTutorialAnew) {
     LaunchOnFirstBoard("");
     Service<TutorialController>().Model().LoadDefaultTutorialsFromResources();

@@ -11,6 +11,7 @@
 #include "contracts/SceneSignals.h"
 #include "contracts/TutorialSignals.h"
 #include "contracts/WindowSignals.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "gameplay/result/RewardsPanelAnimation.h"
 #include "gameplay/result/RewardsPanelModel.h"
@@ -70,6 +71,9 @@ Tween RewardsPanelController::ShowAgain() {
 }
 
 void RewardsPanelController::CheckTutorialConditions() {
+    // A chest opened from the top bar would cover what the hand points at. The lesson can wait for the next result.
+    const Ref<WindowView> front = Service<UiManager>().FrontWindow();
+    if (front && !front->GetNode().GetInChildren<RewardsPanel>()) return;
     if (_model.ShouldTeachStarChest()) _signals.Fire(ShowContextualTutorialSignal{"CHEST_OpenStarChest"});
     if (_model.ShouldTeachStageUp()) _signals.Fire(ShowContextualTutorialSignal{"COLLECTION_FirstLevelUp"});
 }

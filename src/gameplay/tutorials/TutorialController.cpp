@@ -32,9 +32,10 @@ void TutorialController::Start() {
 }
 
 void TutorialController::ShowLevelTutorial() {
-    // The steps name cells of the board as it was dealt, and a resumed level may have been played on since.
+    // The steps name cells of the board as it was dealt. A resumed level may have been played on since, and a
+    // quick player can move before the goals are announced.
     const SessionInfo* session = SessionInfo::current();
-    if (session && session->IsResumed()) return;
+    if (session && (session->IsResumed() || session->swapEvent > 0)) return;
     RunStepHandler(_tutorialModel->GetLevelTutorialDataForCurrentLevel());
 }
 

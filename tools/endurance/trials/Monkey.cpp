@@ -5,7 +5,9 @@
 #include "endurance/trials/Player.h"
 #include "endurance/trials/Scratch.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/tutorials/TutorialController.h"
 #include "levels/play/BareBoard.h"
+#include "state/PlayerPets.h"
 
 namespace pawlora::endurance {
 namespace {
@@ -83,7 +85,8 @@ private:
             {24, &Monkey::Drag},         {14, &Monkey::Fumble},         {14, &Monkey::GoBack},
             {8, &Monkey::Type},          {5, &Monkey::Pause},           {3, &Monkey::MoveClock},
             {2, &Monkey::SwitchNetwork}, {50, &Monkey::Idle},           {46, &Monkey::PlayProperly},
-            {1, &Monkey::PlayOnAndOn},   {1, &Monkey::Restart}};
+            {1, &Monkey::PlayOnAndOn},   {1, &Monkey::Restart},         {2, &Monkey::LeaveOneMove},
+            {4, &Monkey::VisitPet}};
         int total = 0;
         for (const auto& habit : habits) total += habit.first;
         int roll = _dice.Range(0, total);
@@ -156,7 +159,23 @@ private:
 
     /// Left to itself a monkey gives up nearly every level, and never sees what a win leads to.
     void PlayOnAndOn() {
-        for (int step = 0; step < 150 && !IsLevelOver(); ++step) _player.Advance();
+        for (int step = 0; step < 150 && !IsLevelOver() && !drive::TopWindowName(); ++step) _player.Advance();
+    }
+
+    /// Nor would it ever stay long enough to run out of moves.
+    void LeaveOneMove() {
+        if (!IsBoardWaiting() || drive::TopWindowName() || Service<TutorialController>().IsTutorialActive()) return;
+        // Before the first move a lesson may be about to begin, and it needs the moves that it was designed with.
+        if (SessionInfo::current()->swapEvent == 0) return;
+        SessionInfo::current()->design->SetMovesCountValue(1);
+        PlayOnAndOn();
+    }
+
+    /// A level-up is three right taps deep.
+    void VisitPet() {
+        if (Do("tap CollectionTab")) Do("wait 0.8");
+        if (Do(fmt::format("tap PetCard{}", Service<PlayerPets>().SelectedPetId.Value()))) Do("wait 1");
+        if (Do("tap StageUp")) Do("wait 0.6");
     }
 
     void Restart() { Do("restart"); }

@@ -12,7 +12,8 @@ namespace pawlora::endurance {
 namespace {
 
 constexpr int PetKinds = 6;
-constexpr int HighestPetLevel = 8;
+/// Pets evolve on leaving 3 and 7.
+constexpr int PetLevels[] = {1, 1, 2, 3, 3, 4, 7, 7, 8};
 constexpr int LongestWayFrames = 240 / HeadlessPlatform::FrameSeconds;
 constexpr size_t CommandsRemembered = 40;
 
@@ -53,7 +54,7 @@ void Player::InventPets() {
     const int first = _dice.Range(0, 3);
     for (int id = 0; id < PetKinds; ++id) {
         if (id != first && _dice.Range(0, 3) > 0) continue;
-        const int level = _dice.Range(0, 3) == 0 ? 1 : _dice.Range(1, HighestPetLevel + 1);
+        const int level = Pick(_dice, PetLevels);
         pets.AddOwnedPet(std::make_unique<OwnedPetData>(id, "Rex", Pick(_dice, std::array{0, 3, 40}), false, level));
     }
     pets.SelectedPetId.Set(first);
@@ -133,10 +134,13 @@ std::string Player::Whereabouts() {
     const Json screen = _driver.Execute("screen");
     std::vector<std::string> controls;
     for (const Json& control : screen["controls"].Items()) controls.push_back(control["name"].AsString());
-    return fmt::format("  frame {}, level {}, scenes {}, window {}, board {}\n  controls: {}\n  latest: {}",
-                       _driver.Frames(), Service<PlayerProgress>().NextLevelNumber.Value(), screen["scenes"].Dump(),
-                       screen["window"].Dump(), _driver.Execute("board")["mode"].Dump(), fmt::join(controls, " "),
-                       fmt::join(_latest, "; "));
+    const Json board = _driver.Execute("board");
+    return fmt::format(
+        "  frame {}, level {}, scenes {}, window {}\n  board {}, {} moves, score {}\n  texts: {}\n  controls: {}\n  "
+        "latest: {}",
+        _driver.Frames(), Service<PlayerProgress>().NextLevelNumber.Value(), screen["scenes"].Dump(),
+        screen["window"].Dump(), board["mode"].AsString(), board["moves"].AsInt(), board["score"].AsInt(),
+        screen["texts"].Dump(), fmt::join(controls, " "), fmt::join(_latest, "; "));
 }
 
 }  // namespace pawlora::endurance

@@ -16,6 +16,14 @@ namespace {
 /// Longer than the board ever takes to react to a move.
 constexpr float StillWaitingSeconds = 0.6f;
 
+/// Aiming also ends when the power-up is used, which is announced only after its effect.
+constexpr float LongestEffectSeconds = 4;
+
+bool IsAiming() {
+    const auto control = ControlAssistant::main();
+    return control && control->GetMode() == ControlMode::Click;
+}
+
 bool IsListed(const std::vector<int2>& cells, int2 cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
@@ -70,7 +78,9 @@ void BoardStepLogic::AttachToRequiredAction(InteractionType action) {
     switch (action) {
         case InteractionType::DoubleTap:
         case InteractionType::Swap: return FinishOn(Project::events().onSwapSuccess);
-        case InteractionType::PowerUpUsage: return FinishOn(Project::events().onPowerUpUsed);
+        case InteractionType::PowerUpUsage:
+            _listening.StartRoutine(FinishIfNothingIsAimed());
+            return FinishOn(Project::events().onPowerUpUsed);
         case InteractionType::Nothing: return FinishStep();
         default: RejectAction(action);
     }
@@ -107,6 +117,14 @@ void BoardStepLogic::FinishStep() {
     KillStep();
     Project::events().onStartWaitingNextMove.Subscribe(_listening, [this] { OnWaitModeEntered(); });
     _listening.StartRoutine(HandOverIfBoardStaysWaiting());
+}
+
+/// A pause puts the selected power-up away, and its button is dimmed, so the step could never be done.
+Routine BoardStepLogic::FinishIfNothingIsAimed() {
+    for (float waited = 0; waited < LongestEffectSeconds; waited = IsAiming() ? 0 : waited + Time::Delta()) {
+        co_yield NextFrame;
+    }
+    FinishStep();
 }
 
 /// Not every action takes the board out of its wait, and then no new wait is ever announced.

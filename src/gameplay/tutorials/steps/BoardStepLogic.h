@@ -21,6 +21,7 @@ public:
 private:
     void FinishStep() override;
     void CheckPointerSlots() const;
+    Routine FinishIfNothingIsAimed();
     Routine HandOverIfBoardStaysWaiting();
     void OnWaitModeEntered();
 
