@@ -46,6 +46,19 @@ TEST_F(DebugToolsTest, OptionsThatNeedALevelOrAPetDoNothingWithoutOne) {
     EXPECT_EQ(Window(), "");
 }
 
+TEST_F(DebugToolsTest, CheatsGiveWhatTheirLabelsSay) {
+    Wait(1);
+    for (const char* option :
+         {"Keys +5", "Stars +5", "Elixir +5", "Gems +50", "Coins -1000", "Pet1", "Pet Level=3", "Pet Cards=7"})
+        Do("debug {}", option);
+    const Json state = Do("state")["state"];
+    for (const auto& [resource, amount] :
+         {std::pair{"Keys", 5}, {"Stars", 5}, {"Elixir", 5}, {"Gems", 50}, {"Coins", -1000}})
+        EXPECT_EQ(state["PlayerResources"][resource].AsInt(), amount) << resource;
+    const OwnedPetData& pet = *Service<PlayerPets>().GetCurrentPet();
+    EXPECT_EQ(std::tuple(pet.PetId, pet.Level.Value(), pet.Cards.Value()), std::tuple(1, 3, 7));
+}
+
 TEST_F(DebugToolsTest, EveryOptionRunsInALevelWithoutAnError) {
     StartALevel();
     std::vector<std::string> labels;

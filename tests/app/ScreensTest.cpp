@@ -46,9 +46,10 @@ TEST_F(ScreensTest, PlayOpensTheLessonsUpToLevelFiveAndThenHome) {
 TEST_F(ScreensTest, TheBackKeyOnTheFirstScreenAsksToQuit) {
     Wait(1);
     Do("back");
+    Do("back");
     Tap("Cancel");
     Wait(1);
-    EXPECT_EQ(Window(), "");
+    EXPECT_EQ(Window(), "") << "a hasty second press opens no second dialog";
     Do("back");
     Tap("Confirm");
     EXPECT_TRUE(Game().GetWorld().IsQuitRequested());

@@ -19,9 +19,9 @@ struct Animation : WorldTest {
 };
 
 TEST_F(Animation, ATweenReadsItsStartWhenItStartsAndTheLaterOfTwoWins) {
-    LocalMoveXTo(node, 100, 1).Delay(0.5f);
+    LocalMoveXTo(node, 100, 1);
     node.SetLocalPosition({20, 0});
-    RunSeconds(1);
+    RunSeconds(0.5f);
     EXPECT_NEAR(X(), 20 + 80 * 0.75f, 0.01f) << "OutQuad, half-way";
     Slide(-10, 0.5f);
     RunSeconds(0.5f);

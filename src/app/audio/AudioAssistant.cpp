@@ -31,7 +31,6 @@ AudioAssistant::AudioAssistant(Audio& audio, StoredSettings& settings, SignalBus
     ChangeSFXVolume(sfxVolume());
     StartRoutine(ClearMixBuffer());
     signalBus.Subscribe<PlayClipSignal>(*this, [this](const PlayClipSignal& signal) { PlaySfx(signal.Clip); });
-    World::Current().Paused.Subscribe(*this, [this](bool paused) { _audio.SetPaused(paused); });
 }
 
 AudioAssistant* AudioAssistant::main() {

@@ -35,7 +35,11 @@ struct AdMediationSettings {
 
 /// What differs from one build to the next: addresses, keys and secrets. None of it may be logged.
 struct AppSettings {
-    /// Config/Settings.json with `overlay` laid over it. Throws if either is malformed.
+    static constexpr const char* Resource = "Config/Settings.json";
+
+    /// Throws a ResourceError that names the file unless the text is a JSON object.
+    static engine::Json Parse(std::string_view text, std::string_view file);
+    /// The built-in settings with `overlay` laid over it. Throws if either is malformed.
     static AppSettings Load(const engine::Json& overlay = {});
 
     std::string BuildType;

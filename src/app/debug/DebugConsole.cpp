@@ -69,7 +69,7 @@ void DebugConsole::BuildOption(DebugOption& option) {
         if (ImGui::InputText(option.Label.c_str(), text, sizeof text)) option.SetValue(text);
     } else if (option.Type == DebugOption::Kind::Flag) {
         if (bool isOn = option.IsOn(); ImGui::Checkbox(option.Label.c_str(), &isOn)) option.Run();
-    } else if (FlowingButton(option.Label)) {
+    } else if (FlowingButton(option.Label) && (!option.IsReady || option.IsReady())) {
         if (option.Type == DebugOption::Kind::ClosingAction) Hide();
         option.Run();
     }

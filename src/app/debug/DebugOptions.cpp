@@ -66,6 +66,7 @@ void DebugOptions::AddLevelOptions() {
     ClosingAction("Go To Level", [this] {
         if (const auto level = ParseInt(Find("Level Number")->Value)) _controller.GoToLevel(*level);
     });
+    _options.back().IsReady = [this] { return ParseInt(Find("Level Number")->Value).has_value(); };
     ClosingAction("Start Aftermatch", [this] { _controller.StartAftermatch(); });
     ClosingAction("Unlock Chapters", [this] {
         _controller.UnlockAllChapters();

@@ -31,6 +31,8 @@ struct DebugOption {
     Kind Type = Kind::Action;
     std::function<void(const DebugOption&)> Apply;
     std::string Value{};
+    /// Where there is one, the console runs the action only while it holds.
+    std::function<bool()> IsReady{};
 };
 
 /// Everything that the debug console lists, in its order.

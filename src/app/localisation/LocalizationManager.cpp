@@ -19,10 +19,13 @@ namespace {
 
 /// Empty when the resource or the language is missing, so that every key shows as itself.
 Translation LoadTranslation(std::string_view code) {
-    const Json blocks =
-        Json::TryParse(Resources::TryRead("Localization/Localization.json").value_or("")).value_or(Json());
+    constexpr const char* resource = "Localization/Localization.json";
     Translation translation;
-    if (blocks.IsObject() && blocks[code].IsString()) translation.Parse(blocks[code].AsString());
+    try {
+        translation.Parse(Json::Parse(Resources::TryRead(resource).value_or("{}"))[code].AsString());
+    } catch (const JsonError& error) {
+        throw ResourceError(resource, error.what());
+    }
     return translation;
 }
 
@@ -72,7 +75,8 @@ const Font& CurrentFont() {
 }
 
 bool IsKnownKey(std::string_view ids) {
-    return PerRun<Current>().Texts.Find(ids) != nullptr;
+    const Translation& texts = PerRun<Current>().Texts;
+    return texts.IsEmpty() || texts.Find(ids);
 }
 
 }  // namespace LocalizationManager

@@ -33,7 +33,7 @@ engine::Event<>& LanguageChanged();
 /// Russian has a font of its own.
 const engine::Font& CurrentFont();
 
-/// Whether the current language has the key.
+/// Whether the current language has the key. Without any texts, no key is taken for a mistake.
 bool IsKnownKey(std::string_view ids);
 
 }  // namespace LocalizationManager

@@ -16,6 +16,7 @@ public:
 
     /// The text as it was written, or null.
     const std::string* Find(std::string_view key) const;
+    bool IsEmpty() const { return _mapping.empty(); }
 
 private:
     std::map<std::string, std::string, std::less<>> _mapping;

@@ -87,7 +87,10 @@ void UiManager::CloseTemporaryWindow() {
 
 BackButtonHandlingType UiManager::GetBackButtonActionType() const {
     const Ref<WindowView> window = FrontWindow();
-    return window ? window->GetBackButtonActionType() : BackButtonHandlingType::PropagateFurther;
+    if (window) return window->GetBackButtonActionType();
+    // While a window waits for the overlay to darken, the scene would answer the key with a second one.
+    return _windowIsAnimate && !_windowsList.empty() ? BackButtonHandlingType::Block
+                                                     : BackButtonHandlingType::PropagateFurther;
 }
 
 BackButtonHandlingType UiManager::HandleBackButton() {

@@ -15,13 +15,7 @@ namespace {
 Json ReadSettingsFile(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file)) throw ResourceError(file.string(), "cannot read the file");
-    try {
-        const Json settings = Json::Parse(std::string(std::istreambuf_iterator<char>(stream), {}));
-        if (!settings.IsObject()) throw JsonError("the settings must be an object");
-        return settings;
-    } catch (const JsonError& error) {
-        throw ResourceError(file.string(), error.what());
-    }
+    return AppSettings::Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
 }
 
 }  // namespace
@@ -39,9 +33,14 @@ std::unique_ptr<Application> Launch(Platform& platform, const LaunchOptions& opt
 
     Json overlay = options.SettingsFile ? ReadSettingsFile(*options.SettingsFile) : Json::Object();
     overlay.Overlay(options.Settings);
-    const AppSettings settings = AppSettings::Load(overlay);
-    application->OpenStores(settings.SecureStore.Password, settings.SecureStore.Salt);
-    StartGame(application->GetWorld(), settings, options.Language);
+    try {
+        const AppSettings settings = AppSettings::Load(overlay);
+        application->OpenStores(settings.SecureStore.Password, settings.SecureStore.Salt);
+        StartGame(application->GetWorld(), settings, options.Language);
+    } catch (const JsonError& error) {
+        throw ResourceError(options.SettingsFile.value_or(AppSettings::Resource).string(), error.what());
+    }
+    if (const auto& failure = Resources::Failure()) throw *failure;
     return application;
 }
 

@@ -62,7 +62,7 @@ struct NodeTracks {
             Clip::Track track{node == "." ? "" : node, kind.Animated, kind.IsRelative};
             try {
                 for (const KeyText& key : SplitKeys(text, ease)) track.Keys.push_back(ParseKey(key, kind.Animated));
-            } catch (const std::exception& error) {
+            } catch (const std::logic_error& error) {
                 fields.Reject(kind.Attribute, error.what());
             }
             if (!track.Keys.empty()) Tracks.push_back(std::move(track));
@@ -119,11 +119,7 @@ void ClipSet::Describe(Fields& fields) {
     std::vector<std::string> files;
     fields("Clip", _own);
     fields("clips", files);
-    try {
-        for (const std::string& file : files) AddFile(file);
-    } catch (const std::exception& error) {
-        fields.Reject("clips", error.what());
-    }
+    for (const std::string& file : files) AddFile(file);
 }
 
 void ClipSet::AddFile(std::string_view file) {

@@ -29,7 +29,6 @@ void ClipPlayer::OnDisable() {
 void ClipPlayer::Animate() {
     if (!IsPlaying()) return;
     const float seconds = (_ignoreTimeScale ? Time::UnscaledDelta() : Time::Delta()) * _speed;
-    const Clip& clip = *_current.Playing;
     std::vector<const ClipEvent*> passed;
     _current.Advance(seconds, passed);
     _fading.Time += seconds;
@@ -39,7 +38,6 @@ void ClipPlayer::Animate() {
     if (isOver) _current = {};
 
     for (const ClipEvent* event : passed) EventReached.Invoke(*event);
-    if (isOver) Finished.Invoke(clip.Name);
 }
 
 float ClipPlayer::Length(std::string_view name) const {

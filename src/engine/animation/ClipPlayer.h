@@ -22,7 +22,6 @@ public:
     void OnDisable() override;
     void Animate() override;
 
-    ClipSet& Clips() { return _clips; }
     const std::string& DefaultClip() const { return _defaultClip; }
     bool Has(std::string_view name) const { return _clips.Find(name); }
     /// 0 for an unknown name.
@@ -46,8 +45,6 @@ public:
     void SetIgnoreTimeScale(bool ignore) { _ignoreTimeScale = ignore; }
 
     Event<const ClipEvent&> EventReached;
-    /// With the name of a clip that has played to its end. A loop never does.
-    Event<const std::string&> Finished;
 
 private:
     const Clip* Require(std::string_view name) const;

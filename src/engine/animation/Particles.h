@@ -29,7 +29,6 @@ public:
     void Emit(int count);
     /// Emitting, or with particles in the air.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
-    void SetSprite(Sprite sprite) { _sprite = sprite; }
 
     /// For an effect made of several emitters: all at and below a node.
     static void PlayAll(const Node& effect);

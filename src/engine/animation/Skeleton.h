@@ -72,7 +72,6 @@ public:
 
     void SetDefaultMix(float seconds) { _defaultMix = seconds; }
     void SetMix(std::string from, std::string to, float seconds);
-    void SetSpeed(float speed) { _speed = speed; }
 
     Event<const Entry&> Started;
     /// At the end of an animation, even one that is mixing out, and of each round of a loop.

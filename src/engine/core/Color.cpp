@@ -19,9 +19,4 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
-std::string Color::ToHex() const {
-    const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a));
-}
-
 }  // namespace engine

@@ -16,8 +16,6 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     /// "#RRGGBB" or "#RRGGBBAA"; the hash is optional.
     static std::optional<Color> FromHex(std::string_view text);
-    /// "RRGGBBAA"
-    std::string ToHex() const;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }

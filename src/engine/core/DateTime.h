@@ -21,9 +21,6 @@ struct TimeSpan {
     static constexpr TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
     constexpr double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
-    constexpr double TotalMinutes() const { return TotalSeconds() / 60; }
-    constexpr double TotalHours() const { return TotalSeconds() / 3600; }
-    constexpr double TotalDays() const { return TotalSeconds() / 86400; }
     /// The fields of "d.hh:mm:ss"; all negative for a negative span.
     constexpr int Days() const { return static_cast<int>(Ticks / TicksPerDay); }
     constexpr int Hours() const { return static_cast<int>(Ticks / TicksPerSecond / 3600 % 24); }
@@ -46,15 +43,12 @@ struct DateTime {
         int Year = 1, Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;
     };
     static DateTime From(const Fields& fields);
-    static constexpr DateTime FromUnixMilliseconds(int64_t ms) { return {UnixEpochTicks + ms * 10'000}; }
     /// "2026-12-26T13:05:09", with an optional fraction and an optional "Z" or offset, which is taken off.
     static std::optional<DateTime> ParseIso(std::string_view text);
 
     Fields Split() const;
     constexpr DateTime Date() const { return {Ticks - Ticks % TimeSpan::TicksPerDay}; }
     constexpr TimeSpan TimeOfDay() const { return {Ticks % TimeSpan::TicksPerDay}; }
-    constexpr int64_t UnixMilliseconds() const { return (Ticks - UnixEpochTicks) / 10'000; }
-    constexpr int64_t UnixSeconds() const { return UnixMilliseconds() / 1000; }
     /// With as many digits of fraction as are needed, and no zone: append "Z" for UTC.
     std::string ToIso() const;
 

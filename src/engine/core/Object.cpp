@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Strings.h"
 
@@ -72,9 +73,13 @@ void Object::RenewAnchor() {
 }
 
 void ReportException(const Object* culprit) {
+    // What goes wrong after a resource has failed only follows from that.
+    if (Resources::Failure()) return;
     const std::string path = culprit ? culprit->Path() : "(a destroyed object)";
     try {
         throw;
+    } catch (const ResourceError& error) {
+        Resources::NoteFailure(error);
     } catch (const std::exception& error) {
         Log::Error("{}: {}", path, error.what());
     } catch (...) {

@@ -56,6 +56,7 @@ public:
 };
 
 /// Logs the exception being handled as an error of that object. Call it from a catch block.
+/// A ResourceError is kept instead, and ends the run after this frame.
 void ReportException(const Object* culprit);
 
 /// Runs one callback, so that its failure ends only itself.

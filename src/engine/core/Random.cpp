@@ -56,10 +56,4 @@ std::string Random::Guid() {
     return fmt::format("{:016x}{:016x}", high, low);
 }
 
-std::string Random::DashedGuid() {
-    std::string text = Guid();
-    for (const size_t at : {20, 16, 12, 8}) text.insert(at, 1, '-');
-    return text;
-}
-
 }  // namespace engine

@@ -24,9 +24,8 @@ public:
     int Range(int min, int max);
     float Range(float min, float max);
     Vec2 InsideUnitCircle();
-    /// 32 lower-case hexadecimal digits, or the 8-4-4-4-12 form.
+    /// 32 lower-case hexadecimal digits.
     std::string Guid();
-    std::string DashedGuid();
 
 private:
     uint64_t _state;

@@ -13,7 +13,6 @@ public:
         _pending.End();
         _pending.After(_quiet, std::move(action));
     }
-    void Cancel() { _pending.End(); }
 
 private:
     Seconds _quiet;

@@ -18,6 +18,10 @@ struct Folders {
     std::vector<fs::path> TopFirst;
 };
 
+struct FirstFailure {
+    std::optional<ResourceError> Error;
+};
+
 bool StaysInside(const fs::path& name) {
     return name.is_relative() && std::ranges::none_of(name, [](const fs::path& step) { return step == ".."; });
 }
@@ -75,6 +79,14 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
         }
     }
     return {names.begin(), names.end()};
+}
+
+void Resources::NoteFailure(const ResourceError& error) {
+    if (!Failure()) PerRun<FirstFailure>().Error = error;
+}
+
+const std::optional<ResourceError>& Resources::Failure() {
+    return PerRun<FirstFailure>().Error;
 }
 
 }  // namespace engine

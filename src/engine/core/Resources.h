@@ -32,6 +32,10 @@ std::string Read(std::string_view name);
 /// The sorted names of all files below a folder that end in `extension`.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+/// Keeps the first error that nobody caught: the game cannot go on without that resource.
+void NoteFailure(const ResourceError& error);
+const std::optional<ResourceError>& Failure();
+
 }  // namespace Resources
 
 }  // namespace engine

@@ -23,11 +23,6 @@ public:
         return EventOf<Signal>().Subscribe(owner, std::move(handler));
     }
 
-    template <class Signal>
-    void Unsubscribe(const Object& owner) {
-        EventOf<Signal>().Unsubscribe(owner);
-    }
-
 private:
     template <class Signal>
     Event<const Signal&>& EventOf() {

@@ -1,5 +1,6 @@
 #include "engine/host/Application.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Audio.h"
@@ -50,7 +51,12 @@ void Application::Step() {
     if (_hasQuit) return;
     const float seconds = _platform.BeginFrame();
     FitToWindow();
-    _world->RunFrame(_paused ? 0 : std::min(seconds, LongestFrame));
+    try {
+        _world->RunFrame(_paused ? 0 : std::min(seconds, LongestFrame));
+    } catch (const ResourceError&) {
+        Quit();
+        throw;
+    }
 
     _secondsSinceSave += seconds;
     if (_secondsSinceSave >= SaveInterval) SaveStores();

@@ -28,6 +28,7 @@ public:
     /// Steps and draws frames until the game has quit.
     void Run();
     /// One frame without its picture. In the background game time stands still, and only the network moves on.
+    /// A resource that cannot be read makes the game quit, and its ResourceError comes out here.
     void Step();
     /// The picture of the world as it stands.
     const Frame& BuildFrame();

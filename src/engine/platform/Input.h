@@ -47,9 +47,6 @@ public:
     std::span<const InputEvent> Events() const { return _current; }
     bool WasPressed(Key key) const;
 
-    /// Hides the matching events from whoever reads this frame's events later.
-    void Consume(const std::function<bool(const InputEvent&)>& matches) { std::erase_if(_current, matches); }
-
     /// Asks for the on-screen keyboard or input method, where there is one. Text events arrive either way.
     virtual void ShowKeyboard(bool /*shown*/) {}
 

@@ -27,7 +27,6 @@ public:
     explicit Viewport(PixelSize window);
 
     float PixelsPerUnit() const { return _pixelsPerUnit; }
-    Vec2 CanvasSize() const { return _centre * 2.0f / _pixelsPerUnit; }
 
     Vec2 ToWindow(Vec2 point) const {
         return {_centre.x + point.x * _pixelsPerUnit, _centre.y - point.y * _pixelsPerUnit};

@@ -37,7 +37,6 @@ public:
     /// From the space of the shapes that follow to the world. The identity draws in the world's own.
     const Affine& Transform() const { return _pen.Transform; }
     void SetTransform(const Affine& transform) { _pen.Transform = transform; }
-    void SetAdditive(bool additive) { _pen.Additive = additive; }
     /// Spreads a gradient, or none, over an area for the shapes that follow.
     void SetGradient(const std::optional<Gradient>& gradient, const Rect& area);
     /// Confines the shapes that follow to an area of the world, within the masks above.

@@ -4,17 +4,9 @@
 
 namespace engine {
 
-std::span<const DrawOrder::Entry> DrawOrder::Collect(Node& root) {
-    return Gather(root, false);
-}
-
 std::span<const DrawOrder::Entry> DrawOrder::CollectVisible(Node& root) {
-    return Gather(root, true);
-}
-
-std::span<const DrawOrder::Entry> DrawOrder::Gather(Node& root, bool visibleOnly) {
     _entries.clear();
-    Visit(root, {.Clip = root.WorldRect()}, visibleOnly);
+    Visit(root, {.Clip = root.WorldRect()});
     // The tree index makes this stable without the buffer that std::stable_sort allocates.
     std::ranges::sort(_entries, [](const Entry& a, const Entry& b) {
         if (a.Place.Layer.Depth != b.Place.Layer.Depth) return a.Place.Layer.Depth < b.Place.Layer.Depth;
@@ -23,10 +15,10 @@ std::span<const DrawOrder::Entry> DrawOrder::Gather(Node& root, bool visibleOnly
     return _entries;
 }
 
-void DrawOrder::Visit(Node& node, Entry entry, bool visibleOnly) {
+void DrawOrder::Visit(Node& node, Entry entry) {
     if (!node.IsActive() || node.IsDestroyed()) return;
     entry.Alpha *= node.Alpha();
-    if (visibleOnly && (entry.Alpha <= 0 || node.Scale().x == 0 || node.Scale().y == 0)) return;
+    if (entry.Alpha <= 0 || node.Scale().x == 0 || node.Scale().y == 0) return;
     entry.Place = {node.OwnLayer().value_or(entry.Place.Layer), node.OwnOrder().value_or(entry.Place.Order)};
 
     bool hasGraphic = false;
@@ -35,13 +27,13 @@ void DrawOrder::Visit(Node& node, Entry entry, bool visibleOnly) {
         hasGraphic |= role == Role::Graphic;
         if (role == Role::Mask) entry.Clip = entry.Clip.Intersection(node.WorldRect());
     }
-    if (visibleOnly && entry.Clip.IsEmpty()) return;
-    if (visibleOnly ? hasGraphic : !node.Components().empty()) {
+    if (entry.Clip.IsEmpty()) return;
+    if (hasGraphic) {
         entry.Owner = &node;
         entry.TreeIndex = static_cast<int>(_entries.size());
         _entries.push_back(entry);
     }
-    for (const auto& child : node.Children()) Visit(*child, entry, visibleOnly);
+    for (const auto& child : node.Children()) Visit(*child, entry);
 }
 
 const Graphic* DrawOrder::AsGraphic(const Component& component) {

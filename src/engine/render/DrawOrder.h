@@ -22,9 +22,7 @@ public:
         int TreeIndex = 0;
     };
 
-    /// Every node that has a component, transparent or not. The result is good until the tree changes.
-    std::span<const Entry> Collect(Node& root);
-    /// Only the nodes with a graphic that can be seen.
+    /// The nodes with a graphic that can be seen. The result is good until the tree changes.
     std::span<const Entry> CollectVisible(Node& root);
 
     /// The component as a graphic if it is a running one, else null. Much quicker than a dynamic_cast.
@@ -33,8 +31,7 @@ public:
 private:
     enum class Role { Other, Graphic, Mask };
 
-    std::span<const Entry> Gather(Node& root, bool visibleOnly);
-    void Visit(Node& node, Entry entry, bool visibleOnly);
+    void Visit(Node& node, Entry entry);
     Role RoleOf(const Component& component);
 
     std::vector<Entry> _entries;

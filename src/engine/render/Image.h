@@ -29,16 +29,9 @@ public:
     /// Recolours this sprite and later ones.
     void SetHsv(Hsv change);
 
-    void SetMode(ImageMode mode) { _mode = mode; }
-    void SetKeepAspect(bool keep) { _keepAspect = keep; }
-    void SetFlip(bool x, bool y) { _flipX = x, _flipY = y; }
-
     /// From 0 to 1; it shows in the mode `Filled`.
     float Fill() const { return _fill; }
     void SetFill(float share) { _fill = share > 0 ? std::min(share, 1.0f) : 0; }
-
-    /// Gives the node the sprite's size.
-    void SetNativeSize() { GetNode().SetSize(_sprite.Size()); }
 
     Vec2 PreferredSize(float /*width*/ = 0) const override { return _sprite.Size(); }
     Rect Bounds() const override;

@@ -15,9 +15,6 @@ public:
     const Mesh& GetMesh() const { return _mesh; }
     void SetMesh(Mesh mesh) { _mesh = std::move(mesh); }
 
-    Sprite GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite) { _sprite = sprite; }
-
     void Draw(DrawList& list) const override;
 
 private:

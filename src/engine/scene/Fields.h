@@ -59,7 +59,7 @@ public:
         } else if (const std::string* text = Take(name)) {
             try {
                 Read(*text, value);
-            } catch (const std::exception& error) {
+            } catch (const std::logic_error& error) {
                 Reject(name, error.what());
             }
         }
@@ -77,7 +77,7 @@ public:
             try {
                 for (std::string_view item : ListItems(*text, std::is_same_v<T, Vec2>))
                     Read(item, values.emplace_back());
-            } catch (const std::exception& error) {
+            } catch (const std::logic_error& error) {
                 Reject(name, error.what());
             }
         }

@@ -114,18 +114,13 @@ public:
     T& Add(Args&&... args) {
         return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ComponentHooks::Of<T>()));
     }
-    /// These four find classes and interfaces alike, on inactive nodes too; the last three include this node.
+    /// These three find classes and interfaces alike, on inactive nodes too; the last two include this node.
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : _components) {
             if (Ref<T> found = Ref<Component>(*component).As<T>()) return found;
         }
         return {};
-    }
-    template <class T>
-    Ref<T> GetInParents() const {
-        Ref<T> found = Get<T>();
-        return found || !_parent ? found : _parent->GetInParents<T>();
     }
     template <class T>
     Ref<T> GetInChildren() const {

@@ -114,7 +114,6 @@ void Scenes::Open(const std::string& name) {
     };
     TemplateRef(TemplateOf(name))
         .Instantiate(world, {.Within = enclosing ? &enclosing->GetScope() : nullptr, .Bindings = announce});
-    Opened.Invoke(name);
 }
 
 void Scenes::Close(const std::string& name) {
@@ -123,7 +122,6 @@ void Scenes::Close(const std::string& name) {
     const Ref<Node> root = scene->Root;
     _open.erase(scene);
     if (root) root->Destroy();
-    Closed.Invoke(name);
 }
 
 }  // namespace engine

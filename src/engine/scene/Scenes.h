@@ -48,9 +48,6 @@ public:
     /// With no scene open, the root of the world.
     Node& ActiveRoot() const;
 
-    Event<const std::string&> Opened;
-    Event<const std::string&> Closed;
-
     /// For the world, at the end of a frame and of the run.
     void ApplyChanges();
     void CloseAll();

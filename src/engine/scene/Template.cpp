@@ -22,8 +22,10 @@ public:
         for (const auto& [component, element] : _parts) {
             Fields fields(*element, component->_node, &root);
             fields("enabled", component->_enabled);
-            Guarded(component, [&] { component->Describe(fields); });
-            fields.RejectUnknown();
+            Guarded(component, [&] {
+                component->Describe(fields);
+                fields.RejectUnknown();
+            });
         }
     }
 

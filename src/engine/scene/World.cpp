@@ -75,6 +75,7 @@ void World::RunFrame(float realSeconds) {
     RunStarts();
     FreeTheDead();
     On(Stage::Layout).Invoke();
+    if (const auto& failure = Resources::Failure()) throw *failure;
 }
 
 void World::Enlist(Component& component) {

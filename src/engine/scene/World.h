@@ -45,6 +45,7 @@ public:
     Vec2 ScreenSize() const { return _root->Size(); }
     void FitToWindow(Vec2 pixels);
 
+    /// Throws the ResourceError that nobody caught, if there has been one.
     void RunFrame(float realSeconds);
     Event<>& On(Stage stage) { return _stages[static_cast<int>(stage)]; }
 

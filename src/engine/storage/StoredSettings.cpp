@@ -84,11 +84,6 @@ void SettingsStore::DeleteKey(std::string_view key) {
     _hasChanges |= _values.erase(std::string(key)) > 0;
 }
 
-void SettingsStore::DeleteAll() {
-    _hasChanges |= !_values.empty();
-    _values.clear();
-}
-
 void SettingsStore::SetAside(std::string_view key, std::string_view reason) {
     std::string aside = fmt::format("{}.damaged", key);
     for (int copy = 2; HasKey(aside); ++copy) aside = fmt::format("{}.damaged-{}", key, copy);

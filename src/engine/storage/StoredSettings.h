@@ -33,7 +33,6 @@ public:
     void SetBool(std::string_view key, bool value) { SetInt(key, value); }
 
     void DeleteKey(std::string_view key);
-    void DeleteAll();
     /// Moves a value that its reader cannot make sense of to a key of its own, so that saving anew does not destroy it.
     void SetAside(std::string_view key, std::string_view reason);
 

@@ -79,11 +79,6 @@ void Label::SetFontSize(float size) {
     _fittedTo.reset();
 }
 
-void Label::SetWrap(bool wrap) {
-    _wrap = wrap;
-    _fittedTo.reset();
-}
-
 void Label::SetStyle(std::string_view name) {
     const TextStyle* style = TextStyle::Find(name);
     if (style) return Adopt(*style);

@@ -28,10 +28,7 @@ public:
     void SetRichText(bool rich);
 
     void SetFont(const Font& font);
-    float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
-    void SetAlign(TextAlign align) { _align = align; }
-    void SetWrap(bool wrap);
 
     /// Takes over the style's outline and shadow, and its colours if it has any. An unknown name is logged.
     void SetStyle(std::string_view name);

@@ -44,10 +44,6 @@ std::string ToUpperCase(std::string_view text, std::string_view language) {
     return FromIcu(ToIcu(text).toUpper(LocaleOf(language)));
 }
 
-std::string ToLowerCase(std::string_view text, std::string_view language) {
-    return FromIcu(ToIcu(text).toLower(LocaleOf(language)));
-}
-
 struct Pattern::Compiled {
     std::unique_ptr<icu::RegexPattern> Expression;
 
@@ -66,11 +62,6 @@ Pattern::Pattern(std::string_view expression, Case letterCase) {
         throw std::invalid_argument(fmt::format("Bad pattern \"{}\": {}", expression, u_errorName(status)));
     }
     _compiled = std::make_shared<const Compiled>(Compiled{std::move(compiled)});
-}
-
-bool Pattern::IsFoundIn(std::string_view text) const {
-    const icu::UnicodeString input = ToIcu(text);
-    return _compiled->Search(input)->find();
 }
 
 std::string Pattern::ReplaceAll(std::string_view text, std::string_view replacement) const {

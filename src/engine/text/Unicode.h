@@ -12,7 +12,6 @@ std::string EncodeUtf8(std::u32string_view text);
 
 /// By the rules of `language` ("tr" dots its capital i), or by the common ones.
 std::string ToUpperCase(std::string_view text, std::string_view language = {});
-std::string ToLowerCase(std::string_view text, std::string_view language = {});
 
 /// A regular expression over UTF-8 text.
 class Pattern {
@@ -21,8 +20,6 @@ public:
 
     /// Throws std::invalid_argument when the expression is malformed.
     explicit Pattern(std::string_view expression, Case letterCase = Case::Match);
-
-    bool IsFoundIn(std::string_view text) const;
 
     /// The replacement is inserted as it stands: no character in it is special.
     std::string ReplaceAll(std::string_view text, std::string_view replacement) const;

@@ -25,8 +25,7 @@ private:
     void Step() {
         for (size_t i = 0, count = All.size(); i < count; ++i) {
             TweenState& tween = *All[i];
-            if (!tween.IsAlive() || tween.IsAdopted || tween.IsPaused) continue;
-            if (tween.IsComplete && !tween.IsBackwards) continue;
+            if (!tween.IsAlive() || tween.IsAdopted || tween.IsPaused || tween.IsComplete) continue;
             tween.Step(tween.IgnoresTimeScale ? Time::UnscaledDelta() : Time::Delta());
         }
         std::erase_if(All, [](const auto& tween) { return !tween->IsAlive() || tween->IsAdopted; });
@@ -55,11 +54,6 @@ Tween Tween::Ease(engine::Ease ease, float overshoot) const {
 
 Tween Tween::Ease(Curve curve) const {
     if (IsActive()) _state->EaseCurve = std::move(curve);
-    return *this;
-}
-
-Tween Tween::Delay(float seconds) const {
-    if (IsActive()) _state->Delay = std::max(seconds, 0.0f);
     return *this;
 }
 
@@ -99,30 +93,19 @@ Tween Tween::OnStart(std::function<void()> callback) const {
     return *this;
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const {
-    if (IsActive() && callback) _state->OnUpdate.push_back(std::move(callback));
-    return *this;
-}
-
 Tween Tween::OnComplete(std::function<void()> callback) const {
     if (IsActive() && callback) _state->OnComplete.push_back(std::move(callback));
     return *this;
 }
 
 Tween Tween::Play() const {
-    if (IsActive()) _state->IsPaused = _state->IsBackwards = false;
+    if (IsActive()) _state->IsPaused = false;
     return *this;
 }
 
 Tween Tween::Pause() const {
     if (IsActive()) _state->IsPaused = true;
     return *this;
-}
-
-void Tween::PlayBackwards() const {
-    if (!IsActive()) return;
-    _state->IsPaused = false;
-    _state->IsBackwards = true;
 }
 
 void Tween::Restart() const {
@@ -162,7 +145,7 @@ bool Tween::IsPlaying() const {
 }
 
 bool Tween::IsDone() const {
-    return !IsActive() || (_state->IsComplete && !_state->IsBackwards);
+    return !IsActive() || _state->IsComplete;
 }
 
 float Tween::Duration() const {
@@ -192,7 +175,7 @@ Sequence Sequence::Insert(float at, const Tween& tween) const {
     TweenState& child = *tween._state;
     child.IsAdopted = true;
     child.Rounds = std::max(child.Rounds, 1);
-    const float start = std::max(at, 0.0f) + child.Delay;
+    const float start = std::max(at, 0.0f);
     _state->Add({.Start = start, .End = start + child.Duration(), .Child = tween._state});
     return *this;
 }
@@ -201,17 +184,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
     if (!IsActive()) return *this;
     _state->LastAppendTime = _state->RoundLength;
     _state->RoundLength += std::max(seconds, 0.0f);
-    return *this;
-}
-
-Sequence Sequence::PrependInterval(float seconds) const {
-    if (!IsActive()) return *this;
-    for (TweenState::Item& item : _state->Items) {
-        item.Start += seconds;
-        item.End += seconds;
-    }
-    _state->LastAppendTime += seconds;
-    _state->RoundLength += seconds;
     return *this;
 }
 
@@ -234,12 +206,6 @@ void KillTweens(const Object& target, bool complete) {
         if (complete) tween.Complete();
         tween.IsKilled = true;
     }
-}
-
-bool IsTweening(const Object& target) {
-    return std::ranges::any_of(PerRun<Tweener>().All, [&](const auto& tween) {
-        return BelongsTo(*tween, target) && !tween->IsPaused && !tween->IsComplete;
-    });
 }
 
 }  // namespace engine

@@ -32,7 +32,6 @@ public:
     /// OutQuad by default, and Linear for a sequence.
     Tween Ease(engine::Ease ease, float overshoot = DefaultOvershoot) const;
     Tween Ease(Curve curve) const;
-    Tween Delay(float seconds) const;
     /// -1 repeats for ever.
     Tween Loops(int count, LoopType type = LoopType::Restart) const;
     /// The given value is added to the start value.
@@ -40,17 +39,15 @@ public:
     /// Jumps to the given value at once and goes from there to the present one.
     Tween From() const;
     Tween IgnoreTimeScale() const;
-    /// Stays usable after its end, for `Restart`, `Rewind` or `PlayBackwards`.
+    /// Stays usable after its end, for `Restart` or `Rewind`.
     Tween KeepAlive() const;
 
     /// Callbacks add up, and run only while the target lives.
     Tween OnStart(std::function<void()> callback) const;
-    Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 
     Tween Play() const;
     Tween Pause() const;
-    void PlayBackwards() const;
     void Restart() const;
     /// Back to the start values, and paused.
     void Rewind() const;
@@ -65,7 +62,7 @@ public:
     bool IsPlaying() const;
     /// Finished or killed.
     bool IsDone() const;
-    /// With all loops (one, if endless) and without the delay.
+    /// With all loops (one, if endless).
     float Duration() const;
     float Elapsed() const;
 
@@ -88,14 +85,12 @@ public:
     Sequence Join(const Tween& tween) const;
     Sequence Insert(float at, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
-    Sequence PrependInterval(float seconds) const;
     Sequence AppendCallback(std::function<void()> callback) const;
     Sequence InsertCallback(float at, std::function<void()> callback) const;
 };
 
 /// Stops the tweens and sequences of that target or owner, except those that a sequence has adopted.
 void KillTweens(const Object& target, bool complete = false);
-bool IsTweening(const Object& target);
 
 /// Tweens anything that can be read and written: a float, an int, a Vec2, a Color.
 template <class T, class Getter, class Setter>

@@ -19,19 +19,11 @@ void TweenState::Begin(bool reversed) {
 }
 
 void TweenState::Step(float seconds) {
-    if (IsBackwards) {
-        Drive(Position - seconds, true);
-        if (Position <= 0) IsPaused = true;
-        return;
-    }
-    const float stillToWait = std::min(seconds, Delay - Waited);
-    Waited += stillToWait;
-    if (Waited + Tolerance >= Delay) Drive(Position + seconds - stillToWait, true);
+    Drive(Position + seconds, true);
 }
 
 void TweenState::Seek(float time) {
     ++Seeks;
-    Waited = Delay;
     Drive(time, false);
 }
 
@@ -47,7 +39,7 @@ void TweenState::Rewind() {
         if (item->Child && item->Child->HasStarted) item->Child->Rewind();
     }
     if (HasBegun && IsAlive()) Motion->Apply(0);
-    Position = Waited = 0;
+    Position = 0;
     Round = 0;
     HasStarted = IsComplete = false;
 }
@@ -86,15 +78,12 @@ void TweenState::MoveTo(float time, const Move& move) {
         const int nextRound = Round;
         Rewind();
         Round = nextRound;
-        Waited = Delay;
         HasStarted = true;
     }
     ShowRound(atEnd ? RoundLength : time - static_cast<float>(round) * RoundLength, move);
     if (move.IsInterrupted()) return;
 
     Position = time;
-    Run(OnUpdate);
-    if (move.IsOvertaken()) return;
     const bool wasComplete = std::exchange(IsComplete, atEnd && time >= Duration());
     if (IsComplete && !wasComplete) Run(OnComplete);
 }

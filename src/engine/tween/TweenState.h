@@ -36,7 +36,6 @@ struct TweenState {
     float LastAppendTime = 0;
 
     float RoundLength = 0;
-    float Delay = 0;
     int Rounds = 1;
     LoopType Looping = LoopType::Restart;
     engine::Ease Ease = engine::Ease::OutQuad;
@@ -45,17 +44,15 @@ struct TweenState {
     bool IsRelative = false;
     bool IgnoresTimeScale = false;
     bool IsKeptAlive = false;
-    std::vector<Callback> OnStart, OnUpdate, OnComplete;
+    std::vector<Callback> OnStart, OnComplete;
 
     float Position = 0;
-    float Waited = 0;
     int Round = 0;
     unsigned Seeks = 0;
     bool HasBegun = false;
     bool HasStarted = false;
     bool IsComplete = false;
     bool IsPaused = false;
-    bool IsBackwards = false;
     bool IsAdopted = false;
     bool IsKilled = false;
 

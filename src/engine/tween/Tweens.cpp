@@ -16,7 +16,6 @@ constexpr Property<Vec2> WorldPosition{&Node::Position, &Node::SetPosition};
 constexpr Property<Vec2> LocalPosition{&Node::LocalPosition, &Node::SetLocalPosition};
 constexpr Property<Vec2> AnchoredPosition{&Node::AnchoredPosition, &Node::SetAnchoredPosition};
 constexpr Property<Vec2> Scale{&Node::Scale, &Node::SetScale};
-constexpr Property<Vec2> SizeDelta{&Node::SizeDelta, &Node::SetSizeDelta};
 constexpr Property<float> Rotation{&Node::Rotation, &Node::SetRotation};
 constexpr Property<float> Alpha{&Node::Alpha, &Node::SetAlpha};
 
@@ -106,14 +105,6 @@ Tween Jolt(Node& node, Property<T> property, T strength, float seconds, Shake sh
     return Swing(node, property, std::move(offsets), seconds, shake.FadeOut);
 }
 
-Tween Jump(Node& node, Property<Vec2> property, Vec2 to, float height, int jumps, float seconds) {
-    const auto valueAt = [=](Vec2 start, float progress) {
-        const float arc = std::fmod(progress * static_cast<float>(std::max(jumps, 1)), 1.0f);
-        return Lerp(start, to, progress) + Vec2(0, 4 * height * arc * (1 - arc));
-    };
-    return Course<Vec2>(node, property, seconds, valueAt).Ease(Ease::Linear);
-}
-
 /// A Catmull-Rom curve, cut into short straight pieces so that it can be travelled at an even pace.
 class SmoothPath {
 public:
@@ -154,9 +145,6 @@ private:
 Tween MoveTo(AnyNode node, Vec2 position, float seconds) {
     return Whole(node.Target, WorldPosition, position, seconds);
 }
-Tween MoveXTo(AnyNode node, float x, float seconds) {
-    return OneAxis(node.Target, WorldPosition, 0, x, seconds);
-}
 Tween MoveYTo(AnyNode node, float y, float seconds) {
     return OneAxis(node.Target, WorldPosition, 1, y, seconds);
 }
@@ -171,9 +159,6 @@ Tween LocalMoveYTo(AnyNode node, float y, float seconds) {
     return OneAxis(node.Target, LocalPosition, 1, y, seconds);
 }
 
-Tween AnchoredMoveTo(AnyNode node, Vec2 position, float seconds) {
-    return Whole(node.Target, AnchoredPosition, position, seconds);
-}
 Tween AnchoredMoveXTo(AnyNode node, float x, float seconds) {
     return OneAxis(node.Target, AnchoredPosition, 0, x, seconds);
 }
@@ -197,9 +182,6 @@ Tween ScaleYTo(AnyNode node, float y, float seconds) {
 Tween RotateTo(AnyNode node, float degrees, float seconds) {
     return Whole(node.Target, Rotation, degrees, seconds);
 }
-Tween SizeDeltaTo(AnyNode node, Vec2 delta, float seconds) {
-    return Whole(node.Target, SizeDelta, delta, seconds);
-}
 Tween FadeTo(AnyNode node, float alpha, float seconds) {
     return Whole(node.Target, Alpha, alpha, seconds);
 }
@@ -212,16 +194,8 @@ Tween PunchScale(AnyNode node, Vec2 punch, float seconds, int vibrato, float ela
     return Punch(node.Target, Scale, punch, seconds, vibrato, elasticity);
 }
 
-Tween PunchRotation(AnyNode node, float degrees, float seconds, int vibrato, float elasticity) {
-    return Punch(node.Target, Rotation, degrees, seconds, vibrato, elasticity);
-}
-
 Tween ShakePosition(AnyNode node, Vec2 strength, float seconds, Shake shake) {
     return Jolt(node.Target, AnchoredPosition, strength, seconds, shake);
-}
-
-Tween ShakeScale(AnyNode node, Vec2 strength, float seconds, Shake shake) {
-    return Jolt(node.Target, Scale, strength, seconds, shake);
 }
 
 Tween ShakeRotation(AnyNode node, float degrees, float seconds, Shake shake) {
@@ -229,11 +203,11 @@ Tween ShakeRotation(AnyNode node, float degrees, float seconds, Shake shake) {
 }
 
 Tween JumpTo(AnyNode node, Vec2 position, float height, int jumps, float seconds) {
-    return Jump(node.Target, WorldPosition, position, height, jumps, seconds);
-}
-
-Tween LocalJumpTo(AnyNode node, Vec2 position, float height, int jumps, float seconds) {
-    return Jump(node.Target, LocalPosition, position, height, jumps, seconds);
+    const auto valueAt = [=](Vec2 start, float progress) {
+        const float arc = std::fmod(progress * static_cast<float>(std::max(jumps, 1)), 1.0f);
+        return Lerp(start, position, progress) + Vec2(0, 4 * height * arc * (1 - arc));
+    };
+    return Course<Vec2>(node.Target, WorldPosition, seconds, valueAt).Ease(Ease::Linear);
 }
 
 Tween FollowPath(AnyNode node, std::vector<Vec2> waypoints, float seconds) {

@@ -22,12 +22,10 @@ struct AnyNode {
 
 /// In the world.
 Tween MoveTo(AnyNode node, Vec2 position, float seconds);
-Tween MoveXTo(AnyNode node, float x, float seconds);
 Tween MoveYTo(AnyNode node, float y, float seconds);
 Tween LocalMoveTo(AnyNode node, Vec2 position, float seconds);
 Tween LocalMoveXTo(AnyNode node, float x, float seconds);
 Tween LocalMoveYTo(AnyNode node, float y, float seconds);
-Tween AnchoredMoveTo(AnyNode node, Vec2 position, float seconds);
 Tween AnchoredMoveXTo(AnyNode node, float x, float seconds);
 Tween AnchoredMoveYTo(AnyNode node, float y, float seconds);
 Tween ScaleTo(AnyNode node, float scale, float seconds);
@@ -36,14 +34,12 @@ Tween ScaleXTo(AnyNode node, float x, float seconds);
 Tween ScaleYTo(AnyNode node, float y, float seconds);
 /// Turns through the plain difference, so that 360 is a whole turn.
 Tween RotateTo(AnyNode node, float degrees, float seconds);
-Tween SizeDeltaTo(AnyNode node, Vec2 delta, float seconds);
 /// The node's alpha, and so all below it.
 Tween FadeTo(AnyNode node, float alpha, float seconds);
 
 /// Out by that much and back, swinging `vibrato` times a second; `elasticity` is how far it swings to the other side.
 Tween PunchPosition(AnyNode node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchScale(AnyNode node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(AnyNode node, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
 
 /// Jolts to and fro, each jolt up to `randomness` degrees off the straight way back.
 struct Shake {
@@ -52,12 +48,10 @@ struct Shake {
     bool FadeOut = true;
 };
 Tween ShakePosition(AnyNode node, Vec2 strength, float seconds, Shake shake = {});
-Tween ShakeScale(AnyNode node, Vec2 strength, float seconds, Shake shake = {});
 Tween ShakeRotation(AnyNode node, float degrees, float seconds, Shake shake = {});
 
 /// To a place in the world, in arcs of that height.
 Tween JumpTo(AnyNode node, Vec2 position, float height, int jumps, float seconds);
-Tween LocalJumpTo(AnyNode node, Vec2 position, float height, int jumps, float seconds);
 /// From where it stands through these places in the world, along a smooth curve at an even pace.
 Tween FollowPath(AnyNode node, std::vector<Vec2> waypoints, float seconds);
 

@@ -23,12 +23,6 @@ void Dropdown::OnCreate() {
     SetValue(_value);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
-    _options = std::move(options);
-    Close();
-    SetValue(_value);
-}
-
 void Dropdown::SetValue(int index) {
     index = std::max(0, std::min(index, static_cast<int>(_options.size()) - 1));
     const bool changed = std::exchange(_value, index) != index;

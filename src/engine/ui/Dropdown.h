@@ -12,8 +12,6 @@ class Dropdown final : public Button {
 public:
     Event<int> Changed;
 
-    const std::vector<std::string>& Options() const { return _options; }
-    void SetOptions(std::vector<std::string> options);
     int Value() const { return _value; }
     void SetValue(int index);
     /// Empty when there are no options.

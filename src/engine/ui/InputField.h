@@ -22,7 +22,6 @@ public:
 
     void Activate();
     void Deactivate();
-    bool IsFocused() const { return _focused; }
     void SelectAll();
 
     void Describe(Fields& fields) override;

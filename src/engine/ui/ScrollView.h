@@ -22,7 +22,6 @@ public:
     Node& Viewport() const { return *_content->Parent(); }
     bool IsHorizontal() const { return _horizontal; }
     bool IsVertical() const { return _vertical; }
-    bool IsDragging() const { return _dragging; }
 
     /// (0, 0) shows the content's bottom left corner and (1, 1) its top right.
     Vec2 NormalizedPosition() const;

@@ -14,7 +14,6 @@ public:
     float Value() const { return _value; }
     /// Clamped to the range.
     void SetValue(float value);
-    float MaxValue() const { return _max; }
     void SetMaxValue(float max);
     void SetWholeNumbers(bool wholeNumbers);
     Ref<Node> Fill() const { return _fill; }

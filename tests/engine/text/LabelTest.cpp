@@ -70,7 +70,7 @@ TEST(UnicodeTest, CaseAndPatternsKnowMoreThanAscii) {
     EXPECT_EQ(ToUpperCase("żółw straße ёж"), "ŻÓŁW STRASSE ЁЖ");
     EXPECT_EQ(ToUpperCase("iksir", "tr"), "İKSİR");
     EXPECT_EQ(Pattern("żół.", Pattern::Case::Ignore).ReplaceAll("ŻÓŁW, żółć", "$1\\"), "$1\\, $1\\");
-    EXPECT_FALSE(Pattern("żół").IsFoundIn("ŻÓŁW"));
+    EXPECT_EQ(Pattern("żół").ReplaceAll("ŻÓŁW", ""), "ŻÓŁW");
     EXPECT_THROW(Pattern("("), std::invalid_argument);
 }
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "drive/Driver.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 
 using namespace pawlora::drive;
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         Driver driver(options);
         for (std::string line; std::getline(std::cin, line);) {
             if (!Trim(line).empty()) std::cout << driver.Execute(line).Dump() << std::endl;
+            if (const auto& failure = Resources::Failure()) throw *failure;
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "pawlora-drive: {}\n", error.what());

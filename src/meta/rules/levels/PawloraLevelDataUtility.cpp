@@ -22,7 +22,7 @@ const DifficultyGroup& GroupOf(const ChapterData& chapter, int globalLevel) {
     for (const DifficultyGroup& group : chapter.DifficultyGroups) {
         if (group.Contains(globalLevel)) return group;
     }
-    throw ResourceError("Chapters", fmt::format("no group of chapter {} holds level {}", chapter.Index, globalLevel));
+    throw std::out_of_range(fmt::format("no group of chapter {} holds level {}", chapter.Index, globalLevel));
 }
 
 std::shared_ptr<LevelDesign> FindDesign(const std::vector<std::shared_ptr<LevelDesign>>& designs, int number) {
@@ -86,7 +86,7 @@ LevelData PawloraLevelDataUtility::ConvertGlobalToLocal(int globalLevel) const {
     if (!ChapterOf(globalLevel) && !ChaptersData().empty()) globalLevel = ChaptersData().back().LastLevelNumber;
 
     const ChapterData* chapter = ChapterOf(globalLevel);
-    if (!chapter) throw ResourceError("Chapters", fmt::format("no chapter holds level {}", globalLevel));
+    if (!chapter) throw std::out_of_range(fmt::format("no chapter holds level {}", globalLevel));
     const DifficultyGroup& group = GroupOf(*chapter, globalLevel);
     return {chapter->Index, group.Index, group.LocalLevelNumber(globalLevel)};
 }
@@ -103,7 +103,7 @@ int PawloraLevelDataUtility::GetGlobalLevelNumber(const LevelData& level) {
 const DifficultyGroup& PawloraLevelDataUtility::GetDifficultyGroupDataFor(const LevelData& level) const {
     const auto chapter = std::ranges::find(ChaptersData(), level.Chapter, &ChapterData::Index);
     if (chapter == ChaptersData().end() || chapter->DifficultyGroups.empty()) {
-        throw ResourceError("Chapters", fmt::format("chapter {} has no levels", level.Chapter));
+        throw std::out_of_range(fmt::format("chapter {} has no levels", level.Chapter));
     }
     const std::vector<DifficultyGroup>& groups = chapter->DifficultyGroups;
     const auto group = std::ranges::find(groups, std::max(level.DifficultyGroup, 1), &DifficultyGroup::Index);
