@@ -124,5 +124,14 @@ TEST_F(OnlineTest, AServerErrorDuringALoginGivesTheScreenBack) {
     Do("await Play");
 }
 
+TEST_F(OnlineTest, ALoginThatNeverReachesTheGameServerGivesTheScreenBack) {
+    Service<AccountModel>().Account.GameServer.Ports = "1";
+    Service<IConnection>().CloseConnection();
+    Tap("SaveProgress");
+    AwaitText("No connection");
+    Tap("Single");
+    Do("await Play");
+}
+
 }  // namespace
 }  // namespace pawlora

@@ -12,6 +12,8 @@ namespace pawlora {
 
 static const RegisterComponent<FacebookButton> registerFacebookButton{"FacebookButton"};
 
+static constexpr engine::Seconds LongestLogin = engine::RealSeconds(60);
+
 void FacebookButton::Describe(Fields& fields) {
     fields("button", _button);
     fields("buttonDescription", _buttonDescription);
@@ -68,6 +70,8 @@ void FacebookButton::Login() {
     Lifetime& attempt = _attempt.emplace();
     _backendManager->EncounteredServerErrorAction.Subscribe(attempt, [this] { ShowNoConnectionWindow(); });
     _backendManager->FinishedLoggingInProcessAction.Subscribe(attempt, [this] { OnLoginProcessActionFinished(); });
+    // Requests and connections are tried again without end, and the screen must not stay blocked for as long.
+    attempt.After(LongestLogin, [this] { ShowNoConnectionWindow(); });
     _blockInputScreen->Block();
     _facebookManager->Login(_sourceScreen);
 }

@@ -58,7 +58,7 @@ public:
                 CheckThatInputIsFree();
                 nextCheck = _driver.Frames() + FramesBetweenLockChecks;
             }
-            if (const auto lines = _errors.Take(); !lines.empty()) Report(lines.front());
+            CheckErrors();
         }
         _report.Frames = _driver.Frames();
         return _report;
@@ -209,6 +209,13 @@ private:
         const std::string before = _player.Whereabouts();
         if (!_player.FindWayToMove())
             Report("Input stays locked. The monkey left the game at\n" + before + "\nand now");
+    }
+
+    void CheckErrors() {
+        for (const std::string& line : _errors.Take()) {
+            // A backend that was switched off has forgotten its sessions.
+            if (!_network || !line.ends_with("Response code: 401")) return Report(line);
+        }
     }
 
     void NotePlace() {
