@@ -36,11 +36,13 @@ Desktop::~Desktop() {
 bool Desktop::ShowsGame() {
     const Window window = WindowId();
     if (!window) return false;
-    XImage* image = XGetImage(Connect(_name).get(), window, 100, 100, 1, 1, AllPlanes, ZPixmap);
+    constexpr int side = 200;
+    XImage* image = XGetImage(Connect(_name).get(), window, 100, 100, side, side, AllPlanes, ZPixmap);
     if (!image) return false;
-    const bool isDrawn = (XGetPixel(image, 0, 0) & 0xFFFFFF) != 0;
+    std::set<unsigned long> colors;
+    for (int i = 0; i < side * side; ++i) colors.insert(XGetPixel(image, i % side, i / side));
     XDestroyImage(image);
-    return isDrawn;
+    return colors.size() > 100;
 }
 
 void Desktop::Drag(engine::Vec2 from, engine::Vec2 to) {

@@ -13,7 +13,7 @@ public:
     /// For a program's environment.
     std::string DisplayVariable() const { return "DISPLAY=" + _name; }
 
-    /// Whether the game's window is up, with a picture in it.
+    /// Whether the game's window is up, with a picture in it: a patch of many colours, not a blank or a flat fill.
     bool ShowsGame();
     void Click(engine::Vec2 point) { Drag(point, point); }
     void Drag(engine::Vec2 from, engine::Vec2 to);

@@ -76,6 +76,11 @@ std::shared_ptr<LevelDesign> PawloraLevelDataUtility::GetLevelDesign(int levelNu
     return design;
 }
 
+void PawloraLevelDataUtility::ReplaceDesign(std::shared_ptr<LevelDesign> design) {
+    std::erase(_replacements, FindDesign(_replacements, design->number));
+    _replacements.push_back(std::move(design));
+}
+
 std::shared_ptr<LevelDesign> PawloraLevelDataUtility::GetDesign(int levelNumber) {
     RecentlyPlayedLevel = levelNumber;
     return GetLevelDesign(levelNumber);

@@ -35,9 +35,7 @@ public:
     /// Null past the last level, and for work in progress in a production build.
     virtual std::shared_ptr<LevelDesign> GetLevelDesign(int levelNumber);
     /// For trying a design out: it stands in for the level of its number until the run ends.
-    void ReplaceDesign(std::shared_ptr<LevelDesign> design) {
-        _replacements.insert(_replacements.begin(), std::move(design));
-    }
+    void ReplaceDesign(std::shared_ptr<LevelDesign> design);
 
     /// A number before the first level reads as the first, and one past the last as the last.
     virtual LevelData ConvertGlobalToLocal(int globalLevel) const;
