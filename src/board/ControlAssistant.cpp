@@ -17,16 +17,22 @@ constexpr float InputDelay = 0.2f;
 
 }  // namespace
 
-bool ControlAssistant::IsOverUI() { return InputSystem::Get().IsPointerOverUi(); }
+bool ControlAssistant::IsOverUI() {
+    return InputSystem::Get().IsPointerOverUi();
+}
 
-bool ControlAssistant::IsControl() { return Time::Scale() != 0 && SessionInfo::current() && SessionInfo::current()->isPlaying; }
+bool ControlAssistant::IsControl() {
+    return Time::Scale() != 0 && SessionInfo::current() && SessionInfo::current()->isPlaying;
+}
 
 Slot* ControlAssistant::SlotAt(Vec2 point) {
     const Node* hit = Collider::At(point);
     return hit ? hit->Get<Slot>().Get() : nullptr;
 }
 
-Slot* ControlAssistant::GetSlotFromTouch() { return SlotAt(InputSystem::Get().Pointer().Position); }
+Slot* ControlAssistant::GetSlotFromTouch() {
+    return SlotAt(InputSystem::Get().Pointer().Position);
+}
 
 Routine ControlAssistant::ControlRoutine(Ref<LevelRule> rule) {
     while (SessionInfo::current()) {
@@ -69,7 +75,8 @@ void ControlAssistantEvents::ChangeControlModeToClick() {
 }
 
 void ControlAssistantEvents::AddClickOnBoardAction(Object& owner, std::function<void(Slot*)> onClickBoardSlot) {
-    if (const auto& control = ControlAssistant::main()) control->onClickOnSlot.Subscribe(owner, std::move(onClickBoardSlot));
+    if (const auto& control = ControlAssistant::main())
+        control->onClickOnSlot.Subscribe(owner, std::move(onClickBoardSlot));
 }
 
 void ControlAssistantEvents::RemoveClickOnBoardAction(const Object& owner) {
@@ -77,7 +84,8 @@ void ControlAssistantEvents::RemoveClickOnBoardAction(const Object& owner) {
 }
 
 void ControlAssistantEvents::AddClickElseWhere(Object& owner, std::function<void()> handleCancelling) {
-    if (const auto& control = ControlAssistant::main()) control->OnClickElsewhere.Subscribe(owner, std::move(handleCancelling));
+    if (const auto& control = ControlAssistant::main())
+        control->OnClickElsewhere.Subscribe(owner, std::move(handleCancelling));
 }
 
 void ControlAssistantEvents::RemoveClickElseWhere(const Object& owner) {

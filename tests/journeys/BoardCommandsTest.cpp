@@ -34,7 +34,9 @@ protected:
 
 TEST_F(BoardCommands, PlayADesignWithoutItsTutorialAndPayItsStars) {
     Do("level {}", Design(1, 3));
-    EXPECT_THAT(Do("board").Dump(), testing::HasSubstr(R"({"x":3,"y":2,"chip":"SimpleChip","block":null,"color":0,"modifiers":["Glass"]})"));
+    EXPECT_THAT(
+        Do("board").Dump(),
+        testing::HasSubstr(R"({"x":3,"y":2,"chip":"SimpleChip","block":null,"color":0,"modifiers":["Glass"]})"));
     Do("touch 3 2");
     Do("touch 2 2");
     Do("settle");

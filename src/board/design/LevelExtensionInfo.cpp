@@ -42,9 +42,13 @@ std::optional<LevelExtensionInfo> LevelExtensionInfo::CteateAndDeserialize(XmlEl
     return info;
 }
 
-void LevelExtensionInfo::Serialize(XmlElement parent) const { Write(parent.append_child("info")); }
+void LevelExtensionInfo::Serialize(XmlElement parent) const {
+    Write(parent.append_child("info"));
+}
 
-void LevelExtensionInfo::Deserialize(XmlElement parent) { Read(Xml::Child(parent, "info")); }
+void LevelExtensionInfo::Deserialize(XmlElement parent) {
+    Read(Xml::Child(parent, "info"));
+}
 
 void LevelExtensionInfo::Write(XmlElement element) const {
     for (const SlotExtension& record : slotParameters) record.Serialize(element.append_child("slot"));
@@ -53,7 +57,8 @@ void LevelExtensionInfo::Write(XmlElement element) const {
 
 void LevelExtensionInfo::Read(XmlElement element) {
     for (const XmlElement child : element.children("slot")) slotParameters.push_back(SlotExtension::Deserialize(child));
-    for (const XmlElement child : element.children("level")) levelParameters.push_back(LevelParameter::Deserialize(child));
+    for (const XmlElement child : element.children("level"))
+        levelParameters.push_back(LevelParameter::Deserialize(child));
 }
 
 }  // namespace pawlora

@@ -24,7 +24,9 @@ SlotContent SlotContent::Deserialize(XmlElement element) {
     return record;
 }
 
-bool SlotSettings::HasContent(std::string_view name) const { return std::ranges::find(content, name, &SlotContent::name) != content.end(); }
+bool SlotSettings::HasContent(std::string_view name) const {
+    return std::ranges::find(content, name, &SlotContent::name) != content.end();
+}
 
 SlotContent* SlotSettings::GetSlotContent(std::string_view name) {
     const auto found = std::ranges::find(content, name, &SlotContent::name);

@@ -47,7 +47,8 @@ Slot* AntiGravitation::NextOnPath(const Slot& slot) const {
 // A path that leads in a circle ends before it meets itself.
 EffectPath AntiGravitation::Trace(Slot& start) const {
     EffectPath path;
-    for (Slot* slot = &start; slot && std::ranges::count(path.Slots, slot) == 0; slot = NextOnPath(*slot)) path.Slots.push_back(slot);
+    for (Slot* slot = &start; slot && std::ranges::count(path.Slots, slot) == 0; slot = NextOnPath(*slot))
+        path.Slots.push_back(slot);
     return path;
 }
 

@@ -21,7 +21,8 @@ void DeepLevelEdges::Initialize() {
 
 Routine DeepLevelEdges::FollowActiveArea() {
     constexpr float cellsPerSecond = 9;
-    if (const SlotRenderer* floor = FieldAssistant::main()->GetFieldRenderer()) GetNode().SetLocalPosition({0, floor->GetNode().LocalPosition().y});
+    if (const SlotRenderer* floor = FieldAssistant::main()->GetFieldRenderer())
+        GetNode().SetLocalPosition({0, floor->GetNode().LocalPosition().y});
     MoveEdges(std::numeric_limits<float>::max());
     while (true) {
         co_yield NextFrame;

@@ -76,7 +76,8 @@ Slot* DrawSlotFor(const ISlotContent& reference) {
     const auto isAlike = [&](const ISlotModifier& modifier) { return typeid(modifier) == typeid(reference); };
     std::vector<Slot*> candidates;
     for (Slot* slot : Slot::allActive()) {
-        const bool fits = isModifier ? !slot->CheckModifier(isAlike) : !slot->block() && dynamic_cast<IDefaultSlotContent*>(slot->chip());
+        const bool fits = isModifier ? !slot->CheckModifier(isAlike)
+                                     : !slot->block() && dynamic_cast<IDefaultSlotContent*>(slot->chip());
         if (fits) candidates.push_back(slot);
     }
     return Utils::GetRandom(candidates);
@@ -163,7 +164,8 @@ void FieldAssistant::ScaleAnchor() {
     _boardAnchor->SetScale(std::min({room.x, room.y, _largestScale}));
 }
 
-ISlotContent* FieldAssistant::Add(const ISlotContent* reference, Slot* slot, ItemColor color, bool shouldDestroyCurrentSlot) {
+ISlotContent* FieldAssistant::Add(const ISlotContent* reference, Slot* slot, ItemColor color,
+                                  bool shouldDestroyCurrentSlot) {
     if (reference && !slot) slot = DrawSlotFor(*reference);
     if (!reference || !slot) return nullptr;
 
@@ -181,7 +183,8 @@ ISlotContent* FieldAssistant::Add(const ISlotContent* reference, int2 slotCoord,
     return slot ? Add(reference, slot, color) : nullptr;
 }
 
-ISlotContent* FieldAssistant::CreateNewContent(const ISlotContent* reference, Slot* slot, Vec2 positionOffset, ItemColor color) {
+ISlotContent* FieldAssistant::CreateNewContent(const ISlotContent* reference, Slot* slot, Vec2 positionOffset,
+                                               ItemColor color) {
     if (!slot) return nullptr;
     const Ref<ISlotContent> content = Content::Emit(reference, &slot->GetNode());
     ISlotContent::Repaint(*content, color);

@@ -142,16 +142,22 @@ void ISlotContent::PlaySound(std::string_view clip) {
     if (sound) sound->Play(clip);
 }
 
-bool ISlotContent::isActiveContent() const { return slot && slot->isActiveSlot; }
+bool ISlotContent::isActiveContent() const {
+    return slot && slot->isActiveSlot;
+}
 
 std::vector<std::string> ISlotContent::GetAnimationNames() const {
     std::vector<std::string> names = CommonNames();
-    if (colored() && IsColored(colored()->color)) names.insert(names.end(), {"Pressed", "HintLeft", "HintRight", "HintUp", "HintDown"});
-    names.insert(names.end(), {"PowerUpSelect", "PowerUpUnSelect", "Select", std::string(HINT_ANTIGRAVITATION_ANIM_NAME)});
+    if (colored() && IsColored(colored()->color))
+        names.insert(names.end(), {"Pressed", "HintLeft", "HintRight", "HintUp", "HintDown"});
+    names.insert(names.end(),
+                 {"PowerUpSelect", "PowerUpUnSelect", "Select", std::string(HINT_ANTIGRAVITATION_ANIM_NAME)});
     return names;
 }
 
-std::vector<std::string> ISlotContent::GetSoundNames() const { return CommonNames(); }
+std::vector<std::string> ISlotContent::GetSoundNames() const {
+    return CommonNames();
+}
 
 std::vector<std::string> ISlotContent::CommonNames() const {
     std::vector<std::string> names{"Awake"};
@@ -165,7 +171,8 @@ std::vector<std::string> ISlotContent::CommonNames() const {
 
 const ISlotContent::CapabilityViews& ISlotContent::FindViews() const {
     auto* self = const_cast<ISlotContent*>(this);
-    return _views.emplace(CapabilityViews{dynamic_cast<IChip*>(self), dynamic_cast<ILayered*>(self), dynamic_cast<IDestroyable*>(self), dynamic_cast<IColored*>(self)});
+    return _views.emplace(CapabilityViews{dynamic_cast<IChip*>(self), dynamic_cast<ILayered*>(self),
+                                          dynamic_cast<IDestroyable*>(self), dynamic_cast<IColored*>(self)});
 }
 
 }  // namespace pawlora

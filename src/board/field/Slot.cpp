@@ -32,7 +32,8 @@ Slot* SlotTable::Find(int2 position) const {
 }
 
 void SlotTable::Add(Slot& slot) {
-    if (!_byPosition.emplace(slot.position, &slot).second) throw std::invalid_argument("There are two slots at " + slot.position.ToString());
+    if (!_byPosition.emplace(slot.position, &slot).second)
+        throw std::invalid_argument("There are two slots at " + slot.position.ToString());
     _slots.push_back(&slot);
 }
 
@@ -40,9 +41,13 @@ void SlotTable::Remove(const Slot& slot) {
     if (std::erase(_slots, &slot) > 0) _byPosition.erase(slot.position);
 }
 
-SlotTable& Slot::all() { return PerRun<Tables>().All; }
+SlotTable& Slot::all() {
+    return PerRun<Tables>().All;
+}
 
-SlotTable& Slot::allActive() { return PerRun<Tables>().Active; }
+SlotTable& Slot::allActive() {
+    return PerRun<Tables>().Active;
+}
 
 void Slot::LinkNeighbours() {
     for (Slot* slot : all()) {
@@ -117,9 +122,13 @@ void Slot::SetChip(IChip* chip) {
     node.SetPosition(place);
 }
 
-void Slot::SetBlock(IBlock* block) { _block = block; }
+void Slot::SetBlock(IBlock* block) {
+    _block = block;
+}
 
-bool Slot::HasGenerator() const { return GetModifier<SlotGenerator>() || GetModifier<SlotGeneratorExtended>(); }
+bool Slot::HasGenerator() const {
+    return GetModifier<SlotGenerator>() || GetModifier<SlotGeneratorExtended>();
+}
 
 ISlotContent* Slot::GetCurrentContent() const {
     if (_block) return block();
@@ -280,7 +289,9 @@ void Slot::ResetChipScale() {
 }
 
 void Slot::ResetSelectedCornersPosition() {
-    const auto corner = [this](float coordinate) { return coordinate < 0 ? -_positionSelectedCorner : _positionSelectedCorner; };
+    const auto corner = [this](float coordinate) {
+        return coordinate < 0 ? -_positionSelectedCorner : _positionSelectedCorner;
+    };
     for (const auto& marker : _selectionCorners) {
         const Vec2 place = marker->LocalPosition();
         marker->SetLocalPosition({corner(place.x), corner(place.y)});
@@ -299,7 +310,9 @@ void Slot::UpdateSlotActivity() {
     if (!_isInputEnabled) UnselectSlot();
 }
 
-void Slot::DisableDoubleClick() { _wasDoubleClickActive = std::exchange(DoubleClikActive, false); }
+void Slot::DisableDoubleClick() {
+    _wasDoubleClickActive = std::exchange(DoubleClikActive, false);
+}
 
 void Slot::EnableDoubleClick() {
     if (_wasDoubleClickActive) DoubleClikActive = true;
@@ -308,10 +321,13 @@ void Slot::EnableDoubleClick() {
 void Slot::Serialize(XmlElement element) const {
     Xml::Set(element, "position", position);
     for (const ISlotContent* content : Content()) {
-        if (!dynamic_cast<const IBigObject*>(content)) content->Serialize(element.append_child(content->name().c_str()));
+        if (!dynamic_cast<const IBigObject*>(content))
+            content->Serialize(element.append_child(content->name().c_str()));
     }
 }
 
-std::vector<std::string> Slot::GetAnimationNames() const { return {"Highlight", "Unlight", "Select", "Unselect", "PowerUpSelect", "PowerUpUnselect"}; }
+std::vector<std::string> Slot::GetAnimationNames() const {
+    return {"Highlight", "Unlight", "Select", "Unselect", "PowerUpSelect", "PowerUpUnselect"};
+}
 
 }  // namespace pawlora

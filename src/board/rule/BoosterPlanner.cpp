@@ -10,11 +10,17 @@ namespace {
 
 using Contents = std::vector<ISlotContent*>;
 
-int2 PlaceOf(const ISlotContent* content) { return content->slot->position; }
+int2 PlaceOf(const ISlotContent* content) {
+    return content->slot->position;
+}
 
-bool IsPlainChip(const ISlotContent* content) { return content->AsChip() && !dynamic_cast<const IBomb*>(content); }
+bool IsPlainChip(const ISlotContent* content) {
+    return content->AsChip() && !dynamic_cast<const IBomb*>(content);
+}
 
-bool IsAnyContent(const ISlotContent*) { return true; }
+bool IsAnyContent(const ISlotContent*) {
+    return true;
+}
 
 template <class Predicate>
 Contents Where(const Contents& contents, Predicate predicate) {
@@ -23,10 +29,14 @@ Contents Where(const Contents& contents, Predicate predicate) {
     return kept;
 }
 
-void Append(Contents& contents, const Contents& more) { contents.insert(contents.end(), more.begin(), more.end()); }
+void Append(Contents& contents, const Contents& more) {
+    contents.insert(contents.end(), more.begin(), more.end());
+}
 
 /// How far out a content lies towards a straight side.
-int Reach(const ISlotContent* content, Side side) { return PlaceOf(content).x * X(side) + PlaceOf(content).y * Y(side); }
+int Reach(const ISlotContent* content, Side side) {
+    return PlaceOf(content).x * X(side) + PlaceOf(content).y * Y(side);
+}
 
 Contents Outermost(const Contents& contents, Side side) {
     int furthest = std::numeric_limits<int>::min();
@@ -39,24 +49,32 @@ Contents GetConsumeSlots(const Contents& contents, Side side) {
     Contents consumed;
     for (const ISlotContent* content : contents) {
         const Slot* next = content->slot->Near(side);
-        if (next && next->GetCurrentContent() && next->color() == content->slot->color()) consumed.push_back(next->GetCurrentContent());
+        if (next && next->GetCurrentContent() && next->color() == content->slot->color())
+            consumed.push_back(next->GetCurrentContent());
     }
     return consumed;
 }
 
 Contents ConsumeEnds(const Contents& contents, Side first) {
     Contents consumed;
-    for (const Side side : {first, MirrorSide(first)}) Append(consumed, GetConsumeSlots(Outermost(contents, side), side));
+    for (const Side side : {first, MirrorSide(first)})
+        Append(consumed, GetConsumeSlots(Outermost(contents, side), side));
     return consumed;
 }
 
-Contents ConsumeHorizontal(const Contents& contents) { return ConsumeEnds(contents, Side::Left); }
+Contents ConsumeHorizontal(const Contents& contents) {
+    return ConsumeEnds(contents, Side::Left);
+}
 
-Contents ConsumeVertical(const Contents& contents) { return ConsumeEnds(contents, Side::Bottom); }
+Contents ConsumeVertical(const Contents& contents) {
+    return ConsumeEnds(contents, Side::Bottom);
+}
 
 Contents ConsumeCross(const Contents& contents) {
     using enum Side;
-    const auto isBalanced = [&](Side side) { return Outermost(contents, side).size() == Outermost(contents, MirrorSide(side)).size(); };
+    const auto isBalanced = [&](Side side) {
+        return Outermost(contents, side).size() == Outermost(contents, MirrorSide(side)).size();
+    };
     const bool symmetric = isBalanced(Top) && isBalanced(Left);
     Contents consumed;
     for (const Side side : {Top, Bottom, Right, Left}) {
@@ -65,7 +83,8 @@ Contents ConsumeCross(const Contents& contents) {
         const Side across = RotateSide(side, 2);
         const auto endsAnArm = [&](const ISlotContent* tip) {
             if (!symmetric) return tips.size() == 1;
-            return std::ranges::any_of(opposite, [&](const ISlotContent* other) { return Reach(other, across) == Reach(tip, across); });
+            return std::ranges::any_of(
+                opposite, [&](const ISlotContent* other) { return Reach(other, across) == Reach(tip, across); });
         };
         Append(consumed, GetConsumeSlots(Where(tips, endsAnArm), side));
     }
@@ -102,7 +121,8 @@ void CutToShape(Solution& solution, const Combination& shape) {
         case Type::Horizontal: contents = Where(contents, inRow); break;
         case Type::Vertical: contents = Where(contents, inColumn); break;
         case Type::Cross:
-            contents = Where(contents, [&](const ISlotContent* content) { return inRow(content) || inColumn(content); });
+            contents =
+                Where(contents, [&](const ISlotContent* content) { return inRow(content) || inColumn(content); });
             Append(contents, ConsumeCross(contents));
             break;
         case Type::Square: Append(contents, ConsumeSquare(contents, *solution.bombSlot)); break;
@@ -119,7 +139,9 @@ void CutToShape(Solution& solution, const Combination& shape) {
     }
 }
 
-Slot* SlotOf(const ISlotContent* content) { return content ? content->slot.Get() : nullptr; }
+Slot* SlotOf(const ISlotContent* content) {
+    return content ? content->slot.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -148,7 +170,8 @@ void BoosterPlanner::CheckSolutionsForCombinations(std::vector<Solution>& soluti
             solution.bombSlot = GetCenteredSlot(solution, IsAnyContent);
             continue;
         }
-        const auto shape = std::ranges::find_if(combinations, [&](const Combination& each) { return each.Fits(solution); });
+        const auto shape =
+            std::ranges::find_if(combinations, [&](const Combination& each) { return each.Fits(solution); });
         if (shape == combinations.end()) continue;
         CutToShape(solution, *shape);
         std::erase(lastSwaped, solution.bombSlot);
@@ -160,7 +183,8 @@ Slot* BoosterPlanner::GetCenteredSlot(const Solution& solution, Condition passes
     for (const ISlotContent* content : solution.contents) {
         if (passes(content) && std::ranges::count(lastSwaped, SlotOf(content)) > 0) return SlotOf(content);
     }
-    const Contents candidates = Where(solution.contents, [](const ISlotContent* content) { return !content->slot->block(); });
+    const Contents candidates =
+        Where(solution.contents, [](const ISlotContent* content) { return !content->slot->block(); });
     const Contents passing = Where(candidates, passes);
     if (solution.square) {
         if (passes(solution.contents.front())) return SlotOf(solution.contents.front());
@@ -169,7 +193,9 @@ Slot* BoosterPlanner::GetCenteredSlot(const Solution& solution, Condition passes
     if (passing.empty()) return nullptr;
     if (solution.horizontal() && solution.vertical() && passing == candidates) {
         for (const ISlotContent* crossing : candidates) {
-            const auto isInLine = [place = PlaceOf(crossing)](const ISlotContent* other) { return PlaceOf(other).x == place.x || PlaceOf(other).y == place.y; };
+            const auto isInLine = [place = PlaceOf(crossing)](const ISlotContent* other) {
+                return PlaceOf(other).x == place.x || PlaceOf(other).y == place.y;
+            };
             if (std::ranges::all_of(candidates, isInLine)) return SlotOf(crossing);
         }
     }

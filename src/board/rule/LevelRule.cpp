@@ -33,12 +33,15 @@ void EnsureThreeOfAColor(const std::vector<IChip*>& chips) {
     const ItemColor common = FieldAssistant::GetMostAbundantColor();
     if (chips.size() < 4 || !IsPhysicalColor(common)) return;
     const auto isCommon = [common](const IChip* chip) { return chip->colored()->color == common; };
-    while (std::ranges::count_if(chips, isCommon) < 3) ISlotContent::Repaint(**std::ranges::find_if_not(chips, isCommon), common);
+    while (std::ranges::count_if(chips, isCommon) < 3)
+        ISlotContent::Repaint(**std::ranges::find_if_not(chips, isCommon), common);
 }
 
 }  // namespace
 
-bool& LevelRule::IsBoardVisible() { return PerRun<BoardVisibility>().IsVisible; }
+bool& LevelRule::IsBoardVisible() {
+    return PerRun<BoardVisibility>().IsVisible;
+}
 
 LevelRule::LevelRule() = default;
 LevelRule::~LevelRule() = default;
@@ -48,14 +51,17 @@ void LevelRule::Describe(Fields& fields) {
     fields("swapOnlyInWaitMode", swapOnlyInWaitMode);
 }
 
-void LevelRule::Construct(AudioAssistant& audio, SignalBus& signals, BoardController& boardController, LevelRewards& rewards) {
+void LevelRule::Construct(AudioAssistant& audio, SignalBus& signals, BoardController& boardController,
+                          LevelRewards& rewards) {
     _audio = &audio;
     _signals = &signals;
     _boardController = &boardController;
     _rewards = &rewards;
 }
 
-void LevelRule::Initialize() { sound = GetNode().Get<ContentSound>(); }
+void LevelRule::Initialize() {
+    sound = GetNode().Get<ContentSound>();
+}
 
 void LevelRule::Update() {
     if (std::exchange(_modeInDebugPanel, _mode) != _mode) DebugPanel::Log("Session", "Mode", EnumName(_mode));
@@ -124,7 +130,9 @@ Routine LevelRule::SessionPipeline(PlayingMode mode) {
     for (Routine phase = PostSessionModes(mode); phase.MoveNext();) co_yield phase.TakeCurrent();
 }
 
-Routine LevelRule::SessionModes(PlayingMode) { return {}; }
+Routine LevelRule::SessionModes(PlayingMode) {
+    return {};
+}
 
 void LevelRule::ChangeMode(PlayingMode mode) {
     _mode = mode;
@@ -147,15 +155,22 @@ void LevelRule::Fail() {
     if (_mode == PlayingMode::Wait) _mode = PlayingMode::YouLose;
 }
 
-void LevelRule::ShowBoard() { _boardController->ShowBoard(); }
-
-void LevelRule::PunchBoard() { _boardController->PunchBoard(); }
-
-bool LevelRule::HasUsableBooster() {
-    return std::ranges::any_of(Slot::allActive(), [](const Slot* slot) { return !slot->block() && dynamic_cast<IBomb*>(slot->chip()); });
+void LevelRule::ShowBoard() {
+    _boardController->ShowBoard();
 }
 
-bool LevelRule::IsBoardDead() { return !IsThereAnyMoves() && !HasUsableBooster(); }
+void LevelRule::PunchBoard() {
+    _boardController->PunchBoard();
+}
+
+bool LevelRule::HasUsableBooster() {
+    return std::ranges::any_of(Slot::allActive(),
+                               [](const Slot* slot) { return !slot->block() && dynamic_cast<IBomb*>(slot->chip()); });
+}
+
+bool LevelRule::IsBoardDead() {
+    return !IsThereAnyMoves() && !HasUsableBooster();
+}
 
 bool LevelRule::IsBoardMoving() {
     return std::ranges::any_of(Slot::all(), [](const Slot* slot) {
@@ -192,12 +207,16 @@ void LevelRule::AddOneAbsentColorMask() {
     using ItemColorUtils::physiscalColors;
     ColorMask& mask = SessionInfo::current()->colorMask;
     if (mask.size() >= physiscalColors.size()) return;
-    const ItemColor key = *std::ranges::find_if(physiscalColors, [&](ItemColor color) { return !mask.ContainsKey(color); });
-    const ItemColor shown = *std::ranges::find_if(physiscalColors, [&](ItemColor color) { return !mask.ContainsValue(color); });
+    const ItemColor key =
+        *std::ranges::find_if(physiscalColors, [&](ItemColor color) { return !mask.ContainsKey(color); });
+    const ItemColor shown =
+        *std::ranges::find_if(physiscalColors, [&](ItemColor color) { return !mask.ContainsValue(color); });
     mask.Set(key, shown);
 }
 
-void LevelRule::SetEachMoveReactionToCurrentGetMovesCount() { _eachMoveReaction = SessionInfo::current()->GetMovesCount(); }
+void LevelRule::SetEachMoveReactionToCurrentGetMovesCount() {
+    _eachMoveReaction = SessionInfo::current()->GetMovesCount();
+}
 
 void LevelRule::OnMovesAdded() {
     SetEachMoveReactionToCurrentGetMovesCount();

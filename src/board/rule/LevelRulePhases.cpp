@@ -101,7 +101,8 @@ Routine LevelRule::AfterMatching() {
         unlockedFor = isBlocked ? 0 : unlockedFor + Time::Delta();
         co_yield NextFrame;
     }
-    co_yield wasBlocked || IsSwapUnderWay() || _startMatchingDate != matchDate ? PlayingMode::Gravity : PlayingMode::Reaction;
+    co_yield wasBlocked || IsSwapUnderWay() || _startMatchingDate != matchDate ? PlayingMode::Gravity
+                                                                               : PlayingMode::Reaction;
 }
 
 Routine LevelRule::AfterGravity() {

@@ -8,28 +8,41 @@
 namespace pawlora {
 namespace {
 
-bool IsInteractableChip(const ISlotContent* content) { return content && content->AsChip() && !content->destroying; }
+bool IsInteractableChip(const ISlotContent* content) {
+    return content && content->AsChip() && !content->destroying;
+}
 
-bool IsInteractableContent(const ISlotContent* content) { return content && !content->destroying && !(content->AsChip() && content->AsChip()->isFalling); }
+bool IsInteractableContent(const ISlotContent* content) {
+    return content && !content->destroying && !(content->AsChip() && content->AsChip()->isFalling);
+}
 
-bool HasLooseChip(const Slot& slot, bool mustBeMovable) { return slot.chip() && !slot.block() && (!mustBeMovable || slot.chip()->CanBeMoved()); }
+bool HasLooseChip(const Slot& slot, bool mustBeMovable) {
+    return slot.chip() && !slot.block() && (!mustBeMovable || slot.chip()->CanBeMoved());
+}
 
-bool HaveOneColor(const IChip& a, const IChip& b) { return a.colored() && b.colored() && a.colored()->color == b.colored()->color; }
+bool HaveOneColor(const IChip& a, const IChip& b) {
+    return a.colored() && b.colored() && a.colored()->color == b.colored()->color;
+}
 
 }  // namespace
 
-MatchFinder::MatchFinder(bool squares) : _squares(squares), _area(SessionInfo::current()->design->area()), _grid(_area.width() * _area.height()) {
+MatchFinder::MatchFinder(bool squares)
+    : _squares(squares), _area(SessionInfo::current()->design->area()), _grid(_area.width() * _area.height()) {
     for (Slot* slot : Slot::allActive()) {
         if (_area.IsItInclude(slot->position)) _grid[slot->x() + slot->y() * _area.width()] = slot;
     }
 }
 
-Slot* MatchFinder::GetActiveSlotByKey(int2 position) const { return _area.IsItInclude(position) ? _grid[position.x + position.y * _area.width()] : nullptr; }
+Slot* MatchFinder::GetActiveSlotByKey(int2 position) const {
+    return _area.IsItInclude(position) ? _grid[position.x + position.y * _area.width()] : nullptr;
+}
 
 ISlotContent* MatchFinder::MatchingContent(int2 position, ItemColor color) const {
     const Slot* slot = GetActiveSlotByKey(position);
     ISlotContent* content = slot ? slot->GetCurrentContent() : nullptr;
-    return IsInteractableContent(content) && content->colored() && IsMatchWith(content->colored()->color, color) ? content : nullptr;
+    return IsInteractableContent(content) && content->colored() && IsMatchWith(content->colored()->color, color)
+               ? content
+               : nullptr;
 }
 
 int MatchFinder::RunLength(int2 center, Side side, ItemColor color) const {
@@ -40,7 +53,8 @@ int MatchFinder::RunLength(int2 center, Side side, ItemColor color) const {
 }
 
 bool MatchFinder::IsSquare(int2 center, Side side, ItemColor color) const {
-    return MatchingContent(center + side, color) && MatchingContent(center + RotateSide(side, 1), color) && MatchingContent(center + RotateSide(side, 2), color);
+    return MatchingContent(center + side, color) && MatchingContent(center + RotateSide(side, 1), color) &&
+           MatchingContent(center + RotateSide(side, 2), color);
 }
 
 std::optional<Solution> MatchFinder::MatchAnaliz(Slot& slot) const {
@@ -54,7 +68,8 @@ std::optional<Solution> MatchFinder::MatchAnaliz(Slot& slot) const {
     const auto isSquare = [&](Side side) { return _squares && IsSquare(solution.center, side, solution.color); };
     solution.horizontalSize = run(Left) + 1 + run(Right);
     solution.verticalSize = run(Bottom) + 1 + run(Top);
-    solution.square = solution.horizontalSize > 1 && solution.verticalSize > 1 && std::ranges::any_of(straightSides, isSquare);
+    solution.square =
+        solution.horizontalSize > 1 && solution.verticalSize > 1 && std::ranges::any_of(straightSides, isSquare);
     if (!solution.horizontal() && !solution.vertical() && !solution.square) return std::nullopt;
 
     const auto add = [&](ISlotContent* content) {
@@ -64,11 +79,14 @@ std::optional<Solution> MatchFinder::MatchAnaliz(Slot& slot) const {
     add(middle);
     for (const Side side : {Right, Left, Top, Bottom}) {
         if (!(X(side) != 0 ? solution.horizontal() : solution.vertical())) continue;
-        for (int2 cell = slot.position + side; ISlotContent* content = MatchingContent(cell, solution.color); cell = cell + side) add(content);
+        for (int2 cell = slot.position + side; ISlotContent* content = MatchingContent(cell, solution.color);
+             cell = cell + side)
+            add(content);
     }
     for (const Side side : straightSides) {
         if (!isSquare(side)) continue;
-        for (int turn = 0; turn < 3; ++turn) add(MatchingContent(slot.position + RotateSide(side, turn), solution.color));
+        for (int turn = 0; turn < 3; ++turn)
+            add(MatchingContent(slot.position + RotateSide(side, turn), solution.color));
     }
     solution.potential = static_cast<int>(solution.contents.size());
     return solution;
@@ -80,7 +98,8 @@ std::optional<Solution> MatchFinder::AnalyseUniversal(Slot& slot, ItemColor& col
     for (const Side side : straightSides) {
         if (!slot[side] || !IsPhysicalColor(slot[side]->color())) continue;
         color = slot[side]->color();
-        if (auto solution = MatchAnaliz(slot); solution && (!best || solution->potential > best->potential)) best = std::move(solution);
+        if (auto solution = MatchAnaliz(slot); solution && (!best || solution->potential > best->potential))
+            best = std::move(solution);
     }
     color = ItemColor::Universal;
     return best;

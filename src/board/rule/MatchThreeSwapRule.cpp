@@ -51,7 +51,8 @@ Sequence AnimateBoosterGeneration(ISlotContent& chip, const Slot& target) {
 /// The chip whose move makes the match points the way, and the others of the match flash.
 void ShowMove(const Move& move) {
     const auto standsAtStart = [&](const ISlotContent* content) { return content->slot->position == move.from; };
-    const auto [from, to] = std::ranges::any_of(move.solution.contents, standsAtStart) ? std::pair(move.from, move.to) : std::pair(move.to, move.from);
+    const auto [from, to] = std::ranges::any_of(move.solution.contents, standsAtStart) ? std::pair(move.from, move.to)
+                                                                                       : std::pair(move.to, move.from);
     for (const ISlotContent* content : move.solution.contents) {
         if (content->AsChip() && content->slot->position != from) content->AsChip()->Flashing();
     }
@@ -102,7 +103,8 @@ void MatchThreeSwapRule::Praise() {
     constexpr int matchesPerGrade = 2;
     const int matches = std::exchange(_matchTrick, 0);
     if (matches < leastPraised) return;
-    const int grade = std::min((matches - leastPraised) / matchesPerGrade, static_cast<int>(EncouragingInformationTypes::YouRock));
+    const int grade =
+        std::min((matches - leastPraised) / matchesPerGrade, static_cast<int>(EncouragingInformationTypes::YouRock));
     _signals->Fire(ShowEncouragingInformationSignal{static_cast<EncouragingInformationTypes>(grade)});
 }
 
@@ -125,12 +127,15 @@ Routine MatchThreeSwapRule::ShowHint() {
     session.settings.showHints = true;
 }
 
-std::vector<ItemColor> MatchThreeSwapRule::ColorGeneration(const std::vector<ItemColor>& colors, const NearColors& nears, GenerationType type) const {
+std::vector<ItemColor> MatchThreeSwapRule::ColorGeneration(const std::vector<ItemColor>& colors,
+                                                           const NearColors& nears, GenerationType type) const {
     const bool avoidsNeighbours = type == GenerationType::AllUnkonwn || type == GenerationType::EvenFinal;
     std::vector<ItemColor> allowed;
     for (const ItemColor color : colors) {
         const auto matches = [&](Side side) { return nears.ContainsKey(side) && IsMatchWith(nears.Get(side), color); };
-        const auto refuses = [&](Side side) { return matches(side) && (avoidsNeighbours || matches(MirrorSide(side))); };
+        const auto refuses = [&](Side side) {
+            return matches(side) && (avoidsNeighbours || matches(MirrorSide(side)));
+        };
         if (std::ranges::none_of(straightSides, refuses)) allowed.push_back(color);
     }
     if (avoidsNeighbours) return allowed;
@@ -183,7 +188,9 @@ Routine MatchThreeSwapRule::FormBooster(Tween gathering, Ref<Slot> slot, const I
     ISlotContent::gravityLockers().Add(*slot);
     // The chips begin their destruction a frame after the hit.
     co_yield NextFrame;
-    if (const Ref<IEffect> effect = booster ? EmitEffect(_boosterGenerationEffect, slot->GetNode().Position()) : nullptr) effect->Play();
+    if (const Ref<IEffect> effect =
+            booster ? EmitEffect(_boosterGenerationEffect, slot->GetNode().Position()) : nullptr)
+        effect->Play();
     co_yield gathering.Play();
     if (ISlotContent* born = FieldAssistant::main()->Add(booster, slot.Get(), color)) born->birthDate = birthDate;
     ISlotContent::gravityLockers().Remove(*slot);

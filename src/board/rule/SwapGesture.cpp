@@ -15,12 +15,15 @@ bool IsSlotNeighbour(const Slot& slot, const Slot& other) {
     return std::ranges::any_of(straightSides, [&](Side side) { return slot[side] == &other; });
 }
 
-bool HasMovableChip(const Ref<Slot>& slot) { return slot && slot->chip() && slot->chip()->CanBeMoved(); }
+bool HasMovableChip(const Ref<Slot>& slot) {
+    return slot && slot->chip() && slot->chip()->CanBeMoved();
+}
 
 /// The first straight side that lies within 45 degrees of the swipe.
 Side DirectionOf(Vec2 swipe) {
     const float longer = std::max(std::abs(swipe.x), std::abs(swipe.y));
-    return *std::ranges::find_if(straightSides, [&](Side side) { return swipe.x * X(side) + swipe.y * Y(side) == longer; });
+    return *std::ranges::find_if(straightSides,
+                                 [&](Side side) { return swipe.x * X(side) + swipe.y * Y(side) == longer; });
 }
 
 }  // namespace
@@ -65,7 +68,8 @@ void SwapGesture::Swipe(Vec2 point) {
 void SwapGesture::Release() {
     _fingerWasReleased = true;
     if (!_firstPressedSlot) return;
-    if (!_tapCountdown && dynamic_cast<IBomb*>(_firstPressedSlot->chip())) _tapCountdown = _rule.After(tapDelay, [this] { UnselectPressedSlots(); });
+    if (!_tapCountdown && dynamic_cast<IBomb*>(_firstPressedSlot->chip()))
+        _tapCountdown = _rule.After(tapDelay, [this] { UnselectPressedSlots(); });
 
     if (_secondPressedSlot && ActOnSelection()) {
         UnselectPressedSlots();

@@ -22,7 +22,9 @@ Colors FixedColors(const LevelDesign& design) {
     return colors;
 }
 
-ItemColor& ColorOf(SlotContent& record) { return record["color"].ItemColor; }
+ItemColor& ColorOf(SlotContent& record) {
+    return record["color"].ItemColor;
+}
 
 /// Colours the two halves of a chessboard in turn, so that each half can look at all its neighbours.
 class ChipColoring {
@@ -33,7 +35,8 @@ public:
         }
         for (const SlotSettings& slot : design.slots) {
             if (!slot.chip() || !IsUnknown(*_chips[slot.position])) continue;
-            _open.push_back({slot.position, rule.ColorGeneration(keys, Around(slot.position), GenerationType::AllUnkonwn)});
+            _open.push_back(
+                {slot.position, rule.ColorGeneration(keys, Around(slot.position), GenerationType::AllUnkonwn)});
         }
     }
 
@@ -63,8 +66,10 @@ private:
             const bool isEven = (position.x + position.y) % 2 == 0;
             if (isEven != (half == GenerationType::EvenSlots)) continue;
             const NearColors nears = Around(position);
-            const Colors candidates = isFinal ? _rule.ColorGeneration(_keys, nears, GenerationType::EvenFinal) : firstCandidates;
-            *_chips[position] = candidates.empty() ? Utils::GetRandom(_keys) : _rule.ColorGeneration(candidates, nears, half).at(0);
+            const Colors candidates =
+                isFinal ? _rule.ColorGeneration(_keys, nears, GenerationType::EvenFinal) : firstCandidates;
+            *_chips[position] =
+                candidates.empty() ? Utils::GetRandom(_keys) : _rule.ColorGeneration(candidates, nears, half).at(0);
         }
     }
 

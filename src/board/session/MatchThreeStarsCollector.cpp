@@ -7,7 +7,8 @@
 namespace pawlora {
 
 void MatchThreeStarsCollector::Initialize() {
-    _signals.Subscribe<LevelCompletedSignal>(*this, [this] { _resources.Stars.Set(_resources.Stars.Value() + SessionInfo::current()->GetStarCount()); });
+    _signals.Subscribe<LevelCompletedSignal>(
+        *this, [this] { _resources.Stars.Set(_resources.Stars.Value() + SessionInfo::current()->GetStarCount()); });
 }
 
 }  // namespace pawlora

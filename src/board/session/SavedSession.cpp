@@ -17,13 +17,18 @@
 namespace pawlora {
 namespace {
 
-bool SavesSessions() { return SessionAssistant::main() && SessionAssistant::main()->save_sessions; }
+bool SavesSessions() {
+    return SessionAssistant::main() && SessionAssistant::main()->save_sessions;
+}
 
-XmlElement AppendNamedAfter(XmlElement parent, const ILiveContent& object) { return parent.append_child(object.name().c_str()); }
+XmlElement AppendNamedAfter(XmlElement parent, const ILiveContent& object) {
+    return parent.append_child(object.name().c_str());
+}
 
 std::string MaskToText(const ColorMask& mask) {
     std::vector<std::string> pairs;
-    for (const auto& [key, shown] : mask) pairs.push_back(fmt::format("{}:{}", static_cast<int>(key), static_cast<int>(shown)));
+    for (const auto& [key, shown] : mask)
+        pairs.push_back(fmt::format("{}:{}", static_cast<int>(key), static_cast<int>(shown)));
     return fmt::format("{}", fmt::join(pairs, ","));
 }
 
@@ -42,7 +47,8 @@ ColorMask ParseMask(std::string_view text) {
 }
 
 bool ParseFlag(std::string_view text) {
-    if (!EqualsIgnoringCase(text, "True") && !EqualsIgnoringCase(text, "False")) throw std::runtime_error(fmt::format("\"{}\" is neither True nor False", text));
+    if (!EqualsIgnoringCase(text, "True") && !EqualsIgnoringCase(text, "False"))
+        throw std::runtime_error(fmt::format("\"{}\" is neither True nor False", text));
     return EqualsIgnoringCase(text, "True");
 }
 
@@ -91,7 +97,8 @@ void ReadGoals(XmlElement root, LevelDesign& design) {
         ILevelGoal* goalTemplate = Content::GetTemplate<ILevelGoal>(element.name());
         if (!goalTemplate) continue;
         LevelGoalInfo& entry = design.goals.emplace_back(goalTemplate);
-        if (const auto own = std::ranges::find(designed, goalTemplate, &LevelGoalInfo::goalTemplate); own != designed.end()) {
+        if (const auto own = std::ranges::find(designed, goalTemplate, &LevelGoalInfo::goalTemplate);
+            own != designed.end()) {
             entry = std::move(*own);
             designed.erase(own);
         }
@@ -102,7 +109,8 @@ void ReadGoals(XmlElement root, LevelDesign& design) {
 void ReadExtensions(XmlElement root, LevelDesign& design) {
     design.extensions.clear();
     for (const XmlElement element : Xml::Elements(Xml::Child(root, "extensions"))) {
-        if (ILevelExtension* extension = Content::GetTemplate<ILevelExtension>(element.name())) extension->Deserialize(element, design.extensions.emplace_back(extension));
+        if (ILevelExtension* extension = Content::GetTemplate<ILevelExtension>(element.name()))
+            extension->Deserialize(element, design.extensions.emplace_back(extension));
     }
 }
 
@@ -148,7 +156,9 @@ std::shared_ptr<SessionInfo> SessionInfo::Load(int levelNumber) {
     if (!SavesSessions()) return nullptr;
     const auto& store = Service<StoredSettings>();
     const std::string text = store.GetString(sessionSaveKey);
-    if (text.empty() || store.GetString(sessionCheckSumKey) != CheckSumText(text) || IsOfAnotherLevel(text, levelNumber)) return nullptr;
+    if (text.empty() || store.GetString(sessionCheckSumKey) != CheckSumText(text) ||
+        IsOfAnotherLevel(text, levelNumber))
+        return nullptr;
     std::shared_ptr<SessionInfo> session = FromXml(text);
     if (session) LevelDesign::selected() = session->design;
     return session;
@@ -177,9 +187,11 @@ std::string SessionInfo::ToXml() const {
     XmlElement list = root.append_child("goals");
     for (const auto& goal : _goals) goal->Serialize(AppendNamedAfter(list, *goal));
     list = root.append_child("reactions");
-    for (const auto& provider : _reactions) provider->Serialize(list.append_child(TypeName(typeid(*provider.get())).c_str()));
+    for (const auto& provider : _reactions)
+        provider->Serialize(list.append_child(TypeName(typeid(*provider.get())).c_str()));
     list = root.append_child("extensions");
-    for (const auto& extension : ILiveContent::GetAll<ILevelExtension>()) extension->Serialize(AppendNamedAfter(list, *extension));
+    for (const auto& extension : ILiveContent::GetAll<ILevelExtension>())
+        extension->Serialize(AppendNamedAfter(list, *extension));
     return Xml::ToText(root);
 }
 

@@ -37,13 +37,16 @@ void FailTheLevel() {
 
 void AddABomb() {
     if (!PlayingSession()) return;
-    const auto bombs = Content::GetTemplateList<IChip>([](IChip& chip) { return dynamic_cast<IBomb*>(&chip) != nullptr; });
+    const auto bombs =
+        Content::GetTemplateList<IChip>([](IChip& chip) { return dynamic_cast<IBomb*>(&chip) != nullptr; });
     FieldAssistant::main()->Add(Utils::GetRandom(bombs));
 }
 
 }  // namespace
 
-void SessionAssistant::Describe(Fields& fields) { fields("save_sessions", save_sessions); }
+void SessionAssistant::Describe(Fields& fields) {
+    fields("save_sessions", save_sessions);
+}
 
 void SessionAssistant::Construct(PlayerProgress& playerProgress, LevelSource& levels) {
     _playerProgress = &playerProgress;
@@ -103,7 +106,8 @@ Routine SessionAssistant::PlayLevelRoutine(int levelNumber) {
 void SessionAssistant::StartSession() {
     auto& selected = LevelDesign::selected();
     // The design of a resumed session holds its saved board, not the level's first one.
-    if (const SessionInfo* session = SessionInfo::current(); session && session->IsResumed() && selected == session->design) {
+    if (const SessionInfo* session = SessionInfo::current();
+        session && session->IsResumed() && selected == session->design) {
         selected = _levels->GetDesign(session->level());
     }
     if (!selected) throw std::logic_error("No level is selected");

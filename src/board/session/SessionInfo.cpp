@@ -20,9 +20,13 @@ struct CurrentSession {
 
 }  // namespace
 
-SessionInfo* SessionInfo::current() { return PerRun<CurrentSession>().Session.get(); }
+SessionInfo* SessionInfo::current() {
+    return PerRun<CurrentSession>().Session.get();
+}
 
-void SessionInfo::SetCurrent(std::shared_ptr<SessionInfo> session) { PerRun<CurrentSession>().Session = std::move(session); }
+void SessionInfo::SetCurrent(std::shared_ptr<SessionInfo> session) {
+    PerRun<CurrentSession>().Session = std::move(session);
+}
 
 SessionInfo::SessionInfo() : _gameNumber(Random::Cosmetic().Guid()) {}
 
@@ -66,8 +70,10 @@ void SessionInfo::CreateGoals() {
 }
 
 void SessionInfo::PlaceDeepWindow() {
-    const auto leader = std::ranges::find_if(_goals, [](const auto& goal) { return static_cast<bool>(goal.template As<IDeepLevelGoal>()); });
-    const bool climbs = leader != _goals.end() && leader->As<IDeepLevelGoal>()->GetDirection() == DeepLevelDirection::Up;
+    const auto leader = std::ranges::find_if(
+        _goals, [](const auto& goal) { return static_cast<bool>(goal.template As<IDeepLevelGoal>()); });
+    const bool climbs =
+        leader != _goals.end() && leader->As<IDeepLevelGoal>()->GetDirection() == DeepLevelDirection::Up;
     deepIndex = climbs ? 0 : design->deepHeight - design->height();
     activeArea.position.y = deepIndex;
     Content::Emit<DeepLevelEdges>();
@@ -103,10 +109,13 @@ void SessionInfo::IncreaseMovesCountFromRefill(int moves) {
     if (OutOfMovesDisplayedCount == 1) ScoreBeforeFirstRefill = GetScore();
 }
 
-bool SessionInfo::IsBeforeFirstMove() { return !IsCompleteTarget() && GetMovesCount() == design->StartingMovesCount(); }
+bool SessionInfo::IsBeforeFirstMove() {
+    return !IsCompleteTarget() && GetMovesCount() == design->StartingMovesCount();
+}
 
 bool SessionInfo::IsCompleteTarget() {
-    if (!_isCompleteTarget) _isCompleteTarget = std::ranges::all_of(_goals, [](const auto& goal) { return goal && goal->IsComplete(); });
+    if (!_isCompleteTarget)
+        _isCompleteTarget = std::ranges::all_of(_goals, [](const auto& goal) { return goal && goal->IsComplete(); });
     return _isCompleteTarget;
 }
 
@@ -151,8 +160,12 @@ void SessionInfo::ClearGoalsAnalyticsData() {
     GoalsIndex = 0;
 }
 
-void SessionInfo::AddReaction(std::unique_ptr<IReactionProvider> provider) { _reactions.push_back(std::move(provider)); }
+void SessionInfo::AddReaction(std::unique_ptr<IReactionProvider> provider) {
+    _reactions.push_back(std::move(provider));
+}
 
-void SessionInfo::AddBoosterUsage(const IChip& booster) { ++_boosters[TypeName(typeid(booster))]; }
+void SessionInfo::AddBoosterUsage(const IChip& booster) {
+    ++_boosters[TypeName(typeid(booster))];
+}
 
 }  // namespace pawlora

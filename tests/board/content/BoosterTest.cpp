@@ -136,7 +136,8 @@ TEST_F(BoosterTest, TheSpawnerReplacesAChipAndTheGoalHearsOfIt) {
     using enum BoosterSpawner::Mode;
     Play("r g b y p", "goal colors 2");
     int x = 0;
-    for (BoosterSpawner::Mode mode : {Rocket, Horizontal, Vertical, Bomb, Ball}) BoosterSpawner::Spawn(mode, At(x++, 0));
+    for (BoosterSpawner::Mode mode : {Rocket, Horizontal, Vertical, Bomb, Ball})
+        BoosterSpawner::Spawn(mode, At(x++, 0));
     EXPECT_EQ(Grid(), "R H V B N");
     EXPECT_EQ(Session().Goals().Get("Red"), 1);
 }

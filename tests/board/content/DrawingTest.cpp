@@ -3,8 +3,8 @@
 #include "board/content/effects/AntigravitationEffect.h"
 #include "board/content/hooks/ClipNames.h"
 #include "board/content/hooks/ContentAnimator.h"
-#include "engine/animation/ClipPlayer.h"
 #include "contracts/GameplaySignals.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
@@ -55,7 +55,8 @@ TEST_F(DrawingTest, AWallRunHasABarForEachEdgeAndCapsAtItsEndsOnly) {
     const Mesh& mesh = ILiveContent::GetAll<ILevelExtension>().at(0)->GetNode().Get<MeshRenderer>()->GetMesh();
     std::vector<int2> centers;
     for (size_t i = 0; i < mesh.Vertices.size(); i += 4) {
-        const Vec2 halfCells = (mesh.Vertices[i].Position + mesh.Vertices[i + 2].Position) / Project::main()->slot_offset;
+        const Vec2 halfCells =
+            (mesh.Vertices[i].Position + mesh.Vertices[i + 2].Position) / Project::main()->slot_offset;
         centers.push_back({static_cast<int>(std::lround(halfCells.x)), static_cast<int>(std::lround(halfCells.y))});
     }
     EXPECT_THAT(centers, testing::UnorderedElementsAre(int2{2, 1}, int2{2, 3}, int2{2, 0}, int2{2, 4}));

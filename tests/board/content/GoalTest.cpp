@@ -23,7 +23,8 @@ protected:
 
     static std::string TextOf(const CounterList& counters) {
         std::string text;
-        for (const auto& counter : counters) text += (counter->complete ? "done" : counter->GetNode().GetInChildren<Label>()->Text()) + ";";
+        for (const auto& counter : counters)
+            text += (counter->complete ? "done" : counter->GetNode().GetInChildren<Label>()->Text()) + ";";
         return text;
     }
 
@@ -42,28 +43,26 @@ TEST_F(GoalTest, EveryKindCountsOnItsCounterAndKeepsItsCountThroughAResume) {
         const char* before;
         const char* after;
     } cases[]{
-        {"colors 1 3", "r g / r g", "1;3;", "done;2;"},
-        {"flowers r 1 g 2", "Wr Wg / Wr Wg", "1;2;", "done;1;"},
-        {"CrateGoal", "C1 C2 / C1 X", "3;", "2;"},
-        {"GlassGoal", "SG SG / SG X", "3;", "1;"},
-        {"GrassGoal", "SM SM / SM X", "3;", "1;"},
-        {"IceGoal", "SI X / SI X", "2;", "1;"},
-        {"LockGoal", "SL1 SL2 / SL1 X", "3;", "2;"},
-        {"StoneGoal 5", "S S / S X", "5;", "3;"},
+        {"colors 1 3", "r g / r g", "1;3;", "done;2;"}, {"flowers r 1 g 2", "Wr Wg / Wr Wg", "1;2;", "done;1;"},
+        {"CrateGoal", "C1 C2 / C1 X", "3;", "2;"},      {"GlassGoal", "SG SG / SG X", "3;", "1;"},
+        {"GrassGoal", "SM SM / SM X", "3;", "1;"},      {"IceGoal", "SI X / SI X", "2;", "1;"},
+        {"LockGoal", "SL1 SL2 / SL1 X", "3;", "2;"},    {"StoneGoal 5", "S S / S X", "5;", "3;"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.goal);
         const auto rows = Split(each.targets, '/');
         Play(fmt::format("X {} / X X X / H {}", rows[1], rows[0]), fmt::format("goal {}", each.goal));
         const LevelGoalInfo& entry = Session().design->goals.at(0);
-        EXPECT_EQ(TextOf(entry.goalTemplate->GetPreviewCounters(*Session().design, &entry, PreviewType::Target)), each.before);
+        EXPECT_EQ(TextOf(entry.goalTemplate->GetPreviewCounters(*Session().design, &entry, PreviewType::Target)),
+                  each.before);
 
         const CounterList counters = ShowCounters();
         EXPECT_EQ(TextOf(counters), each.before);
         DoubleTap({0, 0});
         Wait(1.5f);
         EXPECT_EQ(TextOf(counters), each.after);
-        EXPECT_EQ(TextOf(Session().GetGoals()[0]->GetPreviewCounters(*Session().design, &entry, PreviewType::Current)), each.after);
+        EXPECT_EQ(TextOf(Session().GetGoals()[0]->GetPreviewCounters(*Session().design, &entry, PreviewType::Current)),
+                  each.after);
 
         board.Reopen();
         EXPECT_EQ(TextOf(ShowCounters()), each.after);

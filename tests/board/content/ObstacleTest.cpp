@@ -13,7 +13,9 @@ using testing::ElementsAre;
 class ObstacleTest : public BoardTest {
 protected:
     template <class T>
-    static T& The() { return *ILiveContent::GetAll<T>().at(0); }
+    static T& The() {
+        return *ILiveContent::GetAll<T>().at(0);
+    }
 
     /// A move that touches nothing but its own row, which reads "b b y b" from x = 0.
     void SpendMoveInRow(int y) { Swap({3, y}, {2, y}); }
@@ -22,14 +24,10 @@ protected:
 TEST_F(ObstacleTest, AMatchBesideThem) {
     // The swap completes three blue chips in the lower row, from the left.
     const std::pair<const char*, const char*> cases[]{
-        {"C3 C1 X C1 / b b y b", "C2 _ X C1 / _ _ _ y"},
-        {"S X X S / b b y b", "_ X X S / _ _ _ y"},
-        {"gI X X X / b b y b", "_ X X X / g _ _ y"},
-        {"gL1 X X X / b b y b", "gL1 X X X / _ _ _ y"},
-        {"X X X X / bL2 b y b", "X X X X / bL1 _ _ y"},
-        {"X X X X / bL1 b y b", "X X X X / b _ _ y"},
-        {"X X X X / bG bM yGM bG", "X X X X / _ _ _ yG"},
-        {"K X X X / b b y b", "_ X X X / K _ _ y"},
+        {"C3 C1 X C1 / b b y b", "C2 _ X C1 / _ _ _ y"},  {"S X X S / b b y b", "_ X X S / _ _ _ y"},
+        {"gI X X X / b b y b", "_ X X X / g _ _ y"},      {"gL1 X X X / b b y b", "gL1 X X X / _ _ _ y"},
+        {"X X X X / bL2 b y b", "X X X X / bL1 _ _ y"},   {"X X X X / bL1 b y b", "X X X X / b _ _ y"},
+        {"X X X X / bG bM yGM bG", "X X X X / _ _ _ yG"}, {"K X X X / b b y b", "_ X X X / K _ _ y"},
     };
     for (const auto& [before, after] : cases) {
         Play(before);
@@ -74,7 +72,8 @@ TEST_F(ObstacleTest, IceSpreadsOnlyAfterAMoveThatBrokeNone) {
     EXPECT_THAT(Grid(), testing::StartsWith("gI pI o g"));
 
     Wait(1);
-    const auto surface = ILiveContent::GetAll<SlotRenderer>(Anything{}, Content::GetTemplate<SlotRenderer>("IceSurface"));
+    const auto surface =
+        ILiveContent::GetAll<SlotRenderer>(Anything{}, Content::GetTemplate<SlotRenderer>("IceSurface"));
     EXPECT_THAT(surface.at(0)->slots, testing::UnorderedElementsAre(int2{0, 5}, int2{1, 5}));
 }
 
@@ -105,7 +104,9 @@ TEST_F(ObstacleTest, AFleaOnACrateOnlyHopsToCratesAndIsSafeFromMatches) {
 TEST_F(ObstacleTest, AStunnedFleaStaysStunnedThroughAResumeAndDiesOfTheNextHit) {
     Play("b b y b F X X X / X X X X X X X X / H b y b b F g X", "goal FleaGoal 5");
     Swap({1, 0}, {2, 0});
-    const auto stunned = [] { return ILiveContent::Count<FleaChip>([](FleaChip& flea) { return flea.State() == FleaState::Stunned; }); };
+    const auto stunned = [] {
+        return ILiveContent::Count<FleaChip>([](FleaChip& flea) { return flea.State() == FleaState::Stunned; });
+    };
     ASSERT_EQ(stunned(), 1);
 
     board.Reopen();
@@ -116,7 +117,8 @@ TEST_F(ObstacleTest, AStunnedFleaStaysStunnedThroughAResumeAndDiesOfTheNextHit) 
 }
 
 TEST_F(ObstacleTest, AFlowerLosesTheRingOfTheMatchOrElseItsOuterOne) {
-    const std::pair<const char*, std::vector<ItemColor>> cases[]{{"Wbg", {Green}}, {"Wgb", {Green}}, {"Wgp", {Green, Purple}}};
+    const std::pair<const char*, std::vector<ItemColor>> cases[]{
+        {"Wbg", {Green}}, {"Wgb", {Green}}, {"Wgp", {Green, Purple}}};
     for (const auto& [flower, left] : cases) {
         Play(fmt::format("{} X X X / b b y b", flower));
         SpendMoveInRow(0);

@@ -54,7 +54,9 @@ protected:
         for (int frame = 0, atRest = 0; atRest < 5 && !IsLevelOver(); ++frame) {
             ASSERT_LT(frame, 20000) << "no rest in " << EnumName(Rule().GetMode()) << ": " << Grid();
             const int pace = GetParam() % 3;
-            Time::SetScale(pace == 0 ? 1 : pace == 1 ? 10 : _random.Range(0.2f, 3.0f) * (_random.Value() < 0.1f ? 6 : 1));
+            Time::SetScale(pace == 0   ? 1
+                           : pace == 1 ? 10
+                                       : _random.Range(0.2f, 3.0f) * (_random.Value() < 0.1f ? 6 : 1));
             if (IsImpatient() && _random.Value() < 0.15f) Fidget();
             board.Step();
             atRest = IsBoardWaiting() ? atRest + 1 : 0;
@@ -76,9 +78,11 @@ protected:
 
 TEST_P(SoakTest, ABoardOfEverythingAlwaysComesToRest) {
     const std::string grid = RandomGrid();
-    const std::string settings = fmt::format("moves {}; colors 5; physic {}; bonus {}; drop . 6; drop S 1; drop R 1; goal {}; goal colors {}",
-        IsImpatient() ? 3 * Moves : Moves, GetParam() % 2 ? "Realistic" : "Straight", GetParam() % 4 ? "BombsBonus" : "AutoPlayBonus",
-        GetParam() % 5 < 2 ? "ingredients 2 2" : "StoneGoal 1", GetParam() % 5 < 3 ? 200 : 8);
+    const std::string settings =
+        fmt::format("moves {}; colors 5; physic {}; bonus {}; drop . 6; drop S 1; drop R 1; goal {}; goal colors {}",
+                    IsImpatient() ? 3 * Moves : Moves, GetParam() % 2 ? "Realistic" : "Straight",
+                    GetParam() % 4 ? "BombsBonus" : "AutoPlayBonus",
+                    GetParam() % 5 < 2 ? "ingredients 2 2" : "StoneGoal 1", GetParam() % 5 < 3 ? 200 : 8);
     SCOPED_TRACE(grid + " with " + settings);
     PlayAlone(grid, settings);
 

@@ -15,7 +15,8 @@ TEST(Coordinates, ParseFindsTheFirstPair) {
     const std::pair<const char*, int2> cases[] = {
         {"(0, 0)", {0, 0}}, {"(-3,12)", {-3, 12}}, {"slot (x) (4,\t 5) (6, 7)", {4, 5}}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(int2::Parse(text), expected) << text;
-    for (const char* text : {"", "( 4, 5)", "(4 , 5)", "(4, 5", "(+4, 5)"}) EXPECT_THROW(int2::Parse(text), std::invalid_argument) << text;
+    for (const char* text : {"", "( 4, 5)", "(4 , 5)", "(4, 5", "(+4, 5)"})
+        EXPECT_THROW(int2::Parse(text), std::invalid_argument) << text;
     EXPECT_THROW(int2::Parse("(4, 2147483648)"), std::overflow_error);
     EXPECT_EQ(int2({-1, 7}).ToString(), "(-1, 7)");
 }

@@ -116,7 +116,8 @@ TEST_F(Album, AStageUpWhoseWindowIsSweptAwayStillCommitsAndGivesInputBack) {
 
 TEST_F(Album, QuittingDuringAStageUpLeavesItWhollyUnpaidOrWhollyPaid) {
     OpenWith({{0, 2, 4}}, 500);
-    for (const auto& [seconds, books] : {std::pair{3.3, std::array{2, 4, 500}}, std::pair{3.7, std::array{3, 1, 100}}}) {
+    for (const auto& [seconds, books] :
+         {std::pair{3.3, std::array{2, 4, 500}}, std::pair{3.7, std::array{3, 1, 100}}}) {
         Tap("PetCard0");
         Tap("StageUp");
         Wait(seconds);

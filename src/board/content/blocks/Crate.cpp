@@ -26,9 +26,13 @@ void Crate::OnSetupByContentInfo(Slot&, SlotContent& info) {
     DestroyLayerObjects(layer, false);
 }
 
-void Crate::Serialize(XmlElement element) const { Xml::Set(element, "layer", layer); }
+void Crate::Serialize(XmlElement element) const {
+    Xml::Set(element, "layer", layer);
+}
 
-void Crate::Deserialize(XmlElement element, SlotContent& record) { record["layer"].SetInt(Xml::Int(element, "layer")); }
+void Crate::Deserialize(XmlElement element, SlotContent& record) {
+    record["layer"].SetInt(Xml::Int(element, "layer"));
+}
 
 void Crate::OnChangeLayer(int layersLeft) {
     DestroyLayerObjects(layersLeft, true);

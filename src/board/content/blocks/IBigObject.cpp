@@ -4,7 +4,9 @@
 
 namespace pawlora {
 
-std::vector<int2> BigObjectHelper::DefaultShape() { return {{0, 0}, {1, 0}, {0, 1}, {1, 1}}; }
+std::vector<int2> BigObjectHelper::DefaultShape() {
+    return {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+}
 
 void BigObjectHelper::Setup(const Slot& anchor, std::vector<Slot*>& slots, ISlotContent& object) {
     const auto* big = dynamic_cast<const IBigObject*>(&object);

@@ -86,7 +86,9 @@ void Ice::OnChipDestroyed(const ISlotContent& content) {
     if (!dynamic_cast<const StoneChip*>(&content) && !dynamic_cast<const FleaChip*>(&content)) slot->Hit();
 }
 
-IFreezable* Ice::FreezableChip() const { return dynamic_cast<IFreezable*>(slot->chip()); }
+IFreezable* Ice::FreezableChip() const {
+    return dynamic_cast<IFreezable*>(slot->chip());
+}
 
 Routine IceReaction::React() {
     if (std::exchange(PerRun<IceNews>().Crushed, false) || SessionInfo::current()->IsCompleteTarget()) co_return;

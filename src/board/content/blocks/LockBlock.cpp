@@ -26,9 +26,13 @@ void LockBlock::OnSetupByContentInfo(Slot& place, SlotContent& info) {
     Repaint(*this, held ? held->color : ItemColor::Unknown);
 }
 
-void LockBlock::Serialize(XmlElement element) const { Xml::Set(element, "layer", layer); }
+void LockBlock::Serialize(XmlElement element) const {
+    Xml::Set(element, "layer", layer);
+}
 
-void LockBlock::Deserialize(XmlElement element, SlotContent& record) { record["layer"].SetInt(Xml::Int(element, "layer")); }
+void LockBlock::Deserialize(XmlElement element, SlotContent& record) {
+    record["layer"].SetInt(Xml::Int(element, "layer"));
+}
 
 std::vector<std::string> LockBlock::GetSoundNames() const {
     std::vector<std::string> names = IBlock::GetSoundNames();
@@ -48,7 +52,8 @@ void LockBlock::OnUnpress() {
 }
 
 void LockBlock::OnReleaseStack(const std::vector<Slot*>& slots) {
-    _damage = std::ranges::count_if(slots, [](const Slot* each) { return dynamic_cast<SimpleChip*>(each->GetCurrentContent()) != nullptr; });
+    _damage = std::ranges::count_if(
+        slots, [](const Slot* each) { return dynamic_cast<SimpleChip*>(each->GetCurrentContent()) != nullptr; });
 }
 
 int LockBlock::Hit(const HitContextPtr& hit) {

@@ -11,6 +11,8 @@ void UndeadBlocker::Describe(Fields& fields) {
     fields("slotRenderer", _slotRenderer);
 }
 
-void UndeadBlocker::OnSetupByContentInfo(Slot&, SlotContent&) { Surface::DrawOnce(*this, _slotRenderer); }
+void UndeadBlocker::OnSetupByContentInfo(Slot&, SlotContent&) {
+    Surface::DrawOnce(*this, _slotRenderer);
+}
 
 }  // namespace pawlora

@@ -35,8 +35,12 @@ Routine AutoPlayBonus::BurnOut() {
     }
 }
 
-bool AutoPlayBonus::IsComplete() const { return SessionInfo::current()->OutOfLimit(); }
+bool AutoPlayBonus::IsComplete() const {
+    return SessionInfo::current()->OutOfLimit();
+}
 
-bool AutoPlayBonus::IsCompatibleWith(const LevelRule& rule) const { return dynamic_cast<const MatchThreeSwapRule*>(&rule) != nullptr; }
+bool AutoPlayBonus::IsCompatibleWith(const LevelRule& rule) const {
+    return dynamic_cast<const MatchThreeSwapRule*>(&rule) != nullptr;
+}
 
 }  // namespace pawlora

@@ -49,7 +49,8 @@ std::vector<Slot*> DrawTargets(int moves) {
 }
 
 std::vector<Ref<Booster>> ActiveBoosters() {
-    return ILiveContent::GetAll<Booster>([](const Booster& booster) { return booster.slot && booster.isActiveContent(); });
+    return ILiveContent::GetAll<Booster>(
+        [](const Booster& booster) { return booster.slot && booster.isActiveContent(); });
 }
 
 /// An S of random bend.
@@ -132,7 +133,9 @@ void BombsBonus::BlinkSkipText() {
     _blink.Kill();
     _tapToSkipText->SetActive(true);
     _blink = Sequence(*this);
-    _blink.Append(FadeTo(_tapToSkipText, BlinkAlpha, BlinkSeconds)).Append(FadeTo(_tapToSkipText, 1, BlinkSeconds)).Loops(-1);
+    _blink.Append(FadeTo(_tapToSkipText, BlinkAlpha, BlinkSeconds))
+        .Append(FadeTo(_tapToSkipText, 1, BlinkSeconds))
+        .Loops(-1);
 }
 
 void BombsBonus::HideSkipText() {
@@ -162,7 +165,8 @@ void BombsBonus::Plant(Slot& target) {
 void BombsBonus::ShowFloatingScore(const Slot& slot) {
     Node& label = _floatingScoresPool->SpawnObject();
     label.GetInChildren<Label>()->SetText(std::to_string(_scoreBase * _scoreMultiplier));
-    CommonTweenAnimations::AnimateFloatingObject(label, slot.GetNode().Position(), ScoreFloat).OnComplete([this, &label] { _floatingScoresPool->DespawnObject(label); });
+    CommonTweenAnimations::AnimateFloatingObject(label, slot.GetNode().Position(), ScoreFloat)
+        .OnComplete([this, &label] { _floatingScoresPool->DespawnObject(label); });
 }
 
 Routine BombsBonus::CollapseBoosters() {
@@ -177,7 +181,8 @@ Routine BombsBonus::CollapseBoosters() {
 
 // Every target is worth the skipped rate, less what the boosters already planted have scored.
 void BombsBonus::AddSkipScore(int targetCount) {
-    SessionInfo::current()->AddScorePoint(_scoreBase * (targetCount * _scoreMultiplierSkipped - _boostersConsumedCount * _scoreMultiplier));
+    SessionInfo::current()->AddScorePoint(
+        _scoreBase * (targetCount * _scoreMultiplierSkipped - _boostersConsumedCount * _scoreMultiplier));
 }
 
 }  // namespace pawlora

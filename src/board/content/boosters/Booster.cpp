@@ -4,8 +4,12 @@
 
 namespace pawlora {
 
-void Booster::Explode() { slot->Hit(); }
+void Booster::Explode() {
+    slot->Hit();
+}
 
-void Booster::ForceExplode() { slot->Hit(HitContext::Create(HitReason::Forced)); }
+void Booster::ForceExplode() {
+    slot->Hit(HitContext::Create(HitReason::Forced));
+}
 
 }  // namespace pawlora

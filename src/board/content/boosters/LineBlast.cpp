@@ -49,7 +49,8 @@ Routine LineBlast::Run(int2 center, int firstDistance, Push push, HitContextPtr 
         const std::vector<Front> fronts = FrontsAt(center, distance);
         if (fronts.empty()) break;
         for (Front front : fronts) {
-            if (const Slot* slot = Slot::allActive().Find(front.Cell)) IChip::Explode(slot->GetNode().Position(), push.Radius, push.Force);
+            if (const Slot* slot = Slot::allActive().Find(front.Cell))
+                IChip::Explode(slot->GetNode().Position(), push.Radius, push.Force);
             std::ranges::for_each(CellsOf(front), hit);
         }
         co_yield WavePause;

@@ -20,7 +20,9 @@ using Colors = std::vector<ItemColor>;
 /// Only the record of a resumed flower has this parameter. Its colours, and those of its rings, are the ones shown.
 constexpr std::string_view InitialLayers = "initialLayers";
 
-bool Holds(const Colors& colors, ItemColor color) { return std::ranges::find(colors, color) != colors.end(); }
+bool Holds(const Colors& colors, ItemColor color) {
+    return std::ranges::find(colors, color) != colors.end();
+}
 
 /// The colours shown for those of the design. One that is open, or not in play, is drawn so that it repeats no other.
 Colors ProvideRandomColors(const Colors& designed) {
@@ -40,7 +42,8 @@ Colors ProvideRandomColors(const Colors& designed) {
 }
 
 void WriteColors(XmlElement element, std::string_view prefix, const Colors& colors) {
-    for (size_t i = 0; i < colors.size(); ++i) Xml::Set(element, fmt::format("{}{}", prefix, i).c_str(), ColorName(colors[i]));
+    for (size_t i = 0; i < colors.size(); ++i)
+        Xml::Set(element, fmt::format("{}{}", prefix, i).c_str(), ColorName(colors[i]));
 }
 
 Colors ReadColors(XmlElement element, std::string_view prefix) {
@@ -119,6 +122,8 @@ void FlowerChip::OnCreateDestroyingEffect(IEffect& effect) {
     if (!_currentColors.empty()) effect.Repaint(_currentColors.front());
 }
 
-Routine FlowerChip::Destroying() { return animator->PlayAndWait("Destroying"); }
+Routine FlowerChip::Destroying() {
+    return animator->PlayAndWait("Destroying");
+}
 
 }  // namespace pawlora

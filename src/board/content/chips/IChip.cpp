@@ -23,10 +23,14 @@ constexpr float DiagonalThreshold = 0.1f;
 constexpr float RoundingError = 0.01f;
 constexpr int HintOrder = 100;
 
-float SquaredLength(Vec2 vector) { return glm::dot(vector, vector); }
+float SquaredLength(Vec2 vector) {
+    return glm::dot(vector, vector);
+}
 
 /// Near enough for the slot to decide whether the chip stays. The longer the frame, the wider the window.
-bool IsNearSlot(Vec2 offset, float dt) { return SquaredLength(offset / BoardUnit) < OFFSET_THRESHOLD * OFFSET_THRESHOLD * dt; }
+bool IsNearSlot(Vec2 offset, float dt) {
+    return SquaredLength(offset / BoardUnit) < OFFSET_THRESHOLD * OFFSET_THRESHOLD * dt;
+}
 
 /// The offset after a step of that length, which never passes the slot's centre on either axis.
 Vec2 StepTowardsSlot(Vec2 offset, float step) {
@@ -54,7 +58,8 @@ void IChip::Explode(Vec2 center, float radius, float force) {
         if (!chip->slot || !chip->slot->isActiveSlot || chip->slot->block()) continue;
         const Vec2 offset = (board.ToLocal(chip->GetNode().Position()) - origin) / BoardUnit;
         const float closeness = 1 - glm::length(offset) / radius;
-        if (closeness > 0) chip->_impuls += offset * (Project::main()->explosion_multiplier * force * closeness * closeness);
+        if (closeness > 0)
+            chip->_impuls += offset * (Project::main()->explosion_multiplier * force * closeness * closeness);
     }
 }
 
@@ -79,9 +84,13 @@ void IChip::OnPowerUpUnSelect() {
     PlayClip("PowerUpUnSelect");
 }
 
-void IChip::OnSelect() { PlayClip("Select"); }
+void IChip::OnSelect() {
+    PlayClip("Select");
+}
 
-bool IChip::IsPlaying() const { return animator && animator->IsPlaying(); }
+bool IChip::IsPlaying() const {
+    return animator && animator->IsPlaying();
+}
 
 void IChip::ParentRemove() {
     if (slot) slot->SetChip(nullptr);
@@ -116,12 +125,14 @@ void IChip::Move(float dt) {
 }
 
 bool IChip::IsAtRest() const {
-    return _velocity == 0 && _impuls == Vec2(0) && SquaredLength(GetNode().LocalPosition()) < RoundingError * RoundingError;
+    return _velocity == 0 && _impuls == Vec2(0) &&
+           SquaredLength(GetNode().LocalPosition()) < RoundingError * RoundingError;
 }
 
 void IChip::Wobble(float dt) {
     Node& node = GetNode();
-    if (SquaredLength(node.LocalPosition() / BoardUnit) < Project::main()->slot_offset / BoardUnit / 2) slot->GravityReaction();
+    if (SquaredLength(node.LocalPosition() / BoardUnit) < Project::main()->slot_offset / BoardUnit / 2)
+        slot->GravityReaction();
     if (glm::length(_impuls) > MAX_IMPULS) _impuls = Normalized(_impuls) * MAX_IMPULS;
 
     const Vec2 offset = (node.LocalPosition() / BoardUnit + _impuls * dt) * (1 - std::min(dt, 1.0f));
@@ -159,7 +170,9 @@ void IChip::Hint(int2 direction) {
     StartHint(HintClipFor(direction));
 }
 
-void IChip::Flashing() { StartHint("Flashing"); }
+void IChip::Flashing() {
+    StartHint("Flashing");
+}
 
 void IChip::StartHint(std::string_view clip) {
     _hint.End();
@@ -171,13 +184,16 @@ void IChip::StartHint(std::string_view clip) {
     for (Event<>* end : {&events.onSwapSuccess, &events.onPowerUpUsed, &events.onLevelEnd}) {
         end->Subscribe(_hint, [this] { StopFlashing(); });
     }
-    events.onSlotContentPrepareToDestroy.Subscribe(_hint, [this](const ISlotContent& content) { OnHintSlotDestoyed(content); });
+    events.onSlotContentPrepareToDestroy.Subscribe(
+        _hint, [this](const ISlotContent& content) { OnHintSlotDestoyed(content); });
     SessionInfo::current()->TutorialActive.Subscribe(_hint, [this](bool active) {
         if (active) StopFlashing();
     });
 }
 
-void IChip::OnKill() { _hint.End(); }
+void IChip::OnKill() {
+    _hint.End();
+}
 
 void IChip::StopHint() {
     if (IsHint()) StopFlashing();

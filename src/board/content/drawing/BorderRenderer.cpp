@@ -9,9 +9,13 @@ static const RegisterComponent<BorderRenderer> registerBorderRenderer{"BorderRen
 
 namespace {
 
-Vec2 ToVec2(int2 point) { return Vec2(point.x, point.y); }
+Vec2 ToVec2(int2 point) {
+    return Vec2(point.x, point.y);
+}
 
-bool Holds(const std::vector<int2>& edges, int2 edge) { return std::ranges::find(edges, edge) != edges.end(); }
+bool Holds(const std::vector<int2>& edges, int2 edge) {
+    return std::ranges::find(edges, edge) != edges.end();
+}
 
 }  // namespace
 
@@ -48,7 +52,8 @@ void BorderRenderer::AddPiece(Mesh& mesh, const Piece& piece, Rect area) {
     if (piece.Scale.x == 0 || piece.Scale.y == 0) return;
     const float cell = Project::main()->slot_offset;
     const Vec2 imageMin{piece.ImagePosition.x, 1 - piece.ImagePosition.y - piece.ImageSize.y};
-    mesh.AddQuad(Rect{(area.Min + piece.Offset) * cell, (area.Max + piece.Offset) * cell}, Rect{imageMin, imageMin + piece.ImageSize});
+    mesh.AddQuad(Rect{(area.Min + piece.Offset) * cell, (area.Max + piece.Offset) * cell},
+                 Rect{imageMin, imageMin + piece.ImageSize});
 }
 
 void BorderRenderer::AddBars(Mesh& mesh, const Piece& bar, const std::vector<int2>& edges, int2 along) {
@@ -60,7 +65,8 @@ void BorderRenderer::AddBars(Mesh& mesh, const Piece& bar, const std::vector<int
     }
 }
 
-void BorderRenderer::AddCaps(Mesh& mesh, const Piece& first, const Piece& last, const std::vector<int2>& edges, int2 along) {
+void BorderRenderer::AddCaps(Mesh& mesh, const Piece& first, const Piece& last, const std::vector<int2>& edges,
+                             int2 along) {
     for (int2 edge : edges) {
         if (!Holds(edges, edge - along)) AddPiece(mesh, first, Rect::Around(ToVec2(edge), first.Scale));
         if (!Holds(edges, edge + along)) AddPiece(mesh, last, Rect::Around(ToVec2(edge + along), last.Scale));

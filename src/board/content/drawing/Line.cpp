@@ -9,7 +9,9 @@ static const RegisterComponent<Line> registerLine{"Line"};
 
 namespace {
 
-Vec2 TurnedLeft(Vec2 v) { return {-v.y, v.x}; }
+Vec2 TurnedLeft(Vec2 v) {
+    return {-v.y, v.x};
+}
 
 /// Joins the last two pairs of vertices.
 void BridgeLastPairs(Mesh& mesh) {
@@ -72,7 +74,8 @@ std::vector<Vec2> Line::SmoothedPath() const {
         const Vec2 from = _points[i - 1];
         const Vec2 to = _points[i];
         const float reach = glm::distance(from, to) * smoothPower;
-        Bezier{from, from + HandleAt(i - 1, _points) * reach, to - HandleAt(i, _points) * reach, to}.AppendTo(path, smooth);
+        Bezier{from, from + HandleAt(i - 1, _points) * reach, to - HandleAt(i, _points) * reach, to}.AppendTo(path,
+                                                                                                              smooth);
     }
     return path;
 }
@@ -115,7 +118,10 @@ Mesh Line::BuildLinks() const {
         const Vec2 start = GetPoint(i - 1, _points);
         const Vec2 end = _points[i];
         const Vec2 halfWidth = Normalized(TurnedLeft(end - start)) * (_thickness / 2);
-        mesh.Vertices.insert(mesh.Vertices.end(), {{start + halfWidth, {0, 0}, {}}, {start - halfWidth, {1, 0}, {}}, {end + halfWidth, {0, 1}, {}}, {end - halfWidth, {1, 1}, {}}});
+        mesh.Vertices.insert(mesh.Vertices.end(), {{start + halfWidth, {0, 0}, {}},
+                                                   {start - halfWidth, {1, 0}, {}},
+                                                   {end + halfWidth, {0, 1}, {}},
+                                                   {end - halfWidth, {1, 1}, {}}});
         BridgeLastPairs(mesh);
     }
     return mesh;

@@ -22,7 +22,8 @@ void AntigravitationEffect::SetPath(EffectPath path) {
 
 void AntigravitationEffect::Launch() {
     const std::vector<Vec2>& points = _path.Positions;
-    if (points.size() < 2) return Log::Error("Please make sure that the path is set before launching the antigravitation effect");
+    if (points.size() < 2)
+        return Log::Error("Please make sure that the path is set before launching the antigravitation effect");
 
     const float step = glm::distance(points[0], points[1]) / (_waveSpeed * WorldBoardUnit());
     const Sequence wave(*this);

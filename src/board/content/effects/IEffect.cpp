@@ -10,7 +10,9 @@ namespace pawlora {
 
 static const RegisterComponent<AnimationEffect> registerAnimationEffect{"AnimationEffect"};
 
-void IEffect::Describe(Fields& fields) { fields("killAfterLifetime", _killAfterLifetime); }
+void IEffect::Describe(Fields& fields) {
+    fields("killAfterLifetime", _killAfterLifetime);
+}
 
 void IEffect::Play() {
     if (std::exchange(_isStarted, true)) return;
@@ -25,7 +27,9 @@ Routine IEffect::KillWhenComplete() {
     Kill();
 }
 
-void IEffect::Repaint(ItemColor color) { SetSpriteColor::SetColorBelow(GetNode(), color); }
+void IEffect::Repaint(ItemColor color) {
+    SetSpriteColor::SetColorBelow(GetNode(), color);
+}
 
 void IEffect::PlayClip(std::string_view name) {
     if (const auto animator = GetNode().Get<ContentAnimator>()) animator->Play(name);
@@ -45,6 +49,8 @@ void PlaceOnBoard(Node& node, Vec2 position) {
     node.SetPosition(position);
 }
 
-float WorldBoardUnit() { return BoardUnit * FieldAssistant::main()->sceneFolder->WorldScale().x; }
+float WorldBoardUnit() {
+    return BoardUnit * FieldAssistant::main()->sceneFolder->WorldScale().x;
+}
 
 }  // namespace pawlora

@@ -36,8 +36,11 @@ bool CollectionGoal::IsReached() const {
 
 int CollectionGoal::CountSlotsWithTarget() const {
     const ISlotContent* kind = target.Get();
-    const auto isTarget = [&](const ISlotContent* content) { return content->EqualContent(kind) && !content->destroying; };
-    return std::ranges::count_if(Slot::all(), [&](const Slot* slot) { return std::ranges::any_of(slot->Content(), isTarget); });
+    const auto isTarget = [&](const ISlotContent* content) {
+        return content->EqualContent(kind) && !content->destroying;
+    };
+    return std::ranges::count_if(Slot::all(),
+                                 [&](const Slot* slot) { return std::ranges::any_of(slot->Content(), isTarget); });
 }
 
 CounterList CollectionGoal::GetCurrentCounters() {
@@ -45,10 +48,12 @@ CounterList CollectionGoal::GetCurrentCounters() {
     return {_runningCounter};
 }
 
-CounterList CollectionGoal::GetPreviewCounters(const LevelDesign& design, const LevelGoalInfo* entry, PreviewType type) {
+CounterList CollectionGoal::GetPreviewCounters(const LevelDesign& design, const LevelGoalInfo* entry,
+                                               PreviewType type) {
     std::string asked;
     if (_toDestroyAllTargets) {
-        asked = std::to_string(std::ranges::count_if(design.slots, [this](const SlotSettings& slot) { return slot.HasContent(target.Name()); }));
+        asked = std::to_string(std::ranges::count_if(
+            design.slots, [this](const SlotSettings& slot) { return slot.HasContent(target.Name()); }));
     } else if (entry) {
         asked = std::to_string((*entry)["count"].Int());
     }
@@ -57,11 +62,14 @@ CounterList CollectionGoal::GetPreviewCounters(const LevelDesign& design, const 
     return {counter};
 }
 
-void CollectionGoal::ShowValue(TargetCounter& counter) const { counter.ShowRemaining(_toDestroyAllTargets ? CountSlotsWithTarget() : _count); }
+void CollectionGoal::ShowValue(TargetCounter& counter) const {
+    counter.ShowRemaining(_toDestroyAllTargets ? CountSlotsWithTarget() : _count);
+}
 
 int CollectionGoal::GetAssess(const Slot& slot) const {
     const ISlotContent* kind = target.Get();
-    const int targets = std::ranges::count_if(slot.Content(), [&](const ISlotContent* content) { return content->EqualContent(kind); });
+    const int targets =
+        std::ranges::count_if(slot.Content(), [&](const ISlotContent* content) { return content->EqualContent(kind); });
     const IDestroyable* current = slot.GetCurrentContent() ? slot.GetCurrentContent()->destroyable() : nullptr;
     return targets * TargetWorth + (current ? current->destroyReward() : 0);
 }

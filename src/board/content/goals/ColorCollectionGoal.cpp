@@ -60,7 +60,8 @@ CounterList ColorCollectionGoal::GetPreviewCounters(const LevelDesign&, const Le
 }
 
 void ColorCollectionGoal::ShowValue(TargetCounter& counter) const {
-    if (const auto* colored = dynamic_cast<TargetCounterColor*>(&counter)) counter.ShowRemaining(_colorTarget.Get(colored->color()));
+    if (const auto* colored = dynamic_cast<TargetCounterColor*>(&counter))
+        counter.ShowRemaining(_colorTarget.Get(colored->color()));
 }
 
 int ColorCollectionGoal::GetAssess(const Slot& slot) const {
@@ -76,7 +77,9 @@ GoalsStatus ColorCollectionGoal::GetGoalsStatus() const {
     return status;
 }
 
-void ColorCollectionGoal::Serialize(XmlElement element) const { WriteCounts(element, "count", _colorTarget.Values()); }
+void ColorCollectionGoal::Serialize(XmlElement element) const {
+    WriteCounts(element, "count", _colorTarget.Values());
+}
 
 void ColorCollectionGoal::Deserialize(XmlElement element, LevelGoalInfo& entry) {
     entry["count"].SetInt(ReadCounts(element, "count", entry, "count_"));

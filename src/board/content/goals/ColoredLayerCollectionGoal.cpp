@@ -9,7 +9,8 @@
 
 namespace pawlora {
 
-static const RegisterComponent<ColoredLayerCollectionGoal> registerColoredLayerCollectionGoal{"ColoredLayerCollectionGoal"};
+static const RegisterComponent<ColoredLayerCollectionGoal> registerColoredLayerCollectionGoal{
+    "ColoredLayerCollectionGoal"};
 
 namespace {
 
@@ -64,7 +65,8 @@ CounterList ColoredLayerCollectionGoal::GetCurrentCounters() {
     return _colorCounters.Values();
 }
 
-CounterList ColoredLayerCollectionGoal::GetPreviewCounters(const LevelDesign&, const LevelGoalInfo* entry, PreviewType type) {
+CounterList ColoredLayerCollectionGoal::GetPreviewCounters(const LevelDesign&, const LevelGoalInfo* entry,
+                                                           PreviewType type) {
     const bool fromEntry = entry && type != PreviewType::Current;
     CounterList counters;
     for (const auto& [layers, count] : fromEntry ? ReadTargets(*entry, SessionInfo::current()) : _colorTarget) {
@@ -92,7 +94,9 @@ GoalsStatus ColoredLayerCollectionGoal::GetGoalsStatus() const {
     return status;
 }
 
-void ColoredLayerCollectionGoal::Serialize(XmlElement element) const { WriteCounts(element, "target_count", _colorTarget.Values()); }
+void ColoredLayerCollectionGoal::Serialize(XmlElement element) const {
+    WriteCounts(element, "target_count", _colorTarget.Values());
+}
 
 // Only the counts are saved. The entry comes from the level's design, and has the colours.
 void ColoredLayerCollectionGoal::Deserialize(XmlElement element, LevelGoalInfo& entry) {

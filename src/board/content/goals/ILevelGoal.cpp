@@ -25,7 +25,9 @@ void ILevelGoal::Complete() {
     }
 }
 
-void ILevelGoal::SubsribeToUpdate(TargetCounter& counter) { _counters.emplace_back(counter); }
+void ILevelGoal::SubsribeToUpdate(TargetCounter& counter) {
+    _counters.emplace_back(counter);
+}
 
 void ILevelGoal::Control() {
     std::erase_if(_counters, [](const auto& counter) { return !counter; });

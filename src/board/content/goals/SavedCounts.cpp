@@ -12,7 +12,8 @@ int ReadCounts(XmlElement element, const char* attribute, LevelGoalInfo& entry, 
     const std::string_view text = Xml::Text(element, attribute);
     if (text.empty()) return 0;
     int index = 0;
-    for (std::string_view count : Xml::Split(text, ',')) entry[fmt::format("{}{}", prefix, index++)].SetInt(Xml::ParseInt(count));
+    for (std::string_view count : Xml::Split(text, ','))
+        entry[fmt::format("{}{}", prefix, index++)].SetInt(Xml::ParseInt(count));
     return index;
 }
 

@@ -15,7 +15,9 @@ bool SingleStarGoal::IsReached() const {
     return session && session->GetScore() >= session->design->firstStarScore;
 }
 
-Event<>* SingleStarGoal::GetControlEvent() const { return &Project::events().onReachedTheStar; }
+Event<>* SingleStarGoal::GetControlEvent() const {
+    return &Project::events().onReachedTheStar;
+}
 
 CounterList SingleStarGoal::GetPreviewCounters(const LevelDesign&, const LevelGoalInfo*, PreviewType type) {
     const Ref<TargetCounter> counter = CreateCounter();

@@ -12,14 +12,17 @@ namespace pawlora {
 
 static const RegisterComponent<TargetCounter> registerTargetCounter{"TargetCounter"};
 static const RegisterComponent<TargetCounterColor> registerTargetCounterColor{"TargetCounterColor"};
-static const RegisterComponent<TargetCounterColoredLayer> registerTargetCounterColoredLayer{"TargetCounterColoredLayer"};
+static const RegisterComponent<TargetCounterColoredLayer> registerTargetCounterColoredLayer{
+    "TargetCounterColoredLayer"};
 
 void TargetCounter::Describe(Fields& fields) {
     fields("counter", _label);
     fields("nodeTarget", nodeTarget);
 }
 
-void TargetCounter::SetGoal(ILevelGoal& goal) { mode = goal; }
+void TargetCounter::SetGoal(ILevelGoal& goal) {
+    mode = goal;
+}
 
 void TargetCounter::ShowValue(const std::string& text) {
     _label->SetText(text);
@@ -47,11 +50,14 @@ void TargetCounter::Complete() {
     complete = true;
     _label->GetNode().SetActive(false);
     if (const auto animator = GetNode().Get<ContentAnimator>()) animator->Play("Complete");
-    if (const auto sound = GetNode().Get<ContentSound>(); sound && _currentValue != _startValue) sound->Play("Complete");
+    if (const auto sound = GetNode().Get<ContentSound>(); sound && _currentValue != _startValue)
+        sound->Play("Complete");
     _currentValue = 0;
 }
 
-float TargetCounter::GetPercentCompleted() const { return _startValue == 0 ? 0 : 1 - static_cast<float>(_currentValue) / _startValue; }
+float TargetCounter::GetPercentCompleted() const {
+    return _startValue == 0 ? 0 : 1 - static_cast<float>(_currentValue) / _startValue;
+}
 
 void TargetCounterColor::SetColor(ItemColor color) {
     _color = color;

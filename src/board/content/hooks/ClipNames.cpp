@@ -21,11 +21,13 @@ static std::vector<std::string> Gather(const Node& node, auto namesOf) {
 }
 
 std::vector<std::string> GetClipNames(const Node& node) {
-    return Gather<ISlotContent, IEffect, Slot, TargetCounter>(node, [](const auto& player) { return player.GetAnimationNames(); });
+    return Gather<ISlotContent, IEffect, Slot, TargetCounter>(
+        node, [](const auto& player) { return player.GetAnimationNames(); });
 }
 
 std::vector<std::string> GetSoundNames(const Node& node) {
-    return Gather<ISlotContent, IEffect, MatchThreeSwapRule, TargetCounter>(node, [](const auto& player) { return player.GetSoundNames(); });
+    return Gather<ISlotContent, IEffect, MatchThreeSwapRule, TargetCounter>(
+        node, [](const auto& player) { return player.GetSoundNames(); });
 }
 
 }  // namespace pawlora

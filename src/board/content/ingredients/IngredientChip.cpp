@@ -22,10 +22,14 @@ struct LastCollection {
 
 }  // namespace
 
-int& IngredientChip::lastDestroyDate() { return PerRun<LastCollection>().MatchDate; }
+int& IngredientChip::lastDestroyDate() {
+    return PerRun<LastCollection>().MatchDate;
+}
 
 bool IngredientChip::IsTagVisible(const SlotSettings& slot) {
-    return std::ranges::any_of(slot.content, [](const SlotContent& record) { return record.name == "Generator" && record["condition_Ingredient"].Bool(); });
+    return std::ranges::any_of(slot.content, [](const SlotContent& record) {
+        return record.name == "Generator" && record["condition_Ingredient"].Bool();
+    });
 }
 
 int IngredientChip::Hit(const HitContextPtr& hit) {
@@ -45,7 +49,9 @@ bool IngredientChip::GenerationCondition() const {
     return Count<IngredientChip>() < GetAll<IngredientsGoal>().front()->activeCount();
 }
 
-bool IngredientChip::IsCompatibleWithGoal(const ILevelGoal& goal) const { return dynamic_cast<const IngredientsGoal*>(&goal) != nullptr; }
+bool IngredientChip::IsCompatibleWithGoal(const ILevelGoal& goal) const {
+    return dynamic_cast<const IngredientsGoal*>(&goal) != nullptr;
+}
 
 Routine IngredientChip::AnimateChip() {
     if (std::exchange(_alreadyAnimated, true)) co_return;

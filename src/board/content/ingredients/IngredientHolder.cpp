@@ -12,12 +12,18 @@ static const RegisterComponent<IngredientHolder> registerIngredientHolder{"Ingre
 /// Lets the collected ingredients fly off before the board is judged again.
 static constexpr Seconds CollectionPause = 1;
 
-bool IngredientHolder::IsTagVisible(const SlotSettings& slot) { return slot.HasContent("IngredientHolder"); }
+bool IngredientHolder::IsTagVisible(const SlotSettings& slot) {
+    return slot.HasContent("IngredientHolder");
+}
 
 // The picture points down.
-void IngredientHolder::Setup() { GetNode().SetRotation(ToAngle(GetFromFallingSide()) + 90); }
+void IngredientHolder::Setup() {
+    GetNode().SetRotation(ToAngle(GetFromFallingSide()) + 90);
+}
 
-bool IngredientHolder::IsCompatibleWithGoal(const ILevelGoal& goal) const { return dynamic_cast<const IngredientsGoal*>(&goal) != nullptr; }
+bool IngredientHolder::IsCompatibleWithGoal(const ILevelGoal& goal) const {
+    return dynamic_cast<const IngredientsGoal*>(&goal) != nullptr;
+}
 
 Side IngredientHolder::GetFromFallingSide() const {
     for (Side side : allSides) {

@@ -19,13 +19,16 @@ namespace {
 constexpr int IngredientWorth = 10;
 constexpr int BlockWorth = 5;
 
-bool HoldsIngredient(const Slot* slot) { return slot && dynamic_cast<IngredientChip*>(slot->chip()); }
+bool HoldsIngredient(const Slot* slot) {
+    return slot && dynamic_cast<IngredientChip*>(slot->chip());
+}
 
 /// An ingredient at the board's rim that can only come down by sliding into this slot.
 bool WaitsAtCorner(const Slot& slot) {
     const auto at = [&](Side side) { return Slot::allActive().Find(slot.position + side); };
     if (at(Side::Top)) return false;
-    return (HoldsIngredient(at(Side::TopLeft)) && !slot[Side::Left]) || (HoldsIngredient(at(Side::TopRight)) && !slot[Side::Right]);
+    return (HoldsIngredient(at(Side::TopLeft)) && !slot[Side::Left]) ||
+           (HoldsIngredient(at(Side::TopRight)) && !slot[Side::Right]);
 }
 
 /// The slot that chips come from, or null.
@@ -33,7 +36,8 @@ const Slot* Upstream(const Slot& slot) {
     if (const TeleportExit* exit = slot.GetModifier<TeleportExit>()) return exit->source.Get();
     for (Side side : allSides) {
         const Slot* neighbour = slot[side];
-        if (neighbour && std::ranges::count(neighbour->falling, MirrorSide(side), &Slot::FallingWay::side)) return neighbour;
+        if (neighbour && std::ranges::count(neighbour->falling, MirrorSide(side), &Slot::FallingWay::side))
+            return neighbour;
     }
     return nullptr;
 }
@@ -63,7 +67,9 @@ CounterList IngredientsGoal::GetPreviewCounters(const LevelDesign&, const LevelG
     return {counter};
 }
 
-void IngredientsGoal::ShowValue(TargetCounter& counter) const { counter.ShowRemaining(_targetCount); }
+void IngredientsGoal::ShowValue(TargetCounter& counter) const {
+    counter.ShowRemaining(_targetCount);
+}
 
 int IngredientsGoal::GetAssess(const Slot& slot) const {
     if (HoldsIngredient(&slot)) return 0;

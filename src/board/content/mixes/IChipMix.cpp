@@ -5,7 +5,9 @@
 
 namespace pawlora {
 
-void IChipMix::Describe(Fields& fields) { fields("mixEffect", _mixEffect); }
+void IChipMix::Describe(Fields& fields) {
+    fields("mixEffect", _mixEffect);
+}
 
 Routine IChipMix::Process() {
     ISlotContent::gravityLockers().Add(*this);

@@ -22,9 +22,13 @@ void Glass::OnSetupByContentInfo(Slot&, SlotContent& info) {
     ShowLayer();
 }
 
-void Glass::Serialize(XmlElement element) const { Xml::Set(element, "layer", layer); }
+void Glass::Serialize(XmlElement element) const {
+    Xml::Set(element, "layer", layer);
+}
 
-void Glass::Deserialize(XmlElement element, SlotContent& record) { record["layer"].SetInt(Xml::Int(element, "layer")); }
+void Glass::Deserialize(XmlElement element, SlotContent& record) {
+    record["layer"].SetInt(Xml::Int(element, "layer"));
+}
 
 void Glass::OnChangeLayer(int) {
     PlayClip("LayerDown");

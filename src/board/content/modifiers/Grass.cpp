@@ -12,9 +12,13 @@ void Grass::Describe(Fields& fields) {
     fields("slotRenderer", _slotRenderer);
 }
 
-void Grass::OnSetupByContentInfo(Slot&, SlotContent&) { Surface::DrawOnce(*this, _slotRenderer); }
+void Grass::OnSetupByContentInfo(Slot&, SlotContent&) {
+    Surface::DrawOnce(*this, _slotRenderer);
+}
 
-void Grass::OnSetup(Slot&) { StartRoutine(Creating()); }
+void Grass::OnSetup(Slot&) {
+    StartRoutine(Creating());
+}
 
 Routine Grass::Creating() {
     co_yield animator->WaitWhilePlaying("Awake");

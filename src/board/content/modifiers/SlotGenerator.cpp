@@ -21,12 +21,15 @@ std::vector<GeneratedChipController> GeneratedChipController::ForAllTemplates() 
         if (condition) controllers.push_back({*chip, comesByChance(chip) ? nullptr : condition});
     }
     for (IChip* chip : chips) {
-        if (comesByChance(chip) && !dynamic_cast<IGeneratedWithCondition*>(chip)) controllers.push_back({*chip, nullptr});
+        if (comesByChance(chip) && !dynamic_cast<IGeneratedWithCondition*>(chip))
+            controllers.push_back({*chip, nullptr});
     }
     return controllers;
 }
 
-std::string GeneratedChipController::Key() const { return (_condition ? "condition_" : "probability_") + _chip->name(); }
+std::string GeneratedChipController::Key() const {
+    return (_condition ? "condition_" : "probability_") + _chip->name();
+}
 
 void GeneratedChipController::Read(const SlotContent& record) {
     const LevelParameter& parameter = record[Key()];
@@ -76,7 +79,8 @@ void SlotGenerator::Deserialize(XmlElement element, SlotContent& record) {
         if (const XmlElement saved = element.child(key.c_str())) record[key].Float = Xml::Float(saved, "value");
     }
     if (const XmlElement charge = element.child("charge")) {
-        for (std::string_view color : Split(charge.text().get(), ';')) record["charge"].Colors.push_back(ParseItemColor(color));
+        for (std::string_view color : Split(charge.text().get(), ';'))
+            record["charge"].Colors.push_back(ParseItemColor(color));
     }
 }
 
@@ -85,13 +89,16 @@ void SlotGenerator::LateUpdate() {
 }
 
 void SlotGenerator::Generate() {
-    const auto create = [this](const IChip* chip, ItemColor color) { FieldAssistant::main()->CreateNewContent(chip, slot.Get(), Vec2(0), color); };
+    const auto create = [this](const IChip* chip, ItemColor color) {
+        FieldAssistant::main()->CreateNewContent(chip, slot.Get(), Vec2(0), color);
+    };
     const IChip* plain = Content::GetTemplate<SimpleChip>();
 
     if (!_charge.empty()) {
         create(plain, _charge.front());
         _charge.pop_front();
-    } else if (const auto special = std::ranges::find_if(_generatedChips, &GeneratedChipController::CanItBeGenerated); special != _generatedChips.end()) {
+    } else if (const auto special = std::ranges::find_if(_generatedChips, &GeneratedChipController::CanItBeGenerated);
+               special != _generatedChips.end()) {
         create(&special->Chip(), ItemColor::Unknown);
     } else {
         create(plain, DrawColor());

@@ -20,7 +20,8 @@ bool IsDiagonalWalled(int2 from, Side diagonal, const LevelExtensionInfo& record
     const Side along = Vertical(diagonal);
     const bool acrossFirst = IsRouteWalled(from, across, along, record);
     const bool alongFirst = IsRouteWalled(from, along, across, record);
-    return (acrossFirst && (alongFirst || !Slot::HasSlot(from + along))) || (alongFirst && !Slot::HasSlot(from + across));
+    return (acrossFirst && (alongFirst || !Slot::HasSlot(from + along))) ||
+           (alongFirst && !Slot::HasSlot(from + across));
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void Wall::Setup(LevelExtensionInfo& record) {
     for (Slot* slot : Slot::all()) {
         const int2 cell = slot->position;
         for (Side side : allSides) {
-            if (IsStraight(side) ? IsWall(cell, side, record) : IsDiagonalWalled(cell, side, record)) slot->CutLink(side);
+            if (IsStraight(side) ? IsWall(cell, side, record) : IsDiagonalWalled(cell, side, record))
+                slot->CutLink(side);
         }
         slot->CulculateFallingSlot();
         if (IsWall(cell, Side::Left, record)) vertical.push_back(cell);

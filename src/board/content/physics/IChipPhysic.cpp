@@ -11,7 +11,9 @@ std::unique_ptr<IChipPhysic> IChipPhysic::Create(std::string_view name) {
     return std::make_unique<StraightChipPhysic>();
 }
 
-bool IChipPhysic::IsAvailableForFalling(const Slot* slot) { return slot && !slot->GetCurrentContent() && !slot->IsLockedForFalling; }
+bool IChipPhysic::IsAvailableForFalling(const Slot* slot) {
+    return slot && !slot->GetCurrentContent() && !slot->IsLockedForFalling;
+}
 
 Slot* StraightChipPhysic::GetFallingSlot(const Slot& slot) const {
     std::vector<Slot*> free;

@@ -4,10 +4,13 @@
 
 namespace pawlora {
 
-bool IsMatched(const ISlotContent& content) { return content.context && content.context->reason == HitReason::Matching; }
+bool IsMatched(const ISlotContent& content) {
+    return content.context && content.context->reason == HitReason::Matching;
+}
 
 bool IsMatchedBeside(const ISlotContent& content, const ISlotContent& witness) {
-    if (witness.destroying || &content == &witness || !IsMatched(content) || !content.slot || !witness.slot) return false;
+    if (witness.destroying || &content == &witness || !IsMatched(content) || !content.slot || !witness.slot)
+        return false;
     return content.slot->position.FourSideDistanceTo(witness.slot->position) <= 1;
 }
 
