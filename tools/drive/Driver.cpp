@@ -95,6 +95,8 @@ void Driver::Drag(Vec2 from, Vec2 to, int frames) {
 }
 
 void Driver::Touch(PointerPhase phase, Vec2 point) {
+    // No finger can come down outside the window, where a board that is sliding in has nothing to cover it.
+    if (phase == PointerPhase::Down && !GetWorld().Root().WorldRect().Contains(point)) return;
     _platform.Controls.Post(PointerEvent{phase, 0, point});
 }
 

@@ -32,8 +32,7 @@ void TutorialController::Start() {
 }
 
 void TutorialController::ShowLevelTutorial() {
-    // The steps name cells of the board as it was dealt. A resumed level may have been played on since, and a
-    // quick player can move before the goals are announced.
+    // The steps name cells of the board as it was dealt. They no longer fit one that may have been played on.
     const SessionInfo* session = SessionInfo::current();
     if (session && (session->IsResumed() || session->swapEvent > 0)) return;
     RunStepHandler(_tutorialModel->GetLevelTutorialDataForCurrentLevel());
