@@ -2,22 +2,21 @@
 
 #include "board/ControlAssistant.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scene/World.h"
 
 namespace pawlora {
 
-void DebugChipSpawner::Arm(BoosterSpawner::Mode mode) {
-    _waiting.Stop();
-    _waiting = StartRoutine(SpawnOnTouch(mode));
+DebugChipSpawner::DebugChipSpawner() {
+    // Right after the touches of the frame are read.
+    World::Current().On(Stage::Input).Subscribe(*this, &DebugChipSpawner::Tick);
 }
 
-Routine DebugChipSpawner::SpawnOnTouch(BoosterSpawner::Mode mode) {
-    Slot* touched = nullptr;
-    while (!touched) {
-        co_yield NextFrame;
-        if (InputSystem::Get().Pointer().Held && !ControlAssistant::IsOverUI())
-            touched = ControlAssistant::GetSlotFromTouch();
-    }
-    BoosterSpawner::Spawn(mode, *touched);
+void DebugChipSpawner::Tick() {
+    if (!_spawnMode || !InputSystem::Get().Pointer().Began || ControlAssistant::IsOverUI()) return;
+    // A touch beside the board leaves the spawner armed.
+    Slot* touched = ControlAssistant::GetSlotFromTouch();
+    if (!touched) return;
+    BoosterSpawner::Spawn(*std::exchange(_spawnMode, std::nullopt), *touched);
 }
 
 }  // namespace pawlora

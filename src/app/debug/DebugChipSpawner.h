@@ -1,19 +1,25 @@
 #pragma once
 
+#include <optional>
+
 #include "board/content/boosters/BoosterSpawner.h"
 #include "contracts/Engine.h"
 
 namespace pawlora {
 
-/// Once armed, puts a booster in the next slot that is touched.
+/// Once armed, puts a booster in the next slot that is touched, and only there.
 class DebugChipSpawner : public Object {
 public:
-    void Arm(BoosterSpawner::Mode mode);
+    DebugChipSpawner();
+
+    void Arm(BoosterSpawner::Mode mode) { _spawnMode = mode; }
+    void Disarm() { _spawnMode.reset(); }
+    bool IsArmed() const { return _spawnMode.has_value(); }
 
 private:
-    Routine SpawnOnTouch(BoosterSpawner::Mode mode);
+    void Tick();
 
-    RoutineHandle _waiting;
+    std::optional<BoosterSpawner::Mode> _spawnMode;
 };
 
 }  // namespace pawlora

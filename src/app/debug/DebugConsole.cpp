@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include "app/config/BuildTypeHelper.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
 
 namespace pawlora {
@@ -24,14 +26,23 @@ bool FlowingButton(const std::string& label) {
 
 void DebugConsole::Describe(Fields& fields) {
     ImGuiSurface::Describe(fields);
+    fields("tools", _tools);
     fields("panels", _panels);
 }
 
 void DebugConsole::Construct(DebugOptions& options) {
     _options = &options;
-    World::Current().On(Stage::Input).Subscribe(*this, [this] {
-        if (Service<Input>().WasPressed(Key::Console)) GetNode().SetActive(!GetNode().IsActiveSelf());
-    });
+    World::Current().On(Stage::Input).Subscribe(*this, &DebugConsole::ReadKeys);
+}
+
+void DebugConsole::ReadKeys() {
+    // Simulating production takes the tools away at once, as a production build never has them.
+    if (BuildTypeHelper::IsProduction()) return _tools->Destroy();
+    if (Service<Input>().WasPressed(Key::Console)) GetNode().SetActive(!GetNode().IsActiveSelf());
+    if (GetNode().IsActive() && InputSystem::Get().BackPressed()) {
+        InputSystem::Get().ConsumeBackPress();
+        Hide();
+    }
 }
 
 void DebugConsole::BuildWidgets() {

@@ -7,7 +7,8 @@
 
 namespace pawlora {
 
-/// Lists the debug options over the whole screen. The console key opens and closes it.
+/// Lists the debug options over the whole screen. The console key opens and closes it, and the back key closes it. All
+/// the debug tools go once the build counts as production.
 class DebugConsole : public ImGuiSurface {
 public:
     void Describe(Fields& fields) override;
@@ -20,7 +21,10 @@ private:
     void BuildWidgets() override;
     void BuildHeader();
     void BuildOption(DebugOption& option);
+    void ReadKeys();
 
+    /// The node of all the debug tools.
+    Ref<Node> _tools;
     /// The other debug panels, which the console switches on and off.
     std::vector<Ref<Node>> _panels;
     DebugOptions* _options = nullptr;

@@ -3,13 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "board/content/boosters/BoosterSpawner.h"
 #include "contracts/Engine.h"
 #include "engine/scene/Scenes.h"
 
 namespace pawlora {
 
+class AudioAssistant;
+class DebugChipSpawner;
+class FacebookManager;
 class GameConfigModel;
 class GamestateManager;
+class NotificationOSController;
 class ObjectDisposer;
 class OwnedPetData;
 class PawloraLevelDataUtility;
@@ -17,13 +22,20 @@ class PetCollectionUtility;
 class PlayerPets;
 class PlayerProgress;
 class PlayerResources;
+struct MapData;
 
-/// The cheats behind the debug options. One that needs a level or a pet does nothing without it.
+/// The cheats behind the debug options. One that needs a level, a pet or a design does nothing without it.
 class DebugController : public Object {
 public:
-    DebugController(PlayerResources& resources, PlayerProgress& progress, PlayerPets& pets,
-                    PetCollectionUtility& petCollection, PawloraLevelDataUtility& levels, GamestateManager& gamestate,
-                    GameConfigModel& config, ObjectDisposer& disposer, SignalBus& signalBus, Scenes& scenes);
+    DebugController(PlayerResources& playerResources, PlayerProgress& playerProgress, MapData& mapData,
+                    SignalBus& signalBus, PlayerPets& playerPets, PetCollectionUtility& petCollectionUtility,
+                    GamestateManager& gamestateManager, FacebookManager& facebookManager,
+                    AudioAssistant& audioAssistant, GameConfigModel& gameConfigModel,
+                    PawloraLevelDataUtility& pawloraLevelDataUtility, ObjectDisposer& objectDisposer,
+                    NotificationOSController& notificationOsController, DebugChipSpawner& chipSpawner, Scenes& scenes);
+
+    /// The one of this run; a production build has none, and asking for it there throws.
+    static DebugController& GetInstance();
 
     void AddStars(int amount);
     void AddKeys(int amount);
@@ -37,6 +49,7 @@ public:
     void BurnAllMoves();
     void GoToLevel(int level);
     void RestartLevel();
+    void PlayGameplayMusic(std::string_view track);
 
     void UnlockAllChapters();
     void CompleteTutorialsAndGoToMap();
@@ -52,9 +65,33 @@ public:
     void SetPetCards(std::string_view text);
     void SetIsPetNew(bool isNew);
     void UnlockAllPets();
+    void SetMaxLvlToAllPets();
+    void UseAllPowerUpsFromAllPets();
     void OpenEvolveWindow();
     /// Hours become minutes and minutes seconds, until the game is started again.
     void ConvertCoolDownTimesFromHoursToMinutes();
+
+    /// The next touch on the board puts this booster there.
+    void ArmChipSpawner(BoosterSpawner::Mode mode);
+
+    void OpenAnimalChest();
+    void OpenStarChest();
+    void OpenRateUs();
+    void ShowConnectionErrorWindow();
+    void ForceReshuffleNotification();
+    void FadeEverything();
+    void FadeInEverything();
+    /// From here on the game runs as a production build does, and so without its debug tools.
+    void SimulateProduction();
+    void ChangeLanguageByCode(std::string_view code);
+    void LoginToFacebook();
+    void LogoutFromFacebook();
+
+    void CreateNotifications();
+    void SendAllNotificationAfterSecond();
+    /// A text that is not a whole number is ignored.
+    void SetNotificationPeakHour(std::string_view text);
+    void SetNotificationHourBetweenNotification(std::string_view text);
 
 private:
     void CleanUp();
@@ -63,15 +100,20 @@ private:
     Routine ResetGamestateAwayFromTheBoard();
     void EnsureOwned(int petId, std::string name, int cards, bool isNew);
 
-    PlayerResources& _resources;
-    PlayerProgress& _progress;
-    PlayerPets& _pets;
-    PetCollectionUtility& _petCollection;
-    PawloraLevelDataUtility& _levels;
-    GamestateManager& _gamestate;
-    GameConfigModel& _config;
-    ObjectDisposer& _disposer;
+    PlayerResources& _playerResources;
+    PlayerProgress& _playerProgress;
+    MapData& _mapData;
     SignalBus& _signalBus;
+    PlayerPets& _playerPets;
+    PetCollectionUtility& _petCollectionUtility;
+    GamestateManager& _gamestateManager;
+    FacebookManager& _facebookManager;
+    AudioAssistant& _audioAssistant;
+    GameConfigModel& _gameConfigModel;
+    PawloraLevelDataUtility& _pawloraLevelDataUtility;
+    ObjectDisposer& _objectDisposer;
+    NotificationOSController& _notificationOsController;
+    DebugChipSpawner& _chipSpawner;
     Scenes& _scenes;
 };
 

@@ -1,19 +1,9 @@
 #include "app/debug/DebugOptions.h"
 
-#include "analytics/notifications/NotificationOSController.h"
-#include "app/audio/AudioAssistant.h"
-#include "app/config/BuildTypeHelper.h"
-#include "app/debug/DebugChipSpawner.h"
 #include "app/debug/DebugController.h"
 #include "app/debug/LevelDebugPanel.h"
-#include "app/localisation/LocalizationManager.h"
-#include "app/windows/CommonWindowManager.h"
-#include "contracts/FadeSignals.h"
-#include "contracts/GameplaySignals.h"
-#include "contracts/WindowSignals.h"
+#include "engine/scene/World.h"
 #include "net/rest/RestRequest.h"
-#include "net/social/FacebookManager.h"
-#include "pets/rules/PetCollectionUtility.h"
 
 namespace pawlora {
 
@@ -29,8 +19,7 @@ void DebugOption::SetValue(std::string value) {
     Apply(*this);
 }
 
-DebugOptions::DebugOptions(DebugController& controller, DebugChipSpawner& spawner, SignalBus& signalBus)
-    : _controller(controller), _spawner(spawner), _signalBus(signalBus) {
+DebugOptions::DebugOptions(DebugController& controller) : _controller(controller) {
     AddResourceOptions();
     AddLevelOptions();
     AddPetOptions();
@@ -53,9 +42,8 @@ void DebugOptions::AddResourceOptions() {
     Action("Coins +1000", [this] { _controller.AddCoins(1000); });
     Action("Coins -1000", [this] { _controller.AddCoins(-1000); });
     Action("Gems +50", [this] { _controller.AddGems(50); });
-    Action("Open Animal Chest",
-           [this] { _signalBus.Fire(ShowTemporaryWindowSignal{WindowType::ANIMAL_CHEST_WINDOW}); });
-    Action("Open Star Chest", [this] { _signalBus.Fire(ShowTemporaryWindowSignal{WindowType::CHEST_WINDOW}); });
+    Action("Open Animal Chest", [this] { _controller.OpenAnimalChest(); });
+    Action("Open Star Chest", [this] { _controller.OpenStarChest(); });
 }
 
 void DebugOptions::AddLevelOptions() {
@@ -70,27 +58,26 @@ void DebugOptions::AddLevelOptions() {
     ClosingAction("Start Aftermatch", [this] { _controller.StartAftermatch(); });
     ClosingAction("Unlock Chapters", [this] {
         _controller.UnlockAllChapters();
-        _controller.GoToMap();
+        Find("Go To Map")->Run();
     });
     ClosingAction("Restart Level", [this] { _controller.RestartLevel(); });
     ClosingAction("BurnAllMoves", [this] { _controller.BurnAllMoves(); });
-    for (const std::string track : {"Music_Harp", "Music_Guitar"}) {
-        Action(track, [track] { Service<AudioAssistant>().PlayMusic("GamePlay/" + track); });
-    }
+    Action("Music_Harp", [this] { _controller.PlayGameplayMusic("GamePlay/Music_Harp"); });
+    Action("Music_Guitar", [this] { _controller.PlayGameplayMusic("GamePlay/Music_Guitar"); });
     ClosingAction("CompleteTutorialsAndGoToMap", [this] { _controller.CompleteTutorialsAndGoToMap(); });
     ClosingAction("CompleteDifficultyGroupAndGoToMap", [this] { _controller.CompleteDifficultyGroupAndGoToMap(); });
 }
 
 void DebugOptions::AddPetOptions() {
     _category = "Pet";
-    for (const int stage : {0, 1, 2})
-        Action(fmt::format("Evolve {}", stage), [this, stage] { _controller.GoToEvolutionStage(stage + 1); });
-    for (const int petId : {0, 1})
-        ClosingAction(fmt::format("Pet{}", petId), [this, petId] { _controller.SetPetId(petId); });
+    Action("Evolve 0", [this] { _controller.GoToEvolutionStage(1); });
+    Action("Evolve 1", [this] { _controller.GoToEvolutionStage(2); });
+    Action("Evolve 2", [this] { _controller.GoToEvolutionStage(3); });
+    ClosingAction("Pet0", [this] { _controller.SetPetId(0); });
+    ClosingAction("Pet1", [this] { _controller.SetPetId(1); });
     ClosingAction("Unlock All Pets", [this] { _controller.UnlockAllPets(); });
-    ClosingAction("Set Max Lvl To All Pets", [] { Service<PetCollectionUtility>().SetMaxLvlToAllPets(); });
-    ClosingAction("Use All PowerUps From All Pets",
-                  [] { Service<PetCollectionUtility>().UseAllPowerUpsFromAllPets(); });
+    ClosingAction("Set Max Lvl To All Pets", [this] { _controller.SetMaxLvlToAllPets(); });
+    ClosingAction("Use All PowerUps From All Pets", [this] { _controller.UseAllPowerUpsFromAllPets(); });
 
     _category = "Pet - run only from result screen!";
     Text("Pet Id", [this](std::string_view text) { _controller.SetCurrentPetIdTo(text); });
@@ -103,7 +90,7 @@ void DebugOptions::AddPetOptions() {
 void DebugOptions::AddSpawnOptions() {
     _category = "Spawn";
     const auto booster = [this](std::string label, BoosterSpawner::Mode mode) {
-        ClosingAction(std::move(label), [this, mode] { _spawner.Arm(mode); });
+        ClosingAction(std::move(label), [this, mode] { _controller.ArmChipSpawner(mode); });
     };
     booster("Rocket", BoosterSpawner::Mode::Rocket);
     booster("Bomb", BoosterSpawner::Mode::Bomb);
@@ -115,53 +102,39 @@ void DebugOptions::AddSpawnOptions() {
 void DebugOptions::AddLanguageOptions() {
     _category = "Language";
     for (const char* code : {"en", "pl", "de", "es", "pt"})
-        Action(AsciiUpper(code), [code] { LocalizationManager::SetCurrentLanguage(code); });
+        Action(AsciiUpper(code), [this, code] { _controller.ChangeLanguageByCode(code); });
 }
 
 void DebugOptions::AddOtherOptions() {
     _category = "Other";
     // Errors are counted by the tests and the driver, so they are logged whatever this says.
     Flag("EnableLogging", true, [](bool isOn) { Log::SetThreshold(isOn ? Log::Level::Info : Log::Level::Error); });
-    Action("Simulate Production", [] { BuildTypeHelper::SetBuildType(BuildTypeHelper::BUILD_TYPE_PRODUCTION); });
-    ClosingAction("FB Login", [] { Service<FacebookManager>().Login(SourceScreen::Pregame); });
-    ClosingAction("FB Logout", [] { Service<FacebookManager>().Logout(); });
+    Action("Simulate Production", [this] { _controller.SimulateProduction(); });
+    ClosingAction("FB Login", [this] { _controller.LoginToFacebook(); });
+    ClosingAction("FB Logout", [this] { _controller.LogoutFromFacebook(); });
     ClosingAction("Reset Gamestate", [this] { _controller.ResetGamestate(); });
     ClosingAction("Go To Map", [this] { _controller.GoToMap(); });
-    ClosingAction("Open Rate Us", [this] { _signalBus.Fire(ShowWindowSignal{WindowType::RATE_US_WINDOW}); });
+    ClosingAction("Open Rate Us", [this] { _controller.OpenRateUs(); });
     ClosingAction("HideDebug", [] {
         if (const auto panel = World::Current().Root().GetInChildren<LevelDebugPanel>())
             panel->GetNode().SetActive(false);
     });
     ClosingAction("Disable Network", [] { RestUtils::IsNetworkEnabled() = false; });
     ClosingAction("Enable Network", [] { RestUtils::IsNetworkEnabled() = true; });
-    ClosingAction("Force reshuffle notification", [this] { _signalBus.Fire(ShowAutoReshuffleSignal{}); });
-    ClosingAction("Fade Everything", [this] {
-        _signalBus.Fire(FadeGroupSignal{UIGroup::Everything, ImageFadeType::FadeOut});
-    });
-    ClosingAction("Fade In Everything", [this] {
-        _signalBus.Fire(FadeGroupSignal{UIGroup::Everything, ImageFadeType::FadeIn});
-    });
+    ClosingAction("Force reshuffle notification", [this] { _controller.ForceReshuffleNotification(); });
+    ClosingAction("Fade Everything", [this] { _controller.FadeEverything(); });
+    ClosingAction("Fade In Everything", [this] { _controller.FadeInEverything(); });
     ClosingAction("LowerCoolDowns", [this] { _controller.ConvertCoolDownTimesFromHoursToMinutes(); });
-    ClosingAction("ShowConnectionErrorWindow", [] { CommonWindowManager::Show<NoConnectionWindow>(); });
+    ClosingAction("ShowConnectionErrorWindow", [this] { _controller.ShowConnectionErrorWindow(); });
 }
 
 void DebugOptions::AddNotificationOptions() {
     _category = "Notification";
-    constexpr auto notifications = &Service<NotificationOSController>;
-    ClosingAction("CreateNotifications", [] {
-        notifications().CancelAllOSNotification();
-        notifications().SendOSNotification();
-    });
-    ClosingAction("SendAllNotification", [] {
-        notifications().CancelAllOSNotification();
-        notifications().SendAllNotificationAfterSecond();
-    });
-    Text("Peak Hour", [](std::string_view text) {
-        if (const auto hour = ParseInt(text)) notifications().SetPeakHour(*hour);
-    });
-    Text("Hour Between Notification", [](std::string_view text) {
-        if (const auto hours = ParseInt(text)) notifications().SetHourBetweenNotification(*hours);
-    });
+    ClosingAction("CreateNotifications", [this] { _controller.CreateNotifications(); });
+    ClosingAction("SendAllNotification", [this] { _controller.SendAllNotificationAfterSecond(); });
+    Text("Peak Hour", [this](std::string_view text) { _controller.SetNotificationPeakHour(text); });
+    Text("Hour Between Notification",
+         [this](std::string_view text) { _controller.SetNotificationHourBetweenNotification(text); });
 }
 
 void DebugOptions::Action(std::string label, std::function<void()> action) {

@@ -9,7 +9,6 @@
 
 namespace pawlora {
 
-class DebugChipSpawner;
 class DebugController;
 
 struct DebugOption {
@@ -38,7 +37,7 @@ struct DebugOption {
 /// Everything that the debug console lists, in its order.
 class DebugOptions {
 public:
-    DebugOptions(DebugController& controller, DebugChipSpawner& spawner, SignalBus& signalBus);
+    explicit DebugOptions(DebugController& controller);
 
     std::vector<DebugOption>& All() { return _options; }
     /// Null for an unknown label.
@@ -59,8 +58,6 @@ private:
     void Flag(std::string label, bool isOn, std::function<void(bool)> changed);
 
     DebugController& _controller;
-    DebugChipSpawner& _spawner;
-    SignalBus& _signalBus;
     std::vector<DebugOption> _options;
     /// Of the options being added.
     std::string _category;

@@ -9,15 +9,24 @@ namespace pawlora {
 static const RegisterComponent<SwapSensitivityDebug> registerSwapSensitivityDebug{"SwapSensitivityDebug"};
 static const RegisterComponent<AnimationVelocityDebug> registerAnimationVelocityDebug{"AnimationVelocityDebug"};
 
-void TuningPanel::Tune(const Ref<Node>& row, float Project::*number) {
-    row->GetInChildren<Button>()->Clicked.Subscribe(*this, [field = row->GetInChildren<InputField>(), number] {
+void TuningPanel::Tune(const Ref<InputField>& field, const Ref<Button>& button, float Project::*number) {
+    button->Clicked.Subscribe(*this, [field, number] {
         const std::optional<float> value = ParseFloat(field->Text());
         if (value && Project::main()) *Project::main().*number = *value;
     });
 }
 
+void TuningPanel::Tune(const Ref<Node>& row, float Project::*number) {
+    Tune(row->GetInChildren<InputField>(), row->GetInChildren<Button>(), number);
+}
+
+void SwapSensitivityDebug::Describe(Fields& fields) {
+    fields("inputField", _inputField);
+    fields("button", _button);
+}
+
 void SwapSensitivityDebug::OnCreate() {
-    Tune(_row, &Project::swap_sensivity);
+    Tune(_inputField, _button, &Project::swap_sensivity);
 }
 
 void AnimationVelocityDebug::Describe(Fields& fields) {

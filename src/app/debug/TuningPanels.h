@@ -2,6 +2,11 @@
 
 #include "contracts/Engine.h"
 
+namespace engine {
+class Button;
+class InputField;
+}  // namespace engine
+
 namespace pawlora {
 
 class Project;
@@ -10,16 +15,19 @@ class Project;
 class TuningPanel : public Component {
 protected:
     /// A text that is no number is ignored, as is the button while there is no board.
+    void Tune(const Ref<InputField>& field, const Ref<Button>& button, float Project::*number);
+    /// A row holds its field and its button.
     void Tune(const Ref<Node>& row, float Project::*number);
 };
 
 class SwapSensitivityDebug : public TuningPanel {
 public:
-    void Describe(Fields& fields) override { fields("row", _row); }
+    void Describe(Fields& fields) override;
     void OnCreate() override;
 
 private:
-    Ref<Node> _row;
+    Ref<InputField> _inputField;
+    Ref<Button> _button;
 };
 
 class AnimationVelocityDebug : public TuningPanel {

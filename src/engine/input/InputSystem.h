@@ -30,6 +30,8 @@ public:
 
     const PointerState& Pointer() const { return _pointer; }
     bool BackPressed() const { return _backPressed; }
+    /// For an overlay that handles the back key itself: nothing after it sees the key in this frame.
+    void ConsumeBackPress() { _backPressed = false; }
     /// Whether the pointer is down, or has just lifted, on something of the UI.
     bool IsPointerOverUi() const;
 

@@ -1,3 +1,4 @@
+#include "app/config/BuildTypeHelper.h"
 #include "app/debug/DebugOptions.h"
 #include "contracts/WindowSignals.h"
 #include "drive/Command.h"
@@ -11,7 +12,9 @@ namespace {
 /// "debug LABEL" runs an option or flips a flag; "debug LABEL=VALUE" types into an editable one.
 void RunOption(Driver& driver, Arguments& arguments) {
     auto* options = driver.GetWorld().ProjectScope().TryResolve<DebugOptions>();
-    if (!options) throw std::runtime_error("a production build has no debug options");
+    // A game that simulates production still has the options, but no way to them.
+    if (!options || BuildTypeHelper::IsProduction())
+        throw std::runtime_error("a production build has no debug options");
 
     const std::string_view request = arguments.Rest();
     const size_t equals = request.find('=');

@@ -15,7 +15,7 @@ namespace {
 
 using Level = engine::Log::Level;
 
-constexpr std::string_view DelegatesCategory = "Delegates";
+constexpr std::string_view delegatesCategory = "Delegates";
 constexpr float DimmedAlpha = 0.5f;
 /// A closed panel must not hoard a long run's log.
 constexpr size_t MostLinesWaiting = 200;
@@ -58,7 +58,7 @@ void DebugPanel::AddDelegate(const std::string& name, std::function<void()> acti
         button = panel->_buttonItemTemplate.Instantiate<Button>(*panel->_logContent);
         button->GetNode().SetName(name);
         button->GetNode().GetInChildren<Label>()->SetText(name);
-        panel->CategoryNamed(DelegatesCategory);
+        panel->CategoryNamed(delegatesCategory);
         panel->RefreshVisibility();
     }
     button->Clicked.Subscribe(*panel, std::move(action));
@@ -66,7 +66,7 @@ void DebugPanel::AddDelegate(const std::string& name, std::function<void()> acti
 
 void DebugPanel::Clear() {
     if (!main()) return;
-    for (auto& [name, category] : main()->_categories) {
+    for (auto& [name, category] : main()->categories) {
         for (const auto& [key, line] : std::exchange(category.Lines, {})) line->GetNode().Destroy();
     }
 }
@@ -104,7 +104,7 @@ void DebugPanel::OnCreate() {
     WireButtons();
     SetLocked(_lockOnStart);
     SetIgnoreDefLog(_ignoreDefLog);
-    _fpsTime = Time::UnscaledNow();
+    fpsTime = Time::UnscaledNow();
     _logTap.emplace([this](Level level, std::string_view message) {
         const std::scoped_lock lock(_capturedLock);
         if (_captured.size() < MostLinesWaiting) _captured.insert_or_assign(std::string(message), level);
@@ -138,7 +138,7 @@ void DebugPanel::Post(std::string_view name, std::string_view categoryName, std:
 }
 
 DebugPanel::Category& DebugPanel::CategoryNamed(std::string_view name) {
-    if (const auto known = _categories.find(name); known != _categories.end()) return known->second;
+    if (const auto known = categories.find(name); known != categories.end()) return known->second;
 
     const auto toggle = _categoryItemTemplate.Instantiate<Button>(*_categoryContent);
     toggle->GetNode().SetName(std::string(name));
@@ -146,7 +146,7 @@ DebugPanel::Category& DebugPanel::CategoryNamed(std::string_view name) {
     caption->SetText(std::string(name));
     caption->SetColor(ColorOf(name));
 
-    Category& category = _categories[std::string(name)] = {!_hideNewCategories, toggle->GetNode(), {}};
+    Category& category = categories[std::string(name)] = {!_hideNewCategories, toggle->GetNode(), {}};
     toggle->Clicked.Subscribe(*this, [this, &category] {
         category.Visible = !category.Visible;
         RefreshVisibility();
@@ -156,7 +156,7 @@ DebugPanel::Category& DebugPanel::CategoryNamed(std::string_view name) {
 }
 
 void DebugPanel::ShowAllCategories(bool visible) {
-    for (auto& [name, category] : _categories) category.Visible = visible;
+    for (auto& [name, category] : categories) category.Visible = visible;
     RefreshVisibility();
 }
 
@@ -176,10 +176,10 @@ void DebugPanel::SetIgnoreDefLog(bool ignore) {
 }
 
 void DebugPanel::RefreshVisibility() {
-    for (const auto& [name, category] : _categories) {
+    for (const auto& [name, category] : categories) {
         category.Toggle->SetAlpha(category.Visible ? 1 : DimmedAlpha);
         for (const auto& [key, line] : category.Lines) line->GetNode().SetActive(category.Visible);
-        if (name != DelegatesCategory) continue;
+        if (name != delegatesCategory) continue;
         for (const auto& [key, button] : _buttons) button->GetNode().SetActive(category.Visible && !_locked);
     }
 }
@@ -196,13 +196,13 @@ void DebugPanel::PostCapturedLog() {
 }
 
 void DebugPanel::CountFrame() {
-    ++_fpsCounter;
-    const double elapsed = Time::UnscaledNow() - _fpsTime;
+    ++FPSCounter;
+    const double elapsed = Time::UnscaledNow() - fpsTime;
     if (elapsed <= _fpsUpdateDelay) return;
-    Log("FPS", "System", std::lround(_fpsCounter / elapsed));
+    Log("FPS", "System", std::lround(FPSCounter / elapsed));
     Log("DeviceID", "System", Service<Device>().UniqueId());
-    _fpsTime = Time::UnscaledNow();
-    _fpsCounter = 0;
+    fpsTime = Time::UnscaledNow();
+    FPSCounter = 0;
 }
 
 }  // namespace pawlora

@@ -85,10 +85,10 @@ private:
     Ref<Button> _closeButton;
     Ref<CanvasGroup> _group;
 
-    std::map<std::string, Category, std::less<>> _categories;
+    std::map<std::string, Category, std::less<>> categories;
     std::map<std::string, Ref<Button>> _buttons;
-    double _fpsTime = 0;
-    int _fpsCounter = 0;
+    double fpsTime = 0;
+    int FPSCounter = 0;
 
     // Any thread may write to the log, so its lines wait here for the next frame.
     std::mutex _capturedLock;
