@@ -1,5 +1,8 @@
 #include "app/debug/DebugConsole.h"
+#include "app/debug/DebugController.h"
 #include "app/debug/DebugOptions.h"
+#include "app/debug/TuningPanels.h"
+#include "board/Project.h"
 #include "board/rule/LevelRule.h"
 #include "board/session/SessionInfo.h"
 #include "contracts/WindowSignals.h"
@@ -63,6 +66,7 @@ TEST_F(DebugToolsTest, EveryOptionRunsInALevelWithoutAnError) {
     StartALevel();
     std::vector<std::string> labels;
     std::ranges::transform(Service<DebugOptions>().All(), std::back_inserter(labels), &DebugOption::Label);
+    std::erase(labels, "Simulate Production");  // takes the options away; see below
     for (const std::string& label : labels) {
         SCOPED_TRACE(label);
         Do("debug {}", label);
@@ -79,6 +83,9 @@ TEST_F(DebugToolsTest, EveryOptionRunsInALevelWithoutAnError) {
 TEST_F(DebugToolsTest, AnArmedSpawnerPlacesOneBoosterAndARestartClearsIt) {
     StartALevel();
     Do("debug Bomb");
+    Do("tap 30 330");  // beside the board, where there is no slot
+    Wait(0.5);
+    EXPECT_EQ(Bombs(), 0);
     Do("touch 3 3");
     Do("touch 4 4");
     EXPECT_EQ(Bombs(), 1);
@@ -98,6 +105,70 @@ TEST_F(DebugToolsTest, UnlockingChaptersAddsTheMissingOnes) {
     ASSERT_GT(reached.size(), 2U);
     EXPECT_EQ(reached[2], (LevelData{3, 1, 1}));
     WaitUntil("the map", [this] { return IsOpen("Map"); });
+}
+
+TEST_F(DebugToolsTest, CheatsThatFindNoPetOrStageDoNothing) {
+    Wait(1);
+    Do("debug Pet0");
+    const Json before = Do("state")["state"];
+    DebugController& controller = Service<DebugController>();
+    const std::pair<const char*, std::function<void()>> cheats[] = {
+        {"an unknown pet", [&] { controller.SetPetId(99); }},
+        {"a stage beyond the last", [&] { controller.GoToEvolutionStage(9); }},
+        {"a pet id that is no number", [&] { controller.SetCurrentPetIdTo("cat"); }},
+    };
+    for (const auto& [what, cheat] : cheats) {
+        SCOPED_TRACE(what);
+        EXPECT_NO_THROW(cheat());
+        EXPECT_EQ(Do("state")["state"], before);
+    }
+}
+
+TEST_F(DebugToolsTest, TheBackKeyClosesTheConsoleAndGoesNoFurther) {
+    StartALevel();
+    Tap("Debug");
+    Do("back");
+    Wait(0.5);
+    EXPECT_FALSE(Find<DebugConsole>()->GetNode().IsActiveSelf());
+    EXPECT_EQ(Window(), "");
+    Do("back");
+    Wait(0.5);
+    EXPECT_EQ(Window(), "PauseWindow");
+}
+
+TEST_F(DebugToolsTest, SimulatingProductionTakesTheToolsAway) {
+    Wait(1);
+    Tap("Debug");
+    Do("debug Simulate Production");
+    Wait(0.1);
+    EXPECT_FALSE(Find<DebugConsole>() || CanTap("Debug"));
+    EXPECT_FALSE(Game().Execute("debug Gems +50").Get<bool>("ok"));
+    Do("key Console");
+    EXPECT_TRUE(CanTap("Play"));
+}
+
+TEST_F(DebugToolsTest, TheTuningPanelsSetTheBoardsNumbers) {
+    StartALevel();
+    Find<SwapSensitivityDebug>()->GetNode().SetActive(true);
+    Wait(0.1);
+    Project& project = *Project::main();
+    const std::tuple<const char*, const char*, float Project::*, float> rows[] = {
+        {"", "0.25", &Project::swap_sensivity, 0.25f}, {"#2", "3000", &Project::chip_acceleration, 3000},
+        {"#3", "40", &Project::chip_max_velocity, 40}, {"#4", "7", &Project::chip_start_velosity, 7},
+        {"#5", "0.5", &Project::swap_duration, 0.5f},  {"#6", "0.125", &Project::after_match_delay, 0.125f},
+    };
+    for (const auto& [row, text, number, expected] : rows) {
+        SCOPED_TRACE(text);
+        Tap(fmt::format("Field{}", row));
+        Do("type {}", text);
+        Tap(fmt::format("Set{}", row));
+        EXPECT_EQ(project.*number, expected);
+    }
+    // A text that is no number leaves the number as it is.
+    Tap("Field");
+    Do("type x");
+    Tap("Set");
+    EXPECT_EQ(project.swap_sensivity, 0.25f);
 }
 
 TEST_F(DebugToolsTest, TheConsoleTakesTaps) {
