@@ -22,6 +22,20 @@ protected:
         return session->rule && session->rule->GetMode() == PlayingMode::Wait;
     }
 
+    void StartAFreshLevel() {
+        SessionInfo::RemoveSavedSession();
+        Game().Restart(false);
+        StartALevel();
+    }
+
+    Json Slot(int x, int y) {
+        const Json board = Do("board");
+        for (const Json& slot : board["slots"].Items()) {
+            if (slot["x"].AsInt() == x && slot["y"].AsInt() == y) return slot;
+        }
+        return {};
+    }
+
     int Bombs() {
         const Json board = Do("board");
         return static_cast<int>(std::ranges::count_if(board["slots"].Items(),
@@ -97,6 +111,77 @@ TEST_F(DebugToolsTest, AnArmedSpawnerPlacesOneBoosterAndARestartClearsIt) {
     Wait(1);
     Do("settle");
     EXPECT_EQ(Bombs(), 0);
+}
+
+TEST_F(DebugToolsTest, EachSpawnOptionPlacesItsBooster) {
+    StartALevel();
+    const std::tuple<const char*, int, const char*> spawns[] = {
+        {"Rocket", 1, "RocketChip"}, {"Horiz.", 2, "HorizontalBomb"}, {"Vert.", 3, "VerticalBomb"},
+        {"Ball", 4, "NodeBomb"},     {"Bomb", 5, "SimpleBomb"},
+    };
+    for (const auto& [label, cell, booster] : spawns) {
+        Do("debug {}", label);
+        Do("touch {} {}", cell, cell);
+        EXPECT_EQ(Slot(cell, cell)["chip"], booster) << label;
+    }
+}
+
+TEST_F(DebugToolsTest, LevelOptionsEndTheLevelAsTheirLabelsSay) {
+    const std::tuple<const char*, const char*, int> endings[] = {
+        {"Complete", "ResultWindow", 3},
+        {"Fail", "ResultWindow", 0},
+        {"BurnAllMoves", "OutOfMovesWindow", 0},
+    };
+    StartALevel();
+    for (const auto& [label, window, stars] : endings) {
+        SCOPED_TRACE(label);
+        Do("debug {}", label);
+        WaitUntil(window, [&] { return Window() == window; });
+        EXPECT_EQ(Do("board")["stars"].AsInt(), stars);
+        StartAFreshLevel();
+    }
+    Do("debug Start Aftermatch");
+    EXPECT_EQ(Do("board")["mode"], "Bonus");
+}
+
+TEST_F(DebugToolsTest, GoToLevelOpensThatLevelOnlyWhenItHasADesign) {
+    StartALevel();
+    for (const char* number : {"abc", "0", "999"}) {
+        Do("debug Level Number={}", number);
+        Do("debug Go To Level");
+        EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 6) << number;
+    }
+    Do("debug Level Number=9");
+    Do("debug Go To Level");
+    WaitUntil("level 9", [] { return SessionInfo::current() && SessionInfo::current()->rule; });
+    EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 9);
+    EXPECT_EQ(SessionInfo::current()->level(), 9);
+}
+
+TEST_F(DebugToolsTest, WindowOptionsOpenTheirWindows) {
+    Wait(1);
+    Do("debug Pet0");
+    const std::pair<const char*, const char*> windows[] = {
+        {"Open Animal Chest", "AnimalChestWindow"}, {"Open Star Chest", "StarChestWindow"},
+        {"Open Rate Us", "RateUsWindow"},           {"ShowConnectionErrorWindow", "CommonWindow"},
+        {"Open Evolve Window", "EvolveWindow"},
+    };
+    for (const auto& [label, window] : windows) {
+        Do("debug {}", label);
+        WaitUntil(window, [&] { return Window() == window; });
+        Fire<CloseTemporaryWindowSignal>();
+        Fire<CloseAllWindowsSignal>();
+        WaitUntil("no window", [this] { return Window().empty(); });
+    }
+}
+
+TEST_F(DebugToolsTest, LanguageOptionsSwitchTheTexts) {
+    Wait(1);
+    for (const auto& [label, play] :
+         {std::pair{"PL", "Graj"}, {"DE", "Spielen"}, {"ES", "Jugar"}, {"PT", "Jogar"}, {"EN", "Play"}}) {
+        Do("debug {}", label);
+        EXPECT_TRUE(Shows(play)) << label;
+    }
 }
 
 TEST_F(DebugToolsTest, UnlockingChaptersAddsTheMissingOnes) {
