@@ -1,3 +1,4 @@
+#include "analytics/notifications/NotificationOSModel.h"
 #include "app/debug/DebugConsole.h"
 #include "app/debug/DebugController.h"
 #include "app/debug/DebugOptions.h"
@@ -182,6 +183,23 @@ TEST_F(DebugToolsTest, LanguageOptionsSwitchTheTexts) {
         Do("debug {}", label);
         EXPECT_TRUE(Shows(play)) << label;
     }
+}
+
+TEST_F(DebugToolsTest, NotificationOptionsReachTheScheduler) {
+    Wait(1);
+    NotificationOSModel& model = Service<NotificationOSModel>();
+    const int peakHour = model.PeakHour;
+    Do("debug Peak Hour=x");
+    EXPECT_EQ(model.PeakHour, peakHour);
+    Do("debug Peak Hour=15");
+    Do("debug Hour Between Notification=3");
+    EXPECT_EQ(std::pair(model.PeakHour, model.HourBetweenNotification), std::pair(15, 3));
+
+    Do("debug SendAllNotification");
+    Do("background");
+    Do("clock 11");  // past the short delay of these, and short of any other
+    Wait(0.1);
+    EXPECT_FALSE(Game().Platform().Notifications.Shown.empty());
 }
 
 TEST_F(DebugToolsTest, UnlockingChaptersAddsTheMissingOnes) {
