@@ -1,4 +1,5 @@
 #include "analytics/notifications/NotificationOSModel.h"
+#include "app/config/GameConfigModel.h"
 #include "app/debug/DebugConsole.h"
 #include "app/debug/DebugController.h"
 #include "app/debug/DebugOptions.h"
@@ -8,6 +9,7 @@
 #include "board/session/SessionInfo.h"
 #include "contracts/WindowSignals.h"
 #include "game/GameTest.h"
+#include "net/rest/RestRequest.h"
 #include "state/Gamestate.h"
 #include "support/Folders.h"
 
@@ -200,6 +202,23 @@ TEST_F(DebugToolsTest, NotificationOptionsReachTheScheduler) {
     Do("clock 11");  // past the short delay of these, and short of any other
     Wait(0.1);
     EXPECT_FALSE(Game().Platform().Notifications.Shown.empty());
+}
+
+TEST_F(DebugToolsTest, SwitchesAndCoolDownsFollowTheirOptions) {
+    Wait(1);
+    Do("debug Pet0");
+    Do("debug Disable Network");
+    EXPECT_FALSE(RestUtils::IsNetworkEnabled());
+    Do("debug Enable Network");
+    EXPECT_TRUE(RestUtils::IsNetworkEnabled());
+    Do("debug Is New Pet");
+    EXPECT_TRUE(Service<PlayerPets>().GetCurrentPet()->IsNewPet.Value());
+
+    TimeSpan& cooldown =
+        Service<GameConfigModel>().GameConfig().Pets.PetsData.at(0).LevelUpInfos.at(0).LastUnlockedPowerUpRenewTime;
+    cooldown = TimeSpan::FromHours(3) + TimeSpan::FromMinutes(30);
+    Do("debug LowerCoolDowns");
+    EXPECT_EQ(cooldown, TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(30));
 }
 
 TEST_F(DebugToolsTest, UnlockingChaptersAddsTheMissingOnes) {
