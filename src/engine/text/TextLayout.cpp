@@ -32,6 +32,8 @@ void TextLayout::Wrap(float width, bool splitWords) {
 
 size_t TextLayout::FindLineEnd(size_t begin, float width, bool splitWords) const {
     size_t lastBreak = begin;
+    // Blanks before the first word are no place to break: the line would be empty.
+    bool hasWord = false;
     float used = 0;
     for (size_t i = begin; i < _glyphs.size(); ++i) {
         const char32_t code = _glyphs[i].Code;
@@ -41,7 +43,8 @@ size_t TextLayout::FindLineEnd(size_t begin, float width, bool splitWords) const
             if (lastBreak > begin) return lastBreak;
             if (splitWords && i > begin) return i;
         }
-        if (code == U' ' || (code == U'-' && i > lastBreak)) lastBreak = i + 1;
+        if (hasWord && (code == U' ' || (code == U'-' && i > lastBreak))) lastBreak = i + 1;
+        hasWord |= code > U' ';
     }
     return _glyphs.size();
 }

@@ -60,6 +60,30 @@ TEST_F(LabelTest, WrapsBeforeItShrinksAndShrinksBeforeItSplitsAWord) {
     EXPECT_EQ(label.FittedFontSize(), 60);
 }
 
+TEST_F(LabelTest, LinesBreakAtBlanksHyphensAndLineFeeds) {
+    struct Case {
+        std::string Text;
+        float WidthInLetters;
+        bool SplitWords;
+        std::string Lines;
+    };
+    const Case cases[] = {
+        {"mm mm", 4, false, "mm|mm"},   {"mm   mm", 3, false, "mm|mm"},   {"mm-mmm", 4, false, "mm-|mmm"},
+        {"-mmmmm", 4, false, "-mmmmm"}, {" mmmmmm", 4, false, " mmmmmm"}, {"\n  mmmmmm", 4, false, "|  mmmmmm"},
+        {"mmmmmm", 4, true, "mmmm|mm"}, {"m\n\nm", 9, false, "m||m"},     {"", 4, false, ""},
+    };
+    TextLayout letter(ParsePlainText("m"), Font::Default());
+    letter.Wrap(100, false);
+    for (const auto& [text, letters, splitWords, expected] : cases) {
+        TextLayout layout(ParsePlainText(text), Font::Default());
+        layout.Wrap(letters * letter.Width() * 1.01f, splitWords);
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : layout.Lines())
+            lines.push_back(text.substr(line.Begin, line.End - line.Begin));
+        EXPECT_EQ(fmt::format("{}", fmt::join(lines, "|")), expected) << text;
+    }
+}
+
 TEST_F(LabelTest, TheDefaultFontFallsBackForCyrillic) {
     EXPECT_TRUE(Font::Default().Has(U'ж'));
     EXPECT_NE(&Font::Default().FaceFor(U'ж'), &Font::Default().FaceFor(U'ł'));
