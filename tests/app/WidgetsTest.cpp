@@ -93,7 +93,7 @@ TEST_F(WidgetsTest, ASwitcherGroupReportsTheOneThatCameOn) {
 
 TEST_F(WidgetsTest, APooledListMovesItsFewViewsAlong) {
     resources.Write("Templates/Swatch.xml", R"(<Node size="100"><Image/><ColorListElement/></Node>)");
-    Node& node = Make(R"(<Node size="100 400"><ScrollView content="@Content" movement="Clamped"/>
+    Node& node = Make(R"(<Node size="100 400"><ScrollView content="@Content"/>
         <ColorList template="Swatch" elementSize="100" enabled="false"/>
         <Node name="Content" anchor="top" pivot="top"/></Node>)");
     const auto list = node.Get<ColorList>();

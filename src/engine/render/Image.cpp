@@ -23,11 +23,9 @@ void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     if (fields.Has("fill") || fields.Has("fillMethod")) _mode = ImageMode::Filled;
     fields("sprite", _sprite);
-    fields("hsv", _hsv);
     fields("mode", _mode);
     fields("fill", _fill);
     fields("fillMethod", _fillMethod);
-    fields("fillReversed", _fillReversed);
     fields("borderScale", _borderScale);
     fields("keepAspect", _keepAspect);
     fields("cover", _cover);
@@ -66,9 +64,7 @@ void Image::Draw(DrawList& list) const {
     }
     list.SetGradient(GetGradient(), area);
 
-    if (_mode == ImageMode::Filled && _fillMethod == FillMethod::Radial) {
-        DrawRadial(list, area);
-    } else if (_mode == ImageMode::Filled) {
+    if (_mode == ImageMode::Filled) {
         DrawSliced(list, area, FilledShare(area));
     } else if (_mode == ImageMode::Tiled && _sprite) {
         DrawTiled(list, area);
@@ -81,7 +77,7 @@ void Image::Draw(DrawList& list) const {
 
 Rect Image::FilledShare(const Rect& area) const {
     const Vec2 share = _fillMethod == FillMethod::Horizontal ? Vec2(_fill, 1) : Vec2(1, _fill);
-    return _fillReversed ? Rect{area.PointAt(1.0f - share), area.Max} : Rect{area.Min, area.PointAt(share)};
+    return {area.Min, area.PointAt(share)};
 }
 
 void Image::DrawSliced(DrawList& list, const Rect& area, const Rect& shown) const {
@@ -111,20 +107,6 @@ void Image::DrawTiled(DrawList& list, const Rect& area) const {
         for (float x = area.Min.x; x < area.Max.x; x += tile.x) {
             DrawPiece(list, _recoloured, {{x, y}, Vec2(x, y) + tile}, WholeSprite, area, GetColor());
         }
-    }
-}
-
-/// A fan of up to eight triangles, each between a corner and the middle of a side.
-void Image::DrawRadial(DrawList& list, const Rect& area) const {
-    const auto vertexAt = [&](Vec2 uv) { return Vertex{area.PointAt(uv), uv, GetColor()}; };
-    const auto rimAt = [&](float turns) {
-        const Vec2 ray = Rotated({0, 1}, turns * (_fillReversed ? 360 : -360));
-        return vertexAt(0.5f + ray * (0.5f / std::max(std::abs(ray.x), std::abs(ray.y))));
-    };
-    constexpr float eighth = 0.125f;
-    for (float from = 0; from < _fill; from += eighth) {
-        const Vertex wedge[] = {vertexAt(Vec2(0.5f)), rimAt(from), rimAt(std::min(from + eighth, _fill))};
-        list.AddPolygon(_recoloured, wedge);
     }
 }
 

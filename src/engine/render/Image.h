@@ -9,14 +9,13 @@
 namespace engine {
 
 enum class ImageMode {
-    Simple,  ///< Stretched over the rectangle.
     Sliced,  ///< The borders keep their width. A sprite without borders is stretched.
     Tiled,   ///< Repeated at its own size, from the bottom left.
-    Filled   ///< Only a share is shown, as a bar or a clock face. Borders keep their width.
+    Filled   ///< Only a share is shown, as a bar. Borders keep their width.
 };
 
-/// From the left, from the bottom, or clockwise from the top; `fillReversed` starts at the other end.
-enum class FillMethod { Horizontal, Vertical, Radial };
+/// From the left, or from the bottom.
+enum class FillMethod { Horizontal, Vertical };
 
 /// A sprite, or a plain colour, in the node's rectangle. On a node without a size the sprite has its own.
 class Image : public Graphic {
@@ -40,7 +39,6 @@ public:
 private:
     void DrawSliced(DrawList& list, const Rect& area, const Rect& shown) const;
     void DrawTiled(DrawList& list, const Rect& area) const;
-    void DrawRadial(DrawList& list, const Rect& area) const;
     Rect FilledShare(const Rect& area) const;
 
     Sprite _sprite;
@@ -50,7 +48,6 @@ private:
     FillMethod _fillMethod = FillMethod::Horizontal;
     float _fill = 1;
     float _borderScale = 1;
-    bool _fillReversed = false;
     bool _keepAspect = false;
     bool _cover = false;
     bool _flipX = false;

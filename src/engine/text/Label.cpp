@@ -23,32 +23,27 @@ constexpr float SpareLeading = 0.25f;
 }  // namespace
 
 void Label::Describe(Fields& fields) {
-    std::string styleName, fontName;
+    std::string styleName;
     fields("style", styleName);
     if (!styleName.empty()) {
         const TextStyle* style = TextStyle::Find(styleName);
         style ? Adopt(*style) : fields.Reject("style", "no such text style");
     }
-    fields("font", fontName);
-    if (!fontName.empty()) _font = &Font::Named(fontName);
 
     Graphic::Describe(fields);
     fields("text", _text);
     fields("richText", _richText);
     fields("fontSize", _fontSize);
     fields("minFontSize", _minFontSize);
-    fields("lineSpacing", _lineSpacing);
     fields("align", _align);
-    fields("verticalAlign", _verticalAlign);
     fields("wrap", _wrap);
-    SetFontSize(_fontSize);
+    _fontSize = std::max(_fontSize, 1.0f);
 
     float outline = Outline();
     Vec2 shadow = _style.Shadow * _fontSize;
     fields("outline", outline);
     fields("outlineColor", _style.OutlineColor);
     fields("shadow", shadow);
-    fields("shadowColor", _style.ShadowColor);
     SetOutline(outline);
     _style.Shadow = shadow / _fontSize;
 }
@@ -72,11 +67,6 @@ void Label::SetRichText(bool rich) {
 
 void Label::SetFont(const Font& font) {
     if (std::exchange(_font, &font) != &font) _isMeasured = false;
-}
-
-void Label::SetFontSize(float size) {
-    _fontSize = std::max(size, 1.0f);
-    _fittedTo.reset();
 }
 
 void Label::SetStyle(std::string_view name) {
@@ -107,7 +97,7 @@ void Label::WrapTo(float width, float fontSize, bool splitWords) const {
 
 float Label::HeightInEms() const {
     const size_t furtherLines = std::max<size_t>(_layout.Lines().size(), 1) - 1;
-    return TextLayout::LineHeight * (1 + furtherLines * _lineSpacing);
+    return TextLayout::LineHeight * static_cast<float>(1 + furtherLines);
 }
 
 void Label::Fit() const {
@@ -141,7 +131,7 @@ float Label::FittedFontSize() const {
 Rect Label::Bounds() const {
     Fit();
     const Vec2 size = Vec2(_layout.Width(), HeightInEms()) * _fittedSize;
-    const Vec2 anchor(static_cast<int>(_align) / 2.0f, 1 - static_cast<int>(_verticalAlign) / 2.0f);
+    const Vec2 anchor(static_cast<int>(_align) / 2.0f, 0.5f);
     const Vec2 corner = GetNode().LocalRect().PointAt(anchor) - size * anchor;
     return {corner, corner + size};
 }
@@ -150,7 +140,7 @@ Rect Label::Bounds() const {
 Vec2 Label::LineOrigin(size_t index) const {
     const Rect block = Bounds();
     const float width = index < _layout.Lines().size() ? _layout.Lines()[index].Width * _fittedSize : 0;
-    const float drop = TextLayout::LineHeight * (0.5f + index * _lineSpacing) + TextLayout::CapHeight / 2;
+    const float drop = TextLayout::LineHeight * (0.5f + static_cast<float>(index)) + TextLayout::CapHeight / 2;
     return {block.Min.x + (block.Size().x - width) * static_cast<int>(_align) / 2, block.Max.y - drop * _fittedSize};
 }
 
@@ -194,7 +184,7 @@ void Label::DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, 
     Color color = glyph.Tint.value_or(glyph.Style ? style.Face.value_or(ownFace) : ownFace);
     if (pass == Pass::Outline) color = style.OutlineColor;
     if (pass == Pass::Shadow) {
-        color = style.ShadowColor.value_or(style.OutlineColor);
+        color = style.OutlineColor;
         pen += style.Shadow * size;
     }
     color.a *= Alpha();

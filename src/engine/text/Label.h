@@ -12,10 +12,9 @@
 namespace engine {
 
 enum class TextAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
 
-/// Rich text (see ParseRichText) in the node's rectangle. It wraps, and shrinks as far as `minFontSize` to fit; a side
-/// of length zero sets no limit.
+/// Rich text (see ParseRichText) in the node's rectangle, centred on it from top to bottom. It wraps, and shrinks as
+/// far as `minFontSize` to fit; a side of length zero sets no limit.
 class Label : public Graphic {
 public:
     void Describe(Fields& fields) override;
@@ -28,7 +27,6 @@ public:
     void SetRichText(bool rich);
 
     void SetFont(const Font& font);
-    void SetFontSize(float size);
 
     /// Takes over the style's outline and shadow, and its colours if it has any. An unknown name is logged.
     void SetStyle(std::string_view name);
@@ -68,9 +66,7 @@ private:
     TextStyle _style;
     float _fontSize = 48;
     std::optional<float> _minFontSize;
-    float _lineSpacing = 1;
     TextAlign _align = TextAlign::Center;
-    VerticalAlign _verticalAlign = VerticalAlign::Middle;
     bool _wrap = true;
     bool _richText = true;
 

@@ -13,7 +13,6 @@ void TextStyle::Describe(Fields& fields) {
     fields("outline", Outline);
     fields("outlineColor", OutlineColor);
     fields("shadow", Shadow);
-    fields("shadowColor", ShadowColor);
 }
 
 const TextStyle* TextStyle::Find(std::string_view name) {

@@ -15,9 +15,8 @@ struct TextStyle {
     std::optional<Gradient> FaceGradient;
     float Outline = 0;
     Color OutlineColor = Color::Black();
+    /// Drawn in the outline's colour.
     Vec2 Shadow{0};
-    /// The outline's colour when absent.
-    std::optional<Color> ShadowColor;
 
     void Describe(Fields& fields);
 

@@ -41,7 +41,6 @@ Routine Carousel::SlideToSelected(float seconds) {
         co_yield NextFrame;
     }
     MoveTo(_selected);
-    Settled.Invoke(_selected);
 }
 
 void Carousel::MoveTo(float position) {

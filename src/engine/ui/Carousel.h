@@ -13,8 +13,6 @@ public:
     Event<float> Moved;
     /// The item that a drag or a scroll is going to end on, as soon as that is known.
     Event<int> ItemSelected;
-    /// The row has come to rest on this item.
-    Event<int> Settled;
 
     int Count() const { return _count; }
     void SetCount(int count);

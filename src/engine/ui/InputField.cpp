@@ -15,7 +15,6 @@ static const RegisterComponent<InputField> registerInputField{"InputField"};
 void InputField::Describe(Fields& fields) {
     Control::Describe(fields);
     fields("label", _label);
-    fields("placeholder", _placeholder);
     fields("caret", _caret);
     fields("selection", _selection);
     fields("maxLength", _maxLength);
@@ -93,7 +92,6 @@ void InputField::Erase() {
 
 void InputField::Redraw() {
     _label->SetText(Text());
-    if (_placeholder) _placeholder->SetActive(Text().empty() && !_focused);
     PlaceMarks();
 }
 

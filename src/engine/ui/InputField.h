@@ -37,7 +37,6 @@ private:
     void PlaceMarks();
 
     Ref<Label> _label;
-    Ref<Node> _placeholder;
     Ref<Node> _caret;
     Ref<Node> _selection;
     /// In characters; 0 for no limit.

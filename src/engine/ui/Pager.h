@@ -11,7 +11,6 @@ public:
     void AddPage(Node& page, int index);
     void GoToPage(int index) { ScrollTo(index, SnapSeconds()); }
     void JumpToPage(int index) { ScrollTo(index); }
-    int CurrentPage() const { return SelectedIndex(); }
 
     void OnCreate() override;
     void LateUpdate() override;

@@ -31,7 +31,6 @@ void ScrollView::Describe(Fields& fields) {
     _vertical = !_horizontal;
     fields("vertical", _vertical);
     fields("movement", Movement);
-    fields("inertia", _inertia);
 }
 
 Rect ScrollView::Travel() const {
@@ -71,7 +70,6 @@ bool ScrollView::WantsDrag(Vec2 direction) const {
 void ScrollView::OnBeginDrag(const Gesture&) {
     _dragging = true;
     _dragOrigin = _content->AnchoredPosition();
-    DragBegan.Invoke();
 }
 
 void ScrollView::OnDrag(const Gesture& gesture) {
@@ -79,12 +77,11 @@ void ScrollView::OnDrag(const Gesture& gesture) {
     const Vec2 pulled = Viewport().ToLocal(gesture.Position) - Viewport().ToLocal(gesture.PressPosition);
     const Vec2 position = _dragOrigin + pulled * Axes();
     const Vec2 overshoot = Overshoot(position);
-    const Vec2 stretch = Movement == ScrollMovement::Elastic ? RubberBand(overshoot, Viewport().Size()) : Vec2(0);
-    _content->SetAnchoredPosition(position - overshoot + stretch);
+    _content->SetAnchoredPosition(position - overshoot + RubberBand(overshoot, Viewport().Size()));
 }
 
 void ScrollView::OnEndDrag(const Gesture&) {
-    if (std::exchange(_dragging, false)) DragEnded.Invoke();
+    _dragging = false;
 }
 
 // A notch is a flick, so that whatever snaps after a drag snaps after the wheel too.
@@ -113,10 +110,10 @@ void ScrollView::LateUpdate() {
 }
 
 void ScrollView::Glide(float seconds) {
-    if (!_inertia || glm::length(_velocity) < SlowestGlide) StopMovement();
+    if (glm::length(_velocity) < SlowestGlide) StopMovement();
     Vec2 position = _content->AnchoredPosition() + _velocity * seconds;
     const Vec2 overshoot = Overshoot(position);
-    const float slack = Movement == ScrollMovement::Elastic ? std::exp(-SpringRate * seconds) : 0;
+    const float slack = std::exp(-SpringRate * seconds);
     for (int axis : {0, 1}) {
         const float stretch = std::abs(overshoot[axis]) > 0.5f ? overshoot[axis] * slack : 0;
         position[axis] += stretch - overshoot[axis];

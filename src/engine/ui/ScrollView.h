@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// What happens at the content's edges: nothing, a pull back, or a stop.
-enum class ScrollMovement { Unrestricted, Elastic, Clamped };
+/// What happens at the content's edges: nothing, or a pull back.
+enum class ScrollMovement { Unrestricted, Elastic };
 
 /// Moves a content node inside the content's parent, the viewport, by dragging and by inertia. It takes only the drags
 /// along its own axes. Put a `Mask` beside it to clip.
@@ -15,8 +15,6 @@ public:
     ScrollMovement Movement = ScrollMovement::Elastic;
     /// The content has moved in this frame, by whatever means. Carries the normalised position.
     Event<Vec2> Scrolled;
-    Event<> DragBegan;
-    Event<> DragEnded;
 
     Node& Content() const { return *_content; }
     Node& Viewport() const { return *_content->Parent(); }
@@ -52,7 +50,6 @@ private:
     Ref<Node> _content;
     bool _horizontal = false;
     bool _vertical = true;
-    bool _inertia = true;
 
     bool _dragging = false;
     Vec2 _dragOrigin{0};

@@ -10,14 +10,7 @@ static const RegisterComponent<ToggleGroup> registerToggleGroup{"ToggleGroup"};
 void Toggle::Describe(Fields& fields) {
     Button::Describe(fields);
     fields("on", _on);
-    fields("checkmark", _checkmark);
-    fields("offMark", _offMark);
     fields("group", _group);
-}
-
-void Toggle::OnCreate() {
-    Button::OnCreate();
-    SetOnWithoutNotify(_on);
 }
 
 void Toggle::SetOn(bool on) {
@@ -27,14 +20,8 @@ void Toggle::SetOn(bool on) {
             if (other && other->_group == _group) other->SetOn(false);
         }
     }
-    SetOnWithoutNotify(on);
-    Changed.Invoke(on);
-}
-
-void Toggle::SetOnWithoutNotify(bool on) {
     _on = on;
-    if (_checkmark) _checkmark->SetActive(on);
-    if (_offMark) _offMark->SetActive(!on);
+    Changed.Invoke(on);
 }
 
 void Toggle::OnPointerClick(const Gesture& gesture) {

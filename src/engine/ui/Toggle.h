@@ -13,16 +13,12 @@ public:
 
     bool IsOn() const { return _on; }
     void SetOn(bool on);
-    void SetOnWithoutNotify(bool on);
 
     void Describe(Fields& fields) override;
-    void OnCreate() override;
     void OnPointerClick(const Gesture& gesture) override;
 
 private:
     bool _on = false;
-    Ref<Node> _checkmark;
-    Ref<Node> _offMark;
     Ref<ToggleGroup> _group;
 };
 

@@ -65,9 +65,6 @@ TEST_F(DrawingTest, DrawsWhatTemplatesDescribe) {
         {R"(<Node size="900"><Image sprite="frame"/></Node>)",
          {{{280, 280}, Green}, {{400, 0}, Red}, {{0, -400}, Red}}},
         {R"(<Node size="400"><Image color="#FF0000" fill="0.25"/></Node>)", {{{-110, 0}, Red}, {{-90, 0}, Black}}},
-        {R"(<Node size="400"><Image color="#FF0000" fill="0.3" fillMethod="Radial"/></Node>)",
-         {{{190, 190}, Red}, {{150, -20}, Red}, {{100, -100}, Black}, {{-20, 100}, Black}}},
-        {R"(<Node><Image sprite="flag" hsv="0 0 1"/></Node>)", {{{0, 50}, {76, 76, 76, 255}}}},
         {R"(<Node size="400"><Image color="#FF0000"/><Node size="400"><Image color="#00FF00" additive="true"/></Node></Node>)",
          {{{0, 0}, {255, 255, 0, 255}}}},
         // Alpha multiplies down, and the diagonal between a quad's triangles is drawn once.
@@ -94,11 +91,17 @@ TEST_F(DrawingTest, DrawsWhatTemplatesDescribe) {
 
 TEST_F(DrawingTest, OnePageIsOneDrawCallAcrossMasksAndUnseenPagesAreNotRead) {
     Make(R"(<Node><Image sprite="flag"/><Node size="50"><Mask/><Node><Image sprite="frame"/></Node></Node></Node>)");
-    Make(R"(<Node at="5000 0"><Image sprite="flag" hsv="90 1 1"/></Node>)");
+    Make(R"(<Node at="5000 0"><Image sprite="flag"/></Node>)").Get<Image>()->SetHsv({90, 1, 1});
     EXPECT_EQ(Draw().Batches.size(), 1);
 
     std::filesystem::remove(resources.Path() / "Atlas/page.png");
     EXPECT_EQ(Draw().Batches.size(), 1);
+}
+
+TEST_F(DrawingTest, AGreySpriteKeepsTheBrightnessOfItsColours) {
+    Make(R"(<Node><Image sprite="flag"/></Node>)").Get<Image>()->SetHsv(Hsv::Grey());
+    Draw();
+    EXPECT_EQ(At({0, 50}), (Pixel{76, 76, 76, 255}));
 }
 
 TEST_F(DrawingTest, AShineLightsOnlyItsBand) {

@@ -15,14 +15,13 @@ using ControlsTest = UiTest;
 
 TEST_F(ControlsTest, OneToggleOfAGroupIsOnAndATapCannotTurnItOff) {
     Make(R"(<Node name="Group"><ToggleGroup/>
-              <Node name="A" at="-100 0" size="100 100"><Toggle on="true" group="@Group" checkmark="@Tick"/><Node name="Tick"/></Node>
+              <Node name="A" at="-100 0" size="100 100"><Toggle on="true" group="@Group"/></Node>
               <Node name="B" at="100 0" size="100 100"><Toggle group="@Group"/></Node>
             </Node>)");
     Tap({100, 0});
     Tap({100, 0});
     EXPECT_TRUE(Part<Toggle>("B").IsOn());
     EXPECT_FALSE(Part<Toggle>("A").IsOn());
-    EXPECT_FALSE(world.Root().Find("Tick")->IsActive());
 }
 
 TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
