@@ -71,7 +71,7 @@ TEST_F(MapTest, QuickPlayTurnsToTheMapAndOffersTheLevel) {
     Tap("LobbyTab");
     Tap("QuickPlay");
     Do("await Play");
-    EXPECT_EQ(Find<Pager>()->CurrentPage(), 4);
+    EXPECT_EQ(Find<Pager>()->SelectedIndex(), 4);
     EXPECT_EQ(CentredChapter(), 1);
     EXPECT_TRUE(Levels().UsedQuickPlay);
     ExpectToPlayLevel(6);
