@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/FontFace.h"
@@ -32,16 +33,30 @@ bool Font::Has(char32_t character) const {
 }
 
 const FontFace& Font::FaceFor(char32_t character) const {
+    const FontFace* first = nullptr;
     for (size_t index = 0; index < _files.size(); ++index) {
-        if (Face(index).Has(character)) return Face(index);
+        const FontFace* face = Face(index);
+        if (face && face->Has(character)) return *face;
+        if (!first) first = face;
     }
-    return Face(0);
+    if (!first) {
+        throw ResourceError("Fonts/Fonts.xml",
+                            fmt::format("no file of the font \"{}\" can be opened", _names.empty() ? "" : _names[0]));
+    }
+    return *first;
 }
 
-const FontFace& Font::Face(size_t index) const {
-    std::unique_ptr<FontFace>& face = _faces.at(index);
-    if (!face) face = std::make_unique<FontFace>(_files[index]);
-    return *face;
+const FontFace* Font::Face(size_t index) const {
+    Slot& slot = _faces.at(index);
+    if (!slot.Face && !slot.Unreadable) {
+        try {
+            slot.Face = std::make_unique<FontFace>(_files[index]);
+        } catch (const std::exception& error) {
+            slot.Unreadable = true;
+            Log::Error("A font file cannot be opened: {}", error.what());
+        }
+    }
+    return slot.Face.get();
 }
 
 }  // namespace engine

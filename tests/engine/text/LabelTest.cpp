@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Resources.h"
 #include "engine/text/Unicode.h"
+#include "support/ExpectedErrors.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -88,6 +90,19 @@ TEST_F(LabelTest, TheDefaultFontFallsBackForCyrillic) {
     EXPECT_TRUE(Font::Default().Has(U'ж'));
     EXPECT_NE(&Font::Default().FaceFor(U'ж'), &Font::Default().FaceFor(U'ł'));
     EXPECT_FALSE(Font::Default().Has(U'猫'));
+}
+
+TEST_F(LabelTest, AFontFileThatCannotBeOpenedIsPassedOver) {
+    resources.Write("Fonts/Fonts.xml", R"(<Fonts><font names="Body">
+        <file value="/missing/First.ttf"/><file value="/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"/>
+        <file value="/missing/Last.ttf"/></font><font names="None"><file value="/missing/Only.ttf"/></font></Fonts>)");
+    const ExpectedErrors expected{"cannot be opened: /missing/First.ttf", "cannot be opened: /missing/Last.ttf",
+                                  "cannot be opened: /missing/Only.ttf"};
+    Label& label = *Make(R"(<Node size="300 100"><Label text="Rex, ёж"/></Node>)").Get<Label>();
+    EXPECT_GT(label.Bounds().Size().x, 100);
+    EXPECT_TRUE(Font::Default().Has(U'ж'));
+    EXPECT_FALSE(Font::Default().Has(U'猫'));
+    EXPECT_THROW(Font::Named("None").FaceFor(U'a'), ResourceError);
 }
 
 TEST(UnicodeTest, CaseAndPatternsKnowMoreThanAscii) {
