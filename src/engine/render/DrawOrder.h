@@ -11,7 +11,8 @@ namespace engine {
 class Graphic;
 
 /// The active nodes from back to front: by layer, then order, then as they stand in the tree. Picking a touch target
-/// ranks by the same rule, so what is drawn on top is what a touch reaches. Keep one: collecting again allocates nothing.
+/// ranks by the same rule, so what is drawn on top is what a touch reaches. Keep one: collecting again allocates
+/// nothing.
 class DrawOrder {
 public:
     struct Entry {
