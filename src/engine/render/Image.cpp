@@ -103,6 +103,9 @@ void Image::DrawSliced(DrawList& list, const Rect& area, const Rect& shown) cons
 
 void Image::DrawTiled(DrawList& list, const Rect& area) const {
     const Vec2 tile = _sprite.Size();
+    if (tile.x <= 0 || tile.y <= 0) {
+        return;  // an empty sprite would never fill the area
+    }
     for (float y = area.Min.y; y < area.Max.y; y += tile.y) {
         for (float x = area.Min.x; x < area.Max.x; x += tile.x) {
             DrawPiece(list, _recoloured, {{x, y}, Vec2(x, y) + tile}, WholeSprite, area, GetColor());
