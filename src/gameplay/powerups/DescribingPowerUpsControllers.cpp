@@ -20,9 +20,10 @@ void DismissiblePowerUpsController::SetClickEventHandler(ClickEventHandler& hand
     handler.OnClickEnded.Subscribe(*this, &DismissiblePowerUpsController::OnClickedAnywhere);
 }
 
-void DismissiblePowerUpsController::HandleSelectingADifferentPowerUp(int index) {
+void DismissiblePowerUpsController::HandleSelectingADifferentPowerUp(int) {
+    PlaySelectionSound();
     _hasClickedButton = true;
-    SelectPowerUpButton(index);
+    SelectPowerUpButton();
     ShowSpeechBubble();
 }
 
@@ -52,7 +53,7 @@ PreGameplayPowerUpsController::PreGameplayPowerUpsController(const Panel& panel)
 
 void PreGameplayPowerUpsController::HandleSetup() {
     _presenter.SetPowerUpFrame(true, FRAME_HEIGHT_ON_PREGAMEPLAY);
-    EnablePowerUps();
+    EnableInput();
     Tick();
     StartBlinkEffectOnButtons();
 }
@@ -86,7 +87,7 @@ PetCollectionPowerUpsController::PetCollectionPowerUpsController(const Panel& pa
 
 void PetCollectionPowerUpsController::HandleSetup() {
     _presenter.SetPowerUpFrame(true, FRAME_HEIGHT_IN_COLLECTION);
-    EnablePowerUps();
+    EnableInput();
 }
 
 void PetCollectionPowerUpsController::Reset() {
@@ -111,11 +112,12 @@ EvolutionPowerUpsController::EvolutionPowerUpsController(const Panel& panel)
 
 void EvolutionPowerUpsController::HandleSetup() {
     _presenter.SetPowerUpFrame(false, 0);
-    EnablePowerUps();
+    EnableInput();
 }
 
-void EvolutionPowerUpsController::HandleSelectingADifferentPowerUp(int index) {
-    SelectPowerUpButton(index);
+void EvolutionPowerUpsController::HandleSelectingADifferentPowerUp(int) {
+    PlaySelectionSound();
+    SelectPowerUpButton();
     ShowSpeechBubble();
 }
 

@@ -34,22 +34,17 @@ GameplayPowerUpsController::GameplayPowerUpsController(const Panel& panel, SendP
 
 void GameplayPowerUpsController::HandleSetup() {
     using Self = GameplayPowerUpsController;
-    AttachToProjectEvents();
-    _signals.Subscribe<UnselectPowerUpsSignal>(*this, &Self::HandleCancelling);
-    _signals.Subscribe<ReloadPowerUpsPanelButtonsStatusSignal>(*this, &Self::UpdatePowerUpButtonsState);
-    _signals.Subscribe<BackToPowerUpOverlayFromBuyEnergyWindowSignal>(*this, &Self::BackToPowerUpOverlay);
+    _signalSubscriptions = {
+        _signals.Subscribe<UnselectPowerUpsSignal>(*this, &Self::HandleSelectingTheSamePowerUp),
+        _signals.Subscribe<ReloadPowerUpsPanelButtonsStatusSignal>(*this, &Self::UpdatePowerUpButtonsState),
+        _signals.Subscribe<BackToPowerUpOverlayFromBuyEnergyWindowSignal>(*this, &Self::BackToPowerUpOverlay),
+    };
+    StartBlinkEffectOnButtons();
     _presenter.PlusButtonClickedAction.Subscribe(*this, &Self::OnPlusButtonClicked);
-    _presenter.SetPowerUpFrame(false, 0);
+    SetEnergyCounterDisplayAbility();
     _presenter.AnimateIn();
-}
-
-void GameplayPowerUpsController::AttachToProjectEvents() {
-    const auto leaveIsland = [this] { _model.SetPostTutorialIslandElixirConditions(); };
-    BoardEvents& board = Project::events();
-    board.OnLevelStart.Subscribe(*this, &PowerUpsController::EnablePowerUps);
-    board.onAllTargetsIsReached.Subscribe(*this, &PowerUpsController::DisablePowerUps);
-    board.onAllTargetsIsReached.Subscribe(*this, leaveIsland);
-    board.onLevelFailed.Subscribe(*this, leaveIsland);
+    ShowFreeMarkers();
+    _presenter.SetPowerUpFrame(false, 0);
 }
 
 void GameplayPowerUpsController::Reset() {
@@ -63,6 +58,17 @@ void GameplayPowerUpsController::Dispose() {
     if (_isUsing) _signals.Fire<UnblockInputScreenSignal>();
     if (IsPowerUpSelected()) HideSpeechBubble();
     PowerUpsController::Dispose();
+    for (Subscription& subscription : _signalSubscriptions) subscription.Cancel();
+    _signalSubscriptions.clear();
+    _presenter.PlusButtonClickedAction.Unsubscribe(*this);
+}
+
+void GameplayPowerUpsController::ShowElixirCounter() {
+    _presenter.ElixirCounter().AnimateIn();
+}
+
+void GameplayPowerUpsController::HideElixirCounter() {
+    _presenter.ElixirCounter().AnimateOut();
 }
 
 void GameplayPowerUpsController::SetPresenterProperties() {
@@ -75,26 +81,30 @@ void GameplayPowerUpsController::SetEnergyCounterDisplayAbility() {
     _presenter.SetPlusButtonSprite(_model.IsPlusButtonActive());
 }
 
-void GameplayPowerUpsController::HandleSelectingADifferentPowerUp(int index) {
-    Slot::UnselectAllSlots();
+void GameplayPowerUpsController::HandleSelectingADifferentPowerUp(int) {
     if (_isUsing || !IsBoardWaiting()) return;
 
     CleanBoardAfterUsePowerUps();
     SetHintsAllowed(false);
     UpdatePowerUpButtonsState();
-    _presenter.ElixirCounter().AnimateIn();
-    _signals.Fire(
-        FadeGroupSignal{IsPowerUpSelected() ? UIGroup::BOARD_SlotContent : AllButPowerUps, ImageFadeType::FadeOut});
+    PlaySelectionSound();
+    ShowElixirCounter();
+    if (_isButtonAlreadySelected()) {
+        DeselectCurrentPowerUp();
+        DisableClickOnBoardDelegates();
+        _signals.Fire(FadeGroupSignal{UIGroup::BOARD_SlotContent, ImageFadeType::FadeOut});
+    } else {
+        _signals.Fire(FadeGroupSignal{AllButPowerUps, ImageFadeType::FadeOut});
+    }
 
-    SelectPowerUpButton(index);
+    SelectPowerUpButton();
     EnableClickOnBoardDelegates();
-    if (SelectedPowerUp()) FadeInTargets();
+    if (!_isSelectedPowerUpLocked()) FadeInTargets();
     if (!_model.IsTutorialActive()) ShowSpeechBubble();
 }
 
 void GameplayPowerUpsController::HandleSelectingTheSamePowerUp() {
     HandleCancelling();
-    Slot::UnselectAllSlots();
 }
 
 void GameplayPowerUpsController::HandleCancelling() {
@@ -106,7 +116,7 @@ void GameplayPowerUpsController::HandleCancelling() {
     _signals.Fire(FadeGroupSignal{AllButPowerUps, ImageFadeType::FadeIn});
     DeselectCurrentPowerUp();
     if (!_model.IsTutorialActive()) HideSpeechBubble();
-    _presenter.ElixirCounter().AnimateOut();
+    HideElixirCounter();
     ShowFreeMarkers();
     SetHintsAllowed(true);
 }
@@ -135,22 +145,21 @@ void GameplayPowerUpsController::DisableClickOnBoardDelegates() {
 }
 
 void GameplayPowerUpsController::FadeInTargets() {
-    _possibleTargets = SelectedPowerUp()->GetTargets();
+    _possibleTargets = _selectedPowerUp()->GetTargets();
     FadeMembersSignal light{.FadeType = ImageFadeType::FadeIn};
     for (const Ref<Slot>& slot : _possibleTargets) light.Members.push_back(slot->uiGroupMember);
     _signals.Fire(light);
 }
 
 void GameplayPowerUpsController::OnClickBoardSlot(Slot* slot) {
-    PowerUp* powerUp = SelectedPowerUp();
-    if (!powerUp) {
+    if (_isSelectedPowerUpLocked()) {
         HandleCancelling();
-    } else if (!_model.IsPowerUpAffordableByIndex(SelectedIndex())) {
+    } else if (_model.IsPowerUpAffordableByIndex(SelectedIndex())) {
+        PrepareSlotsForPowerUp(slot);
+        UseSelectedPowerUpOnSlot();
+    } else {
         OpenBuyEnergyWindow(_model.GetEnergyNeededToUsePowerUp(SelectedIndex()));
-    } else if (CanAimAt(slot)) {
-        ToggleAim(*slot);
-        if (std::ssize(_selectedSlots) == powerUp->NeededAmountOfSlots)
-            StartRoutine(UsePowerUp(*powerUp, SelectedIndex()));
+        _signals.Fire(FadeGroupSignal{UIGroup::BOARD_SlotContent, ImageFadeType::FadeOut});
     }
 }
 
@@ -161,17 +170,23 @@ bool GameplayPowerUpsController::CanAimAt(const Slot* slot) const {
     return std::ranges::any_of(_possibleTargets, [slot](const Ref<Slot>& target) { return target == slot; });
 }
 
-void GameplayPowerUpsController::ToggleAim(Slot& slot) {
-    if (std::erase(_selectedSlots, Ref(slot)) > 0) {
-        slot.PowerUpUnselectSlot();
+void GameplayPowerUpsController::PrepareSlotsForPowerUp(Slot* slot) {
+    if (!CanAimAt(slot)) return;
+    if (std::erase(_selectedSlots, Ref(*slot)) > 0) {
+        slot->PowerUpUnselectSlot();
         return;
     }
-    _selectedSlots.emplace_back(slot);
-    if (SelectedPowerUp()->NeededAmountOfSlots > 1) slot.StartRoutine(slot.PowerUpSelectSlot());
+    _selectedSlots.emplace_back(*slot);
+    if (_selectedPowerUp()->NeededAmountOfSlots > 1) slot->StartRoutine(slot->PowerUpSelectSlot());
+}
+
+void GameplayPowerUpsController::UseSelectedPowerUpOnSlot() {
+    PowerUp& powerUp = *_selectedPowerUp();
+    if (std::ssize(_selectedSlots) == powerUp.NeededAmountOfSlots) StartRoutine(UsePowerUp(powerUp, SelectedIndex()));
 }
 
 void GameplayPowerUpsController::CleanBoardAfterUsePowerUps() {
-    const bool areMarked = SelectedPowerUp() && SelectedPowerUp()->NeededAmountOfSlots > 1;
+    const bool areMarked = _selectedPowerUp() && _selectedPowerUp()->NeededAmountOfSlots > 1;
     for (const Ref<Slot>& slot : std::exchange(_selectedSlots, {})) {
         if (slot && areMarked) slot->PowerUpUnselectSlot();
     }
@@ -194,8 +209,8 @@ Routine GameplayPowerUpsController::UsePowerUp(PowerUp& powerUp, int index) {
 
     _isUsing = false;
     _signals.Fire<UnblockInputScreenSignal>();
-    powerUp.FireSignalAfterUse(_signals);
-    Project::events().onPowerUpUsed.Invoke();
+    EnableClickOnBoardDelegates();
+    FireSignalAfterPowerUpUsage(powerUp);
     _signals.Fire(PowerUpSignals::AnalyticsSignal{index});
     _analytics.Execute(index, _model.GetFreePowerUpUsageInfo());
 
@@ -203,8 +218,15 @@ Routine GameplayPowerUpsController::UsePowerUp(PowerUp& powerUp, int index) {
     _model.ResetFreePowerUpAnalyticsParameter();
 }
 
+void GameplayPowerUpsController::FireSignalAfterPowerUpUsage(const PowerUp& powerUp) {
+    powerUp.FireSignalAfterUse(_signals);
+    Project::events().onPowerUpUsed.Invoke();
+}
+
 void GameplayPowerUpsController::OnPlusButtonClicked() {
-    if (_model.IsPlusButtonActive()) OpenBuyEnergyWindow(1);
+    if (!_model.IsPlusButtonActive()) return;
+    OpenBuyEnergyWindow(1);
+    _signals.Fire(FadeGroupSignal{UIGroup::BOARD_SlotContent, ImageFadeType::FadeOut});
 }
 
 void GameplayPowerUpsController::OpenBuyEnergyWindow(int energyNeeded) {
@@ -215,7 +237,6 @@ void GameplayPowerUpsController::OpenBuyEnergyWindow(int energyNeeded) {
         .ProxyExtraParameters = {{ProxyExtraParams::SelectedPowerUpIndex, SelectedIndex()}},
     };
     _signals.Fire(ShowWindowSignal{WindowType::PROXY_SHOP_WINDOW, shop.ToJson()});
-    _signals.Fire(FadeGroupSignal{UIGroup::BOARD_SlotContent, ImageFadeType::FadeOut});
 }
 
 void GameplayPowerUpsController::BackToPowerUpOverlay() {

@@ -16,6 +16,8 @@ public:
 
     void Reset() override;
     void Dispose() override;
+    void ShowElixirCounter();
+    void HideElixirCounter();
     /// Does nothing while a use runs, which ends by cancelling anyway.
     void HandleCancelling() override;
 
@@ -25,7 +27,6 @@ private:
     void HandleSelectingADifferentPowerUp(int index) override;
     void HandleSelectingTheSamePowerUp() override;
 
-    void AttachToProjectEvents();
     void SetEnergyCounterDisplayAbility();
     void SetHintsAllowed(bool allowed);
     void EnableClickOnBoardDelegates();
@@ -33,10 +34,14 @@ private:
     void FadeInTargets();
 
     void OnClickBoardSlot(Slot* slot);
+    /// Adds the slot to the aims, or takes it back, if the power-up may be aimed at it.
+    void PrepareSlotsForPowerUp(Slot* slot);
     bool CanAimAt(const Slot* slot) const;
-    void ToggleAim(Slot& slot);
+    /// Once the power-up has all the aims it needs.
+    void UseSelectedPowerUpOnSlot();
     void CleanBoardAfterUsePowerUps();
     Routine UsePowerUp(PowerUp& powerUp, int index);
+    void FireSignalAfterPowerUpUsage(const PowerUp& powerUp);
 
     void OnPlusButtonClicked();
     void OpenBuyEnergyWindow(int energyNeeded);
@@ -46,6 +51,7 @@ private:
     ControlAssistantEvents _controlAssistantEvents;
     TargetSlots _possibleTargets;
     TargetSlots _selectedSlots;
+    std::vector<Subscription> _signalSubscriptions;
     bool _isUsing = false;
 };
 

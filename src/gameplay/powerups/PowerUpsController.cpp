@@ -1,6 +1,8 @@
 #include "gameplay/powerups/PowerUpsController.h"
 
 #include "app/audio/AudioAssistant.h"
+#include "board/Project.h"
+#include "board/field/Slot.h"
 #include "gameplay/powerups/PowerUpsModel.h"
 #include "gameplay/powerups/PowerUpsPresenter.h"
 #include "pets/rules/powerups/PowerUp.h"
@@ -18,13 +20,40 @@ PowerUpsController::PowerUpsController(const Panel& panel, float speechBubblePer
 
 void PowerUpsController::SetupPowerUps() {
     Reset();
+    AttachToProjectEvents();
     HandleSetup();
+    StartListeningToButtons();
+}
+
+// Each screen's panel goes by the level: its buttons work from the level's start until all its goals are reached.
+void PowerUpsController::AttachToProjectEvents() {
+    BoardEvents& board = Project::events();
+    board.OnLevelStart.Subscribe(*this, &PowerUpsController::EnableInput);
+    board.onAllTargetsIsReached.Subscribe(*this, &PowerUpsController::DisableInput);
+    board.onAllTargetsIsReached.Subscribe(*this, [this] { _model.SetPostTutorialIslandElixirConditions(); });
+    board.onLevelFailed.Subscribe(*this, [this] { _model.SetPostTutorialIslandElixirConditions(); });
+}
+
+void PowerUpsController::DetachFromProjectEvents() {
+    BoardEvents& board = Project::events();
+    board.OnLevelStart.Unsubscribe(*this);
+    board.onAllTargetsIsReached.Unsubscribe(*this);
+    board.onLevelFailed.Unsubscribe(*this);
+}
+
+void PowerUpsController::StartListeningToButtons() {
     _presenter.PowerUpButtonClickedAction.Subscribe(*this, &PowerUpsController::OnPowerUpButtonClicked);
+}
+
+void PowerUpsController::StopListeningToButtons() {
+    _presenter.PowerUpButtonClickedAction.Unsubscribe(*this);
 }
 
 void PowerUpsController::Dispose() {
     DeselectCurrentPowerUp();
-    _presenter.StopTweensOnButtons();
+    StopListeningToButtons();
+    StopTweensOnButtons();
+    DetachFromProjectEvents();
 }
 
 void PowerUpsController::Reset() {
@@ -47,42 +76,55 @@ void PowerUpsController::SetPresenterProperties() {
 void PowerUpsController::OnPowerUpButtonClicked(int index) {
     if (!_isInputEnabled) return;
 
+    _lastClickedPowerUpButtonIndex = index;
     _model.MarkPowerUpAsNotNewByIndex(index);
     _presenter.SetPowerUpsNewStatus(_model.PowerUpIndexesMarkedNew().Items());
-    if (index == _selectedIndex) {
-        HandleSelectingTheSamePowerUp();
-    } else {
+    if (_hasSelectedADifferentPowerUp()) {
         HandleSelectingADifferentPowerUp(index);
+    } else {
+        HandleSelectingTheSamePowerUp();
     }
+    // A chip pressed for a swap would otherwise stay raised under the dimmed board.
+    Slot::UnselectAllSlots();
 }
 
-PowerUp* PowerUpsController::SelectedPowerUp() const {
-    const std::vector<PowerUp*>& unlocked = _model.AvailablePowerUps();
-    return IsPowerUpSelected() && _selectedIndex < std::ssize(unlocked) ? unlocked[_selectedIndex] : nullptr;
+bool PowerUpsController::_isSelectedPowerUpLocked() const {
+    return _selectedPowerUpButtonIndex >= std::ssize(_model.AvailablePowerUps());
 }
 
-void PowerUpsController::SelectPowerUpButton(int index) {
+PowerUp* PowerUpsController::_selectedPowerUp() const {
+    if (!_isButtonAlreadySelected() || _isSelectedPowerUpLocked()) return nullptr;
+    return _model.AvailablePowerUps()[_selectedPowerUpButtonIndex];
+}
+
+void PowerUpsController::PlaySelectionSound() const {
     AudioAssistant::Shot(_settings.PowerUpSelectionSound);
+}
+
+void PowerUpsController::SelectPowerUpButton() {
     DeselectCurrentPowerUp();
-    _presenter.ButtonAt(index).Set(&Flags::Selected, true);
-    _selectedIndex = index;
+    _presenter.ButtonAt(_lastClickedPowerUpButtonIndex).Set(&Flags::Selected, true);
+    _selectedPowerUpButtonIndex = _lastClickedPowerUpButtonIndex;
 }
 
 void PowerUpsController::DeselectCurrentPowerUp() {
-    if (IsPowerUpSelected()) _presenter.ButtonAt(std::exchange(_selectedIndex, -1)).Set(&Flags::Selected, false);
+    if (IsPowerUpSelected())
+        _presenter.ButtonAt(std::exchange(_selectedPowerUpButtonIndex, -1)).Set(&Flags::Selected, false);
 }
 
 void PowerUpsController::ShowSpeechBubble() {
-    ShowSpeechBubbleSignal bubble{.BubblePositionPercent = _speechBubblePercentPosition};
-    if (const PowerUp* powerUp = SelectedPowerUp()) {
+    ShowSpeechBubbleSignal bubble{.BubblePositionPercent = _speechBubblePercentPosition,
+                                  .BubbleTonguePosition = _bubbleTonguePosition};
+    if (const PowerUp* powerUp = _selectedPowerUp()) {
         bubble.Sprite = powerUp->AvailableSprite.Name();
         bubble.Text = powerUp->DescriptionIDS;
     } else {
         const std::vector<int>& levels = _model.LockedPowerUpLabels();
-        const bool hasLevel = _selectedIndex > 0 && _selectedIndex <= std::ssize(levels);
+        const int index = _selectedPowerUpButtonIndex;
+        const bool hasLevel = index > 0 && index <= std::ssize(levels);
         bubble.Sprite = _settings.LockedSprite.Name();
-        bubble.Text = _selectedIndex == 0 ? _settings.LockedPowerUpIDS0 : _settings.LockedPowerUpIDS1;
-        bubble.IconText = hasLevel ? std::to_string(levels[_selectedIndex - 1]) : "?";
+        bubble.Text = index == 0 ? _settings.LockedPowerUpIDS0 : _settings.LockedPowerUpIDS1;
+        bubble.IconText = hasLevel ? std::to_string(levels[index - 1]) : "?";
     }
     _signals.Fire(bubble);
 }
@@ -111,6 +153,10 @@ void PowerUpsController::LockPowerUp(int index) {
 
 void PowerUpsController::StartBlinkEffectOnButtons() {
     _presenter.StartBlinkEffectOnButtons(std::ssize(_model.AvailablePowerUps()));
+}
+
+void PowerUpsController::StopTweensOnButtons() {
+    _presenter.StopTweensOnButtons();
 }
 
 Tween PowerUpsController::AnimateIn() {

@@ -26,14 +26,18 @@ public:
 
     /// Once, after the model has been given its pet.
     void SetupPowerUps();
+    void StartListeningToButtons();
+    void StopListeningToButtons();
     virtual void Reset();
     virtual void Tick() {}
     void Dispose() override;
 
     /// Until then, and while disabled, taps on the buttons are ignored.
-    void EnablePowerUps() { _isInputEnabled = true; }
-    void DisablePowerUps() { _isInputEnabled = false; }
-    bool IsPowerUpSelected() const { return _selectedIndex >= 0; }
+    void EnableInput() { _isInputEnabled = true; }
+    void DisableInput() { _isInputEnabled = false; }
+    void EnablePowerUps() { EnableInput(); }
+    void DisablePowerUps() { DisableInput(); }
+    bool IsPowerUpSelected() const { return _selectedPowerUpButtonIndex >= 0; }
     virtual void HandleCancelling() = 0;
 
     /// Shows which power-ups the player can afford.
@@ -41,6 +45,7 @@ public:
     void SetAllPowerUpsAvailable();
     void LockPowerUp(int index);
     void StartBlinkEffectOnButtons();
+    void StopTweensOnButtons();
 
     Tween AnimateIn();
     void AnimateOut();
@@ -57,11 +62,16 @@ protected:
     virtual void HandleSelectingADifferentPowerUp(int index) = 0;
     virtual void HandleSelectingTheSamePowerUp() = 0;
 
-    int SelectedIndex() const { return _selectedIndex; }
+    int SelectedIndex() const { return _selectedPowerUpButtonIndex; }
+    bool _hasSelectedADifferentPowerUp() const { return _lastClickedPowerUpButtonIndex != _selectedPowerUpButtonIndex; }
+    bool _isButtonAlreadySelected() const { return _selectedPowerUpButtonIndex >= 0; }
+    /// A button with no power-up of the pet behind it yet.
+    bool _isSelectedPowerUpLocked() const;
     /// Null when nothing, or a locked button, is selected.
-    PowerUp* SelectedPowerUp() const;
-    /// In place of the one that was selected.
-    void SelectPowerUpButton(int index);
+    PowerUp* _selectedPowerUp() const;
+    void PlaySelectionSound() const;
+    /// The button tapped last, in place of the one that was selected.
+    void SelectPowerUpButton();
     void DeselectCurrentPowerUp();
     void ShowSpeechBubble();
     void HideSpeechBubble();
@@ -73,11 +83,15 @@ protected:
     SignalBus& _signals;
 
 private:
+    void AttachToProjectEvents();
+    void DetachFromProjectEvents();
     void OnPowerUpButtonClicked(int index);
 
     float _speechBubblePercentPosition;
+    BubbleTonguePosition _bubbleTonguePosition = BubbleTonguePosition::UpperLeft;
     bool _isInputEnabled = false;
-    int _selectedIndex = -1;
+    int _lastClickedPowerUpButtonIndex = -1;
+    int _selectedPowerUpButtonIndex = -1;
 };
 
 }  // namespace pawlora
