@@ -29,12 +29,12 @@ void OutOfMovesWindowView::Describe(Fields& fields) {
     fields("moves", _plusXMoves);
 }
 
-void OutOfMovesWindowView::Construct(SignalBus& signals, PlayerResources& resources, PetCollectionUtility& pets,
-                                     GameConfigModel& config) {
-    _signals = &signals;
-    _resources = &resources;
-    _pets = &pets;
-    _config = &config;
+void OutOfMovesWindowView::Construct(SignalBus& signalBus, PlayerResources& playerResources,
+                                     PetCollectionUtility& petCollectionUtility, GameConfigModel& gameConfigModel) {
+    _signals = &signalBus;
+    _resources = &playerResources;
+    _pets = &petCollectionUtility;
+    _config = &gameConfigModel;
     if (const SessionInfo* session = SessionInfo::current())
         OutOfMovesDisplayedCount = session->OutOfMovesDisplayedCount;
 }
@@ -44,18 +44,31 @@ void OutOfMovesWindowView::Start() {
     _closeWindowButton->Clicked.Subscribe(*this, &OutOfMovesWindowView::OnCloseWindowButtonClick);
     _buyMovesButtons->Clicked.Subscribe(*this, &OutOfMovesWindowView::OnSetMovesButtonClick);
 
-    const std::optional<int> price = GetAdditionalMovesCost();
-    _buyMovesButtons->GetNode().SetActive(price.has_value());
-    _price->SetText(std::to_string(price.value_or(0)));
-    _plusXMoves->SetText(fmt::format("+{}", Offer().AmountOfMovesBought));
+    SkipCompleteTargets();
+    SetPrice();
+    SetPurchasedMovesAmount();
     _signals->Fire(ShowTopBarPanelSignal{Show, Hide, Hide, DontChange, /*AnimateTransition=*/true});
 }
 
 // The counters are made anew each time the window is enabled, as when it comes back from under the gem shop.
 void OutOfMovesWindowView::RefreshUi() {
+    SkipCompleteTargets();
+}
+
+void OutOfMovesWindowView::SkipCompleteTargets() {
     for (const Ref<TargetCounter>& counter : GetNode().GetAllInChildren<TargetCounter>()) {
         if (counter->complete) counter->GetNode().SetActive(false);
     }
+}
+
+void OutOfMovesWindowView::SetPrice() {
+    const std::optional<int> price = GetAdditionalMovesCost();
+    _buyMovesButtons->GetNode().SetActive(price.has_value());
+    _price->SetText(std::to_string(price.value_or(0)));
+}
+
+void OutOfMovesWindowView::SetPurchasedMovesAmount() {
+    _plusXMoves->SetText(fmt::format("+{}", Offer().AmountOfMovesBought));
 }
 
 const OutOfMovesData& OutOfMovesWindowView::Offer() const {

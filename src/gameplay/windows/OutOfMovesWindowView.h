@@ -20,7 +20,8 @@ struct OutOfMovesData;
 class OutOfMovesWindowView : public WindowView {
 public:
     void Describe(Fields& fields) override;
-    void Construct(SignalBus& signals, PlayerResources& resources, PetCollectionUtility& pets, GameConfigModel& config);
+    void Construct(SignalBus& signalBus, PlayerResources& playerResources, PetCollectionUtility& petCollectionUtility,
+                   GameConfigModel& gameConfigModel);
     void Start() override;
     void RefreshUi() override;
     BackButtonHandlingType GetBackButtonActionType() override { return BackButtonHandlingType::Block; }
@@ -33,6 +34,10 @@ public:
 
 private:
     const OutOfMovesData& Offer() const;
+    /// Leaves out the goals that the player has reached already.
+    void SkipCompleteTargets();
+    void SetPrice();
+    void SetPurchasedMovesAmount();
     void OnSetMovesButtonClick();
     void OpenGemShop();
     void ContinuePlaying();
