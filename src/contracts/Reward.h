@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "contracts/ChestType.h"
@@ -23,6 +24,10 @@ struct ResultWindowData {
     std::vector<Reward> Rewards{};
 
     std::string ToJson() const;
+    /// The data text of a level that ends, won or not, with these rewards.
+    static std::string SerializeData(bool levelWon, std::vector<Reward> rewards) {
+        return ResultWindowData{levelWon, std::move(rewards)}.ToJson();
+    }
 
     /// Throws if the text is not the JSON of such a record.
     static ResultWindowData FromJson(std::string_view text);

@@ -216,12 +216,13 @@ Routine LevelRule::Win() {
     session.ScoreAfterAutoMatch = session.GetScore();
     Time::SetScale(1);
     AudioAssistant::Shot("YouWin");
-    const ResultWindowData result{true, _rewards->GrantRewardsForCompletingLevel(session.level())};
+    const std::string result =
+        ResultWindowData::SerializeData(true, _rewards->GrantRewardsForCompletingLevel(session.level()));
     HidePanels();
     _signals->Fire<CloseWindowSignal>();
     co_yield _boardController->HideBoardRoutine();
 
-    _signals->Fire(ShowWindowSignal{WindowType::RESULT_WINDOW, result.ToJson()});
+    _signals->Fire(ShowWindowSignal{WindowType::RESULT_WINDOW, result});
     Project::events().onLevelComplete.Invoke();
     Project::events().onLevelEnd.Invoke();
     _signals->Fire<IncrementLevelSignal>();
@@ -237,11 +238,12 @@ Routine LevelRule::Lose() {
     Project::events().onLevelEnd.Invoke();
     AudioAssistant::Shot("YouLose");
     HidePanels();
-    const ResultWindowData result{false, _rewards->GrantRewardsForLosingLevel(session.level())};
+    const std::string result =
+        ResultWindowData::SerializeData(false, _rewards->GrantRewardsForLosingLevel(session.level()));
     _signals->Fire<CloseWindowSignal>();
     co_yield _boardController->HideBoardRoutine();
 
-    _signals->Fire(ShowWindowSignal{WindowType::RESULT_WINDOW, result.ToJson()});
+    _signals->Fire(ShowWindowSignal{WindowType::RESULT_WINDOW, result});
     SessionInfo::RemoveSavedSession();
 }
 

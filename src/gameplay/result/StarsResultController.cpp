@@ -36,7 +36,7 @@ void StarsResultController::Describe(Fields& fields) {
 
 void StarsResultController::Construct(UiManager& uiManager, TopBarPanelController& topBar) {
     _uiManager = uiManager;
-    _topBar = topBar;
+    _chestPresenter = topBar.GetStarChestTopBarPresenter();
 }
 
 void StarsResultController::ScaleDownStarsIfLevelLost() {
@@ -61,12 +61,12 @@ void StarsResultController::SetupSequence() {
 }
 
 void StarsResultController::AnimateStars(std::vector<float>& skipTimes, const Sequence& sequence) {
-    StarChestTopBarPresenter& chest = _topBar->GetStarChestTopBarPresenter();
+    StarChestTopBarPresenter& chest = *_chestPresenter;
     const float start = sequence.Duration();
     const float landed = start + _starCount * TimePerStar;
 
     for (int i = 0; i < _starCount; ++i) {
-        InsertLanding(sequence, i, start + i * TimePerStar);
+        InsertLanding(sequence, i, start + i * TimePerStar, landed);
         sequence.Insert(landed + PAUSE_AFTER_LANDING + i * TimeBetweenFlights,
                         chest.MoveResourceToChest(*_stars.at(i), STAR_GO_TO_CHEST_TIME, _starToChestSound.at(i)));
     }
@@ -80,14 +80,21 @@ void StarsResultController::AnimateStars(std::vector<float>& skipTimes, const Se
     sequence.AppendInterval(0.1f);
 }
 
-void StarsResultController::InsertLanding(const Sequence& sequence, int index, float start) {
+// A skip past the landing leaves each star exactly in its place.
+void StarsResultController::InsertLanding(const Sequence& sequence, int index, float start, float landed) {
     const Ref<Node> star = _stars.at(index);
+    const Ref<Node> place = _emptyStarFields.at(index);
     sequence
         .InsertCallback(std::max(start - STAR_LANDING_SOUND_DELAY, 0.0f),
                         [this, index] { AudioAssistant::Shot(_starLandSound.at(index)); })
         .InsertCallback(start, [star] { star->SetActive(true); })
         .Insert(start, ScaleTo(star, 1, STAR_LANDING_TIME).Ease(Ease::OutBack))
-        .Insert(start, MoveTo(star, _emptyStarFields.at(index)->Position(), STAR_LANDING_TIME).Ease(Ease::OutCirc));
+        .Insert(start, MoveTo(star, place->Position(), STAR_LANDING_TIME).Ease(Ease::OutCirc))
+        .InsertCallback(landed, [star, place] {
+            star->SetPosition(place->Position());
+            star->SetActive(true);
+            star->SetScale(1);
+        });
 }
 
 }  // namespace pawlora

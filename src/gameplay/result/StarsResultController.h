@@ -8,6 +8,7 @@
 
 namespace pawlora {
 
+class StarChestTopBarPresenter;
 class TopBarPanelController;
 class UiManager;
 
@@ -23,7 +24,7 @@ public:
     void AnimateStars(std::vector<float>& skipTimes, const Sequence& sequence);
 
 private:
-    void InsertLanding(const Sequence& sequence, int index, float start);
+    void InsertLanding(const Sequence& sequence, int index, float start, float landed);
 
     std::vector<Ref<Node>> _emptyStarFields;
     std::vector<Ref<Node>> _stars;
@@ -33,7 +34,7 @@ private:
     float _sequenceElementTimeDivision = 2;
 
     Ref<UiManager> _uiManager;
-    Ref<TopBarPanelController> _topBar;
+    Ref<StarChestTopBarPresenter> _chestPresenter;
     int _starCount = 3;
 };
 

@@ -32,7 +32,7 @@ void ResultScreenBackgroundAnimation::Describe(Fields& fields) {
     fields("root", _rootTransform);
     fields("pet", _petTransform);
     fields("scale", _scaleOnResultScreen);
-    fields("petY", _petPositionY);
+    fields("petY", petPositionY);
     fields("petYUnderTopBar", _petYUnderTopBar);
     fields("duration", _animationDuration);
 }

@@ -29,7 +29,7 @@ public:
     void Describe(Fields& fields) override;
     void Construct(SignalBus& signals);
 
-    void PlayResultAnimationIn() { Play(_scaleOnResultScreen, _petPositionY); }
+    void PlayResultAnimationIn() { Play(_scaleOnResultScreen, petPositionY); }
     void PlayResultAnimationOut() { Play(Vec2(1), 0); }
 
 private:
@@ -38,7 +38,7 @@ private:
     Ref<Node> _rootTransform;
     Ref<Node> _petTransform;
     Vec2 _scaleOnResultScreen{1};
-    float _petPositionY = 0;
+    float petPositionY = 0;
     float _petYUnderTopBar = 0;
     float _animationDuration = 0.5f;
 };
