@@ -152,11 +152,13 @@ Tween RewardsPanel::HideAnimation() {
 void RewardsPanelInstaller::Describe(Fields& fields) {
     fields("view", _presenter);
     fields("sounds", _sounds);
+    fields("animation", _animationSettings);
 }
 
 void RewardsPanelInstaller::InstallBindings(Scope& scope) {
     scope.BindInstance(_presenter);
     scope.BindInstance(_sounds);
+    scope.BindInstance(_animationSettings);
     scope.Bind<RewardsPanelModel>();
     scope.Bind<RewardsPanelAnimation>();
     scope.Bind<RewardsPanelController>();

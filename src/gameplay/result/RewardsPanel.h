@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "gameplay/result/RewardsPanelAnimation.h"
 #include "gameplay/result/RewardsPanelPresenter.h"
 
 namespace pawlora {
@@ -75,6 +76,7 @@ public:
 private:
     RewardsPanelPresenter _presenter;
     RewardsPanelSound _sounds;
+    RewardsPanelAnimationSettings _animationSettings;
 };
 
 }  // namespace pawlora

@@ -1,5 +1,6 @@
 #include "gameplay/result/RewardsPanelAnimation.h"
 
+#include <algorithm>
 #include <set>
 
 #include "app/audio/AudioAssistant.h"
@@ -17,24 +18,28 @@ namespace pawlora {
 
 namespace {
 
-constexpr float MoveRewardsToPositionY = 100;
-constexpr float AnimationShowRootDuration = 0.5f;
-constexpr float PauseToShowDoubleRewardsButton = 1;
-constexpr float ShowElementDuration = 0.3f;
-constexpr int MaxAmountOfAnimatedItems = 10;
-constexpr float PauseBetweenMovingItemTypes = 0.25f;
 constexpr float PeakScaleForFlyingItems = 1.5f;
-constexpr float FinalScaleForFlyingItems = 0.3f;
-constexpr float ButtonScalingDuration = 0.5f;
-constexpr float NonPetItemsFlyToCounterDuration = 1;
-constexpr float PetPhotoFlyToCounterDuration = 0.2f;
-constexpr float PetProgressScale = 0.7f;
+constexpr float PetProgressScaleDuration = 0.25f;
 
 void Centre(Node& button) {
     button.SetLocalPosition({0, button.LocalPosition().y});
 }
 
 }  // namespace
+
+void RewardsPanelAnimationSettings::Describe(Fields& fields) {
+    fields("moveRewardsToPositionY", moveRewardsToPositionY);
+    fields("animationShowRootDuration", animationShowRootDuration);
+    fields("pauseToShowDoubleRewardsButton", pauseToShowDoubleRewardsButton);
+    fields("showElementDuration", showElementDuration);
+    fields("maxAmountOfAnimatedItems", maxAmountOfAnimatedItems);
+    fields("pauseBetweenMovingItemTypes", pauseBetweenMovingItemTypes);
+    fields("finalScaleForFlyingItems", finalScaleForFlyingItems);
+    fields("buttonScalingDuration", buttonScalingDuration);
+    fields("nonPetItemsFlyToCounterDuration", nonPetItemsFlyToCounterDuration);
+    fields("petPhotoFlyToCounterDuration", petPhotoFlyToCounterDuration);
+    fields("petProgressScale", petProgressScale);
+}
 
 void RewardsPanelAnimation::PrepareObjectsForAnimation() {
     _restingY = _presenter.Root->AnchoredPosition().y;
@@ -51,9 +56,10 @@ Tween RewardsPanelAnimation::ShowRewardsPanelAnimation() {
 
     const Sequence show(*this);
     show.AppendCallback([&root] { root.SetScale(1); })
-        .Append(AnchoredMoveYTo(root, _restingY, AnimationShowRootDuration).Ease(Ease::OutBack));
+        .Append(AnchoredMoveYTo(root, _restingY, _settings.animationShowRootDuration).Ease(Ease::OutBack));
     if (_model.IsPastLessons())
-        show.Append(ScaleTo(_presenter.PetProgress, PetProgressScale, 0.25f).Ease(Ease::OutBack));
+        show.Append(
+            ScaleTo(_presenter.PetProgress, _settings.petProgressScale, PetProgressScaleDuration).Ease(Ease::OutBack));
     return show;
 }
 
@@ -61,35 +67,47 @@ Tween RewardsPanelAnimation::HideRewardsPanelAnimation() {
     Node& root = *_presenter.Root;
     return Sequence(*this)
         .Append(ScaleTo(_presenter.PetProgress, 0, 0.1f).Ease(Ease::InBack))
-        .Join(AnchoredMoveYTo(root, _restingY - root.Size().y, AnimationShowRootDuration).Ease(Ease::InBack));
+        .Join(AnchoredMoveYTo(root, _restingY - root.Size().y, _settings.animationShowRootDuration).Ease(Ease::InBack));
 }
 
 void RewardsPanelAnimation::AnimateRewards(std::vector<float>& skipTimes, const Sequence& show) {
     skipTimes.push_back(show.Duration());
     show.Append(ShowRewardsPanelAnimation());
-    AppendEntrances(skipTimes, show);
-
-    show.AppendCallback([this] { ShowButtons(); });
-    skipTimes.push_back(show.Duration());
-    show.AppendInterval(PauseToShowDoubleRewardsButton);
-    if (_model.CanShowDoubleRewards()) {
-        show.Append(LocalMoveYTo(_presenter.RewardsContainer, MoveRewardsToPositionY, ShowElementDuration))
-            .Join(ScaleTo(_presenter.DoubleRewardsButton, 1, ShowElementDuration).Ease(Ease::OutBack));
-    }
-}
-
-void RewardsPanelAnimation::AppendEntrances(std::vector<float>& skipTimes, const Sequence& show) {
     for (const auto& [reward, item] : _presenter.SpawnedRewards()) {
         if (reward.Item == ChestItemType::PET) show.Append(_uiManager.FlashScreenWithWhiteBlink());
     }
 
+    const float entrancesStart = show.Duration();
+    show.Append(AnimateRewardsEntrances());
+    for (const float time : _presenter.RewardsAnimationSkipTimes) skipTimes.push_back(entrancesStart + time);
+
+    show.AppendCallback([this] { ShowButtons(); });
+    skipTimes.push_back(show.Duration());
+    show.AppendInterval(_settings.pauseToShowDoubleRewardsButton);
+    if (_model.CanShowDoubleRewards() && _presenter.DoubleRewardsButton->GetNode().IsActive() &&
+        _presenter.DoubleRewardsButton->IsInteractable()) {
+        show.Append(LocalMoveYTo(_presenter.RewardsContainer, _settings.moveRewardsToPositionY,
+                                 _settings.showElementDuration))
+            .Join(ScaleTo(_presenter.DoubleRewardsButton, 1, _settings.showElementDuration).Ease(Ease::OutBack));
+    }
+}
+
+Tween RewardsPanelAnimation::AnimateRewardsEntrances() {
+    std::vector<float>& skipTimes = _presenter.RewardsAnimationSkipTimes;
+    skipTimes.clear();
+    const Sequence entrances(*this);
+
     std::set<ChestItemType> onShow;
     for (const auto& [reward, item] : _presenter.SpawnedRewards()) {
         const bool isDuplicate = !onShow.insert(reward.Item).second;
-        item->View().AnimateGrantingReward(_presenter.SlotOf(reward.Item).GetNode(), show, skipTimes, isDuplicate);
-        skipTimes.push_back(show.Duration());
-        show.AppendCallback([this, added = reward] { _presenter.AddToSlot(added.Item, added.Amount); });
+        item->View().AnimateGrantingReward(_presenter.SlotOf(reward.Item).GetNode(), entrances, skipTimes, isDuplicate);
+        skipTimes.push_back(entrances.Duration());
+        entrances.AppendCallback([this, added = reward, isDuplicate] {
+            RewardItemFacade& slot = _presenter.SlotOf(added.Item);
+            _presenter.SetTotalAmountForSubcontainer(slot.GetRewardAmount(), added.Amount, added.Item, isDuplicate);
+        });
     }
+    return entrances;
 }
 
 void RewardsPanelAnimation::ShowButtons() {
@@ -108,27 +126,28 @@ void RewardsPanelAnimation::ShowButtons() {
 
     if (_model.ShowsNextLevelButtonInCentre() || !_model.LevelWon) {
         AudioAssistant::Shot(_sounds.NextLevelButtonSpawn);
-        ScaleTo(next, 1, ButtonScalingDuration);
+        ScaleTo(next, 1, _settings.buttonScalingDuration);
     }
     if (_model.ShowsMapButtonAlone() || !_model.LevelWon) {
         AudioAssistant::Shot(_sounds.MapButtonSpawn);
-        ScaleTo(map, 1, ButtonScalingDuration);
+        ScaleTo(map, 1, _settings.buttonScalingDuration);
     }
 }
 
 void RewardsPanelAnimation::AnimateDoubling() {
     for (const auto& [reward, slot] : _presenter.Slots()) {
-        _presenter.AddToSlot(reward.Item, slot->GetRewardAmount());
+        const int amount = slot->GetRewardAmount();
+        _presenter.SetTotalAmountForSubcontainer(amount, amount, reward.Item, /*animate=*/true);
         AudioAssistant::Shot(reward.Item == ChestItemType::PET ? _sounds.PolaroidShutter : _sounds.CoinsCollecting);
     }
 }
 
 Tween RewardsPanelAnimation::HideButtons() {
     const Sequence hide(*this);
-    hide.Append(ScaleTo(_presenter.NextLevelButton, 0, ButtonScalingDuration))
-        .Join(ScaleTo(_presenter.MapButton, 0, ButtonScalingDuration));
+    hide.Append(ScaleTo(_presenter.NextLevelButton, 0, _settings.buttonScalingDuration))
+        .Join(ScaleTo(_presenter.MapButton, 0, _settings.buttonScalingDuration));
     if (_presenter.DoubleRewardsButton->GetNode().Scale().x > 0)
-        hide.Append(ScaleTo(_presenter.DoubleRewardsButton, 0, ButtonScalingDuration));
+        hide.Append(ScaleTo(_presenter.DoubleRewardsButton, 0, _settings.buttonScalingDuration));
     return hide;
 }
 
@@ -139,7 +158,7 @@ Tween RewardsPanelAnimation::AnimateMovementOfRewardsToTargets() {
     const Sequence flights(*this);
     for (const auto& [reward, slot] : _presenter.Slots()) {
         flights.Append(AnimateMovementOfIndividualRewardToTarget(reward.Item))
-            .AppendInterval(PauseBetweenMovingItemTypes);
+            .AppendInterval(_settings.pauseBetweenMovingItemTypes);
     }
     return flights;
 }
@@ -150,12 +169,13 @@ Tween RewardsPanelAnimation::AnimateMovementOfIndividualRewardToTarget(ChestItem
         isPet ? static_cast<IResourcePresenter*>(&*_presenter.PetProgress) : _topBar.GetResourcePresenter(type);
     RewardItemFacade& slot = _presenter.SlotOf(type);
     const int amount = slot.GetRewardAmount();
-    const int copies = std::min(amount, MaxAmountOfAnimatedItems);
+    const int copies = std::clamp(amount, 0, _settings.maxAmountOfAnimatedItems);
 
     const Sequence flight(*this);
     if (copies <= 0 || !target) return flight;
 
-    const float spacing = isPet ? PetPhotoFlyToCounterDuration : NonPetItemsFlyToCounterDuration / copies;
+    const float spacing =
+        isPet ? _settings.petPhotoFlyToCounterDuration : _settings.nonPetItemsFlyToCounterDuration / copies;
     return flight.Append(slot.AnimateAmount(amount, -amount, spacing * copies)).InsertCallback(0, [=, this, &slot] {
         AudioAssistant::Shot(isPet ? _sounds.PetPhotoCollecting : _sounds.CoinsCollecting);
         FlyCopies(slot, *target, copies, spacing);
@@ -173,7 +193,7 @@ void RewardsPanelAnimation::FlyCopies(RewardItemFacade& slot, IResourcePresenter
         const float start = spacing * i;
         flights.Insert(start, MoveTo(copy, landing, 2 * spacing))
             .Insert(start, ScaleTo(copy, PeakScaleForFlyingItems, spacing))
-            .Insert(start + spacing, ScaleTo(copy, FinalScaleForFlyingItems, spacing))
+            .Insert(start + spacing, ScaleTo(copy, _settings.finalScaleForFlyingItems, spacing))
             .InsertCallback(start + 2 * spacing, [copy] { copy->Destroy(); });
     }
     flights.InsertCallback(spacing * (copies - 1), [&slot] { slot.SetActive(false); })

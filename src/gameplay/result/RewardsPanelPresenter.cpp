@@ -94,12 +94,11 @@ RewardItemFacade& RewardsPanelPresenter::SlotOf(ChestItemType type) const {
     return *_slots.at(std::ranges::find(_slots, type, KindOf) - _slots.begin()).View;
 }
 
-void RewardsPanelPresenter::AddToSlot(ChestItemType type, int amount) {
+void RewardsPanelPresenter::SetTotalAmountForSubcontainer(int current, int add, ChestItemType type, bool animate) {
     RewardItemFacade& slot = SlotOf(type);
-    const int before = slot.GetRewardAmount();
-    slot.View().SetPostAnimationProperties(before > 0 ? before : amount);
-    slot.UpdateModelData(amount);
-    if (before > 0) slot.AnimateAmount(before, amount, CountDuration);
+    slot.View().SetPostAnimationProperties(animate ? current : add);
+    slot.UpdateModelData(add);
+    if (animate && add != 0) slot.AnimateAmount(current, add, CountDuration);
 }
 
 void RewardsPanelPresenter::MakeMapButtonGreen() {

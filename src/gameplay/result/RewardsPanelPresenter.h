@@ -45,8 +45,9 @@ public:
     const std::vector<Item>& Slots() const { return _slots; }
     const std::vector<Item>& SpawnedRewards() const { return _spawned; }
     RewardItemFacade& SlotOf(ChestItemType type) const;
-    /// A slot that has something already counts up.
-    void AddToSlot(ChestItemType type, int amount);
+    /// The slot of that kind takes its final look and grows by `add`; when animated its counter counts up from
+    /// `current`.
+    void SetTotalAmountForSubcontainer(int current, int add, ChestItemType type, bool animate);
     void ShowPetCards(int petId);
     void MakeMapButtonGreen();
 
@@ -57,6 +58,8 @@ public:
     Ref<Button> NextLevelButton;
     Ref<Button> MapButton;
     Ref<PetProgressFacade> PetProgress;
+    /// Where a tap may skip to within the rewards' entrances, from their start.
+    std::vector<float> RewardsAnimationSkipTimes;
 
 private:
     void LabelButtons(const RewardsPanelModel& model);
