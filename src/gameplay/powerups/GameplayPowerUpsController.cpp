@@ -152,7 +152,7 @@ void GameplayPowerUpsController::FadeInTargets() {
 }
 
 void GameplayPowerUpsController::OnClickBoardSlot(Slot* slot) {
-    if (_isSelectedPowerUpLocked()) {
+    if (!_selectedPowerUp()) {
         HandleCancelling();
     } else if (_model.IsPowerUpAffordableByIndex(SelectedIndex())) {
         PrepareSlotsForPowerUp(slot);
