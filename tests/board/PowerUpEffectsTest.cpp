@@ -112,7 +112,7 @@ TEST_F(PowerUpEffectsTest, TheReshuffleKeepsTheChipsAndTheRoarOnlyAsksForMoves) 
     std::string before = Grid();
     const auto& roars = Record<PowerUpSignals::DisplayMotivationalRoarPowerUpSignal>();
     Use("Lion2", {{0, 0}});
-    Named("Lion2").FireSignalAfterUse(Service<SignalBus>());
+    Service<SignalBus>().Fire(*Named("Lion2").GetSignalToFireAfterUse());
     EXPECT_EQ(Grid(), before);
     EXPECT_EQ(roars.at(0).AmountOfMovesToAdd, 5);
 

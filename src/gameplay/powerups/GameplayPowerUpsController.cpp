@@ -219,7 +219,7 @@ Routine GameplayPowerUpsController::UsePowerUp(PowerUp& powerUp, int index) {
 }
 
 void GameplayPowerUpsController::FireSignalAfterPowerUpUsage(const PowerUp& powerUp) {
-    powerUp.FireSignalAfterUse(_signals);
+    if (const auto signal = powerUp.GetSignalToFireAfterUse()) _signals.Fire(*signal);
     Project::events().onPowerUpUsed.Invoke();
 }
 

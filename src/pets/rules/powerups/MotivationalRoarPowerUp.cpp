@@ -14,8 +14,9 @@ void MotivationalRoarPowerUp::Describe(Fields& fields) {
     fields("moves", AmountOfMovesToDisplay);
 }
 
-void MotivationalRoarPowerUp::FireSignalAfterUse(SignalBus& signals) const {
-    signals.Fire(PowerUpSignals::DisplayMotivationalRoarPowerUpSignal{PowerUpButtonTransform, AmountOfMovesToDisplay});
+std::optional<PowerUpSignals::DisplayMotivationalRoarPowerUpSignal> MotivationalRoarPowerUp::GetSignalToFireAfterUse()
+    const {
+    return PowerUpSignals::DisplayMotivationalRoarPowerUpSignal{PowerUpButtonTransform, AmountOfMovesToDisplay};
 }
 
 }  // namespace pawlora

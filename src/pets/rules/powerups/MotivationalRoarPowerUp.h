@@ -10,7 +10,7 @@ public:
     MotivationalRoarPowerUp();
     void Describe(Fields& fields) override;
     void Perform(const TargetSlots&) override {}
-    void FireSignalAfterUse(SignalBus& signals) const override;
+    std::optional<PowerUpSignals::DisplayMotivationalRoarPowerUpSignal> GetSignalToFireAfterUse() const override;
 
     int AmountOfMovesToDisplay = 0;
 };

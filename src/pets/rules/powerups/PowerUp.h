@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/audio/SoundCatalogue.h"
 #include "app/localisation/LocalizationManager.h"
 #include "contracts/Engine.h"
+#include "contracts/PowerUpSignals.h"
 #include "engine/render/Sprite.h"
 
 namespace pawlora {
@@ -28,8 +30,10 @@ public:
     TargetSlots GetTargets() const;
     void PerformWithSound(const TargetSlots& targetSlots);
     virtual void Perform(const TargetSlots& targetSlots) = 0;
-    /// For a power-up whose work is finished by another part of the screen.
-    virtual void FireSignalAfterUse(SignalBus&) const {}
+    /// For a power-up whose work is finished by another part of the screen: what the screen is told after the use.
+    virtual std::optional<PowerUpSignals::DisplayMotivationalRoarPowerUpSignal> GetSignalToFireAfterUse() const {
+        return std::nullopt;
+    }
     /// While this holds the player must not touch the board.
     bool IsAnimationRun() const { return static_cast<bool>(_animatedBoard); }
 
