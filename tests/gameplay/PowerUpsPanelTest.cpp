@@ -3,6 +3,8 @@
 #include "contracts/AnalyticsSignal.h"
 #include "contracts/PetSignals.h"
 #include "contracts/PowerUpSignals.h"
+#include "contracts/ProxyCreationParameters.h"
+#include "contracts/WindowSignals.h"
 #include "gameplay/LevelTest.h"
 #include "gameplay/powerups/PowerUpButton.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
@@ -71,6 +73,31 @@ TEST_F(PowerUpsPanelTest, TheBackKeyUnselectsBeforeItPausesButNeverStopsAUse) {
 
     Do("back");
     AwaitWindow("PauseWindow");
+}
+
+TEST_F(PowerUpsPanelTest, ShortOfElixirAnyTapAsksForWhatIsMissingAndAShopLeftEmptyHandedDropsTheChoice) {
+    TakePet(Fox, 4).MarkPowerUpUsage(1);
+    Wallet().Elixir.Set(1);
+    Lifetime listener;
+    std::vector<ProxyCreationParameters> shops;
+    Service<SignalBus>().Subscribe<ShowWindowSignal>(listener, [&](const ShowWindowSignal& signal) {
+        if (signal.Type == WindowType::PROXY_SHOP_WINDOW)
+            shops.push_back(ProxyCreationParameters::FromJson(signal.Data));
+    });
+    Open("goal colors 99");
+
+    Use("PowerUp1", {"0 0"});
+    AwaitWindow("ProxyShopWindow");
+    ASSERT_EQ(shops.size(), 1u);
+    EXPECT_EQ(shops[0].ShopListParameters.EnergyNeed, 3);
+    EXPECT_EQ(shops[0].ShopOpenedFrom, ProxyShopOpenedFrom::PowerUp);
+    EXPECT_EQ(shops[0].ProxyExtraParameters.at(ProxyExtraParams::SelectedPowerUpIndex), 1);
+    EXPECT_TRUE(IsSelected());
+
+    Do("back");
+    WaitUntil("the shop to close", [&] { return Window().empty(); });
+    EXPECT_FALSE(IsSelected());
+    EXPECT_EQ(Wallet().Elixir.Value(), 1);
 }
 
 TEST_F(PowerUpsPanelTest, ALockedButtonSaysWhenItOpensAndADimmedSlotIsNoAim) {
