@@ -134,6 +134,35 @@ TEST_F(RestClientTest, CachedRequestsAreSecretAndAreSentInOrderAfterARestartUnti
     EXPECT_THAT(CacheFiles(), ElementsAre(cached[2] + ".damaged"));
 }
 
+// Offline, a cached request waits in its file between attempts; one that could not be written waits in memory.
+TEST_F(RestClientTest, ACachedRequestGoesOutWholeAtEveryAttemptAndKeepsItsCount) {
+    const ExpectedErrors expected{"CACHING FATAL ERROR!"};
+    configuration.IsCachedByDefault = true;
+    answer = {};
+    int failures = 0;
+    Start()
+        .MakeRequest(
+            {.Endpoint = "a", .Method = "POST", .Body = Json::Object({{"k", 1}}), .AuthToken = "t", .RetryCount = 2})
+        .OnNetworkError([&] { ++failures; });
+    files.IsFull = true;
+    client->MakeRequest({.Endpoint = "b", .Method = "POST", .Body = 8, .RetryCount = 1});
+    files.IsFull = false;
+    RunSeconds(30);
+    EXPECT_EQ(failures, 3);
+    EXPECT_THAT(Urls(), ElementsAre("/a", "/b", "/a", "/b", "/a"));
+    for (const HttpRequest& request : sent) {
+        EXPECT_EQ(request.Body, request.Url == "/a" ? R"({"k":1})" : "8");
+        EXPECT_EQ(request.Headers.size(), request.Url == "/a" ? 2u : 1u);
+    }
+
+    sent.clear();
+    answer = {200};
+    Start();
+    RunSeconds(20);
+    EXPECT_THAT(Urls(), ElementsAre("/a"));
+    EXPECT_THAT(CacheFiles(), testing::IsEmpty());
+}
+
 TEST_F(RestClientTest, QuittingNeitherRepeatsNorLosesACachedRequest) {
     configuration.IsCachedByDefault = true;
     Start().MakeRequest({"delivered"});

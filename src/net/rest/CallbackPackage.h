@@ -47,6 +47,10 @@ public:
     CallbackPackage& OnCode(int status, ResponseCallback callback);
     CallbackPackage& OnCode(int status, Callback callback);
 
+    /// Nothing has been attached.
+    bool IsEmpty() const {
+        return _onSuccess.empty() && _onFailure.empty() && _onNetworkError.empty() && _codeActions.empty();
+    }
     bool HasCodeAssigned(int status) const { return _codeActions.contains(status); }
     void CallCodeCallback(int status, const std::string& response) const { _codeActions.at(status)(response); }
     void OnSuccessAction(const std::string& response) const;

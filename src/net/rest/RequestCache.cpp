@@ -25,18 +25,20 @@ std::int32_t RequestCache::Hash(std::string_view baseAddress) {
     return static_cast<std::int32_t>(sums[0] + sums[1] * 0x5D588B65u);
 }
 
-std::vector<RequestCache::Entry> RequestCache::ReadAll() {
-    std::vector<Entry> entries;
-    for (const std::string& file : _storage.List(_folder)) {
-        if (!file.ends_with(Extension)) continue;
-        if (std::optional<RestRequest> request = Read(file)) entries.push_back({file, std::move(*request)});
-    }
-    return entries;
+std::vector<std::string> RequestCache::Files() const {
+    std::vector<std::string> files = _storage.List(_folder);
+    std::erase_if(files, [](const std::string& file) { return !file.ends_with(Extension); });
+    return files;
 }
 
 std::optional<RestRequest> RequestCache::Read(const std::string& file) {
     try {
-        if (const std::optional<std::string> text = _cipher.Open(_storage.Read(file).value_or(""))) {
+        const std::optional<std::string> bytes = _storage.Read(file);
+        if (!bytes) {
+            engine::Log::Error("[RestClient] The cached request {} has gone", file);
+            return std::nullopt;
+        }
+        if (const std::optional<std::string> text = _cipher.Open(*bytes)) {
             return engine::Json::Parse(*text).As<RestRequest>();
         }
         engine::Log::Error("[RestClient] A cached request is damaged; it is kept as {}", _storage.SetAside(file));
@@ -46,16 +48,17 @@ std::optional<RestRequest> RequestCache::Read(const std::string& file) {
     return std::nullopt;
 }
 
-std::string RequestCache::Add(const RestRequest& request) {
+RequestCache::Added RequestCache::Add(const RestRequest& request) {
     // The names give the order after a restart, and one frame often makes several requests.
     _lastStamp = std::max(DateTimeUtility::GetCurrentPosixMiliseconds(), _lastStamp + 1);
     const std::string file = fmt::format("{}/{}_{}{}", _folder, _lastStamp, engine::NewSecureGuid(), Extension);
     try {
         _storage.Write(file, _cipher.Seal(request.ToJson().Dump()));
+        return {file, true};
     } catch (const engine::StorageError&) {
         engine::Log::Error("[RestClient] CACHING FATAL ERROR!");
+        return {file, false};
     }
-    return file;
 }
 
 void RequestCache::Remove(const std::string& file) {

@@ -13,25 +13,25 @@ namespace pawlora {
 /// encrypted. Trouble with a file is logged and stops nothing.
 class RequestCache {
 public:
-    struct Entry {
+    struct Added {
         std::string File;
-        RestRequest Request;
+        /// False when the device refused it: then only the caller has the request.
+        bool IsWritten = false;
     };
 
     RequestCache(engine::Storage& storage, const engine::Cipher& cipher, std::string_view baseAddress);
 
-    /// Oldest first. A file that cannot be read is set aside.
-    std::vector<Entry> ReadAll();
-    /// Answers the new file's name.
-    std::string Add(const RestRequest& request);
+    /// Oldest first.
+    std::vector<std::string> Files() const;
+    /// Nothing when the file is gone or cannot be read; a damaged one is set aside.
+    std::optional<RestRequest> Read(const std::string& file);
+    Added Add(const RestRequest& request);
     void Remove(const std::string& file);
 
     /// Names the folder of a base address.
     static std::int32_t Hash(std::string_view baseAddress);
 
 private:
-    std::optional<RestRequest> Read(const std::string& file);
-
     engine::Storage& _storage;
     const engine::Cipher& _cipher;
     std::string _folder;

@@ -31,22 +31,28 @@ RestClient::RestClient(const RestClientConfiguration& configuration, Http& http,
     : _configuration(configuration),
       _http(http),
       _cache(storage, secrets.FileCipher(), configuration.ForThisBuild().url) {
-    for (auto& [file, request] : _cache.ReadAll()) Enqueue(std::move(request), file);
+    for (const std::string& file : _cache.Files()) {
+        // Read now, so that a damaged file is set aside at once; sent, it is read again.
+        if (const std::optional<RestRequest> request = _cache.Read(file)) {
+            _queue.push_back({.RetryCount = request->RetryCount, .CacheFile = file, .IsInCacheFile = true});
+        }
+    }
     Every(RealSeconds(configuration.ResendSeconds()), [this] { SendQueuedRequests(); });
     World::Current().Quitting.Subscribe(*this, &RestClient::OnQuit);
 }
 
 CallbackPackage& RestClient::MakeRequest(RestRequest request) {
-    CallbackPackage& callbacks = Enqueue(std::move(request), {});
+    RequestWrapper wrapper{.RetryCount = request.RetryCount, .Callbacks = std::make_shared<CallbackPackage>()};
+    if (_configuration.IsCachedByDefault) {
+        RequestCache::Added added = _cache.Add(request);
+        wrapper.CacheFile = std::move(added.File);
+        wrapper.IsInCacheFile = added.IsWritten;
+    }
+    wrapper.Request = std::make_unique<RestRequest>(std::move(request));
+    CallbackPackage& callbacks = *wrapper.Callbacks;
+    _queue.push_back(std::move(wrapper));
     SendQueuedRequests();
     return callbacks;
-}
-
-CallbackPackage& RestClient::Enqueue(RestRequest request, std::string cacheFile) {
-    if (cacheFile.empty() && _configuration.IsCachedByDefault) cacheFile = _cache.Add(request);
-    const RequestWrapper& wrapper = _queue.emplace_back(RequestWrapper{std::move(request), cacheFile});
-    if (!cacheFile.empty()) wrapper.Callbacks->OnSuccess([this, cacheFile] { _cache.Remove(cacheFile); });
-    return *wrapper.Callbacks;
 }
 
 void RestClient::SendQueuedRequests() {
@@ -68,9 +74,14 @@ Routine RestClient::SendRun() {
 }
 
 Routine RestClient::Send(RequestWrapper wrapper) {
+    if (!wrapper.Request) {
+        std::optional<RestRequest> request = _cache.Read(wrapper.CacheFile);
+        if (!request) co_return;
+        wrapper.Request = std::make_unique<RestRequest>(std::move(*request));
+    }
     std::optional<HttpResponse> response;
     if (RestUtils::IsNetworkEnabled()) {
-        const auto flight = std::make_shared<Flight>(_http.Send(ToHttp(wrapper.Request)), wrapper.CacheFile);
+        const auto flight = std::make_shared<Flight>(_http.Send(ToHttp(*wrapper.Request)), wrapper.CacheFile);
         std::erase_if(_flights, [](const std::weak_ptr<Flight>& each) { return each.expired(); });
         _flights.push_back(flight);
         do {
@@ -97,23 +108,32 @@ HttpRequest RestClient::ToHttp(const RestRequest& request) const {
 }
 
 void RestClient::HandleResponse(RequestWrapper wrapper, const HttpResponse& response) {
-    const std::shared_ptr<CallbackPackage> callbacks = wrapper.Callbacks;
+    const std::shared_ptr<const CallbackPackage> package = wrapper.Callbacks;
+    const CallbackPackage& callbacks = package ? *package : _noCallbacks;
     if (response.IsNetworkError()) {
-        if (wrapper.Request.RetryCount-- > 0) _queue.push_back(std::move(wrapper));
-        callbacks->OnNetworkErrorAction();
+        if (wrapper.RetryCount-- > 0) Requeue(std::move(wrapper));
+        callbacks.OnNetworkErrorAction();
     } else if (response.Status < 300) {
-        HandleSuccess(*callbacks, response.Body);
-    } else if (callbacks->HasCodeAssigned(response.Status)) {
-        callbacks->CallCodeCallback(response.Status, response.Body);
+        HandleSuccess(callbacks, wrapper.CacheFile, response.Body);
+    } else if (callbacks.HasCodeAssigned(response.Status)) {
+        callbacks.CallCodeCallback(response.Status, response.Body);
     } else {
         Log::Error("[GameAPI] Response code: {}", response.Status);
-        callbacks->OnFailureAction(response.Body);
+        callbacks.OnFailureAction(response.Body);
     }
 }
 
+void RestClient::Requeue(RequestWrapper wrapper) {
+    if (wrapper.IsInCacheFile) wrapper.Request.reset();
+    if (wrapper.Callbacks && wrapper.Callbacks->IsEmpty()) wrapper.Callbacks.reset();
+    _queue.push_back(std::move(wrapper));
+}
+
 // A reply that is not what it should be, such as a hotel network's login page, ends the request without a word.
-void RestClient::HandleSuccess(const CallbackPackage& callbacks, const std::string& response) const {
+void RestClient::HandleSuccess(const CallbackPackage& callbacks, const std::string& cacheFile,
+                               const std::string& response) {
     if (!IsUsable(response)) return;
+    if (!cacheFile.empty()) _cache.Remove(cacheFile);
     try {
         callbacks.OnSuccessAction(response);
     } catch (const std::exception& error) {

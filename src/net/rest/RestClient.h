@@ -24,31 +24,38 @@ public:
     RestClient(const RestClientConfiguration& configuration, engine::Http& http, engine::Storage& storage,
                engine::SecureSettings& secrets);
 
-    /// Attach the callbacks at once: the package goes when the request does.
+    /// Attach the callbacks at once: the package goes when the request does, and one that is still empty goes after
+    /// the first attempt.
     CallbackPackage& MakeRequest(RestRequest request);
 
 private:
+    /// A cached request that waits to be tried again is kept in its file alone, and a package without callbacks is
+    /// not kept at all, so that a long time offline costs memory only for the names of the files.
     struct RequestWrapper {
-        RestRequest Request;
+        /// Null while the cache file holds the request.
+        std::unique_ptr<RestRequest> Request;
+        int RetryCount = 0;
         std::string CacheFile;
-        std::shared_ptr<CallbackPackage> Callbacks = std::make_shared<CallbackPackage>();
+        bool IsInCacheFile = false;
+        std::shared_ptr<CallbackPackage> Callbacks;
     };
 
     struct Flight;
 
-    CallbackPackage& Enqueue(RestRequest request, std::string cacheFile);
     void SendQueuedRequests();
     engine::Routine SendRun();
     engine::Routine Send(RequestWrapper wrapper);
     engine::HttpRequest ToHttp(const RestRequest& request) const;
     void HandleResponse(RequestWrapper wrapper, const engine::HttpResponse& response);
-    void HandleSuccess(const CallbackPackage& callbacks, const std::string& response) const;
+    void Requeue(RequestWrapper wrapper);
+    void HandleSuccess(const CallbackPackage& callbacks, const std::string& cacheFile, const std::string& response);
     bool IsUsable(const std::string& response) const;
     void OnQuit();
 
     RestClientConfiguration _configuration;
     engine::Http& _http;
     RequestCache _cache;
+    const CallbackPackage _noCallbacks;
     std::deque<RequestWrapper> _queue;
     std::deque<RequestWrapper> _run;
     /// The frame in which the current run began, while there is one.
