@@ -132,6 +132,26 @@ TEST_F(BackendTest, ComesBackFromADropATransferAndALostSessionOverAnAwkwardLine)
     EXPECT_THAT(server->Stage.History(), AllOf(Contains("reject"), Contains("application/ClientVersion").Times(1)));
 }
 
+// The game keeps trying the game server of its last login, as a real one comes back where it was.
+TEST_F(BackendTest, AfterARestartTheBackendTurnsTheOldSessionAwayAndTheGameLogsInAgain) {
+    Connect(device);
+    AwaitLine("application/GetConfig");
+    const std::uint16_t port = server->Api.Port();
+    const std::uint16_t gamePort = server->GameServer.Port();
+    server.reset();
+    StartBackend(port);
+    EXPECT_EQ(server->GameServer.Port(), gamePort);
+    Coins().Set(5);
+    AwaitUpload(1, 5);
+    EXPECT_THAT(server->Stage.History(), testing::IsSupersetOf({"reject", "POST /accounts/1/login", "login 1"}));
+
+    // Where the port has been taken meanwhile, the backend takes another.
+    server.reset();
+    const Peer squatter(gamePort);
+    StartBackend(port);
+    EXPECT_NE(server->GameServer.Port(), gamePort);
+}
+
 TEST_F(BackendTest, AnAccountThatTheBackendDoesNotKnowIsReplacedAndTheProgressKept) {
     device.Store("User", R"({"user_id":"99"})");
     device.Store("Gamestate", R"({"UserID":"99","PlayerResources":{"Coins":5}})");

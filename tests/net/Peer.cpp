@@ -34,10 +34,13 @@ std::string Hex(std::string_view digits) {
     return bytes;
 }
 
-Peer::Peer() : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+Peer::Peer(std::uint16_t port) : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
+    // A port asked for by number may still have the last connections of its earlier owner.
+    const int reuse = 1;
+    if (port != 0) setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     if (bind(_listener, generic, size) || listen(_listener, 8) || getsockname(_listener, generic, &size)) {
         throw std::runtime_error("cannot listen");
     }

@@ -13,7 +13,8 @@ std::string Hex(std::string_view digits);
 /// seconds, or it throws.
 class Peer {
 public:
-    Peer();
+    /// Port 0 takes a free one.
+    explicit Peer(std::uint16_t port = 0);
     Peer(const Peer&) = delete;
     ~Peer();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <filesystem>
 
 #include "backend/Accounts.h"
@@ -25,11 +26,24 @@ struct Backend {
         : Files(options.DataDirectory),
           Players(Files),
           Logic(Players, Stage, options.GameConfig),
-          GameServer(Players, Logic, Stage),
-          Api(options.Port, GameServer.Port(), Players, Files, Stage) {}
+          GameServer(Players, Logic, Stage, LastGamePort(Files)),
+          Api(options.Port, GameServer.Port(), Players, Files, Stage) {
+        Files.Write(GamePortFile, std::to_string(GameServer.Port()));
+    }
 
     std::string ApiUrl() const { return "http://127.0.0.1:" + std::to_string(Api.Port()) + "/"; }
     std::string AnalyticsUrl() const { return ApiUrl() + "analytics"; }
+
+    /// The game keeps the game server's address from its login until it logs in again, so after a restart the game
+    /// server comes back where it was, and turns the old sessions away.
+    static constexpr const char* GamePortFile = "gameserver-port";
+
+    static std::uint16_t LastGamePort(const engine::Storage& files) {
+        std::uint16_t port = 0;
+        const std::string text = files.Read(GamePortFile).value_or("");
+        std::from_chars(text.data(), text.data() + text.size(), port);
+        return port;
+    }
 
     engine::DiskStorage Files;
     Stagehand Stage;

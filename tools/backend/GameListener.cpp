@@ -170,8 +170,8 @@ private:
 
 class GameListener::Server {
 public:
-    Server(Accounts& accounts, GameLogic& logic, Stagehand& stagehand)
-        : _accounts(accounts), _logic(logic), _stagehand(stagehand) {
+    Server(Accounts& accounts, GameLogic& logic, Stagehand& stagehand, std::uint16_t port)
+        : _accounts(accounts), _logic(logic), _stagehand(stagehand), _acceptor(Open(_context, port)) {
         Accept();
         _thread = std::jthread([this] { _context.run(); });
     }
@@ -189,6 +189,15 @@ public:
     }
 
 private:
+    static tcp::acceptor Open(asio::io_context& context, std::uint16_t port) {
+        try {
+            return tcp::acceptor(context, tcp::endpoint(asio::ip::address_v4::loopback(), port));
+        } catch (const std::system_error&) {
+            if (port == 0) throw;
+            return Open(context, 0);
+        }
+    }
+
     void Accept() {
         _acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
             if (!error) socket.set_option(tcp::no_delay(true), error);
@@ -208,14 +217,14 @@ private:
     GameLogic& _logic;
     Stagehand& _stagehand;
     asio::io_context _context;
-    tcp::acceptor _acceptor{_context, tcp::endpoint(asio::ip::address_v4::loopback(), 0)};
+    tcp::acceptor _acceptor;
     const std::uint16_t _port = _acceptor.local_endpoint().port();
     std::vector<std::weak_ptr<Connection>> _connections;
     std::jthread _thread;
 };
 
-GameListener::GameListener(Accounts& accounts, GameLogic& logic, Stagehand& stagehand)
-    : _server(std::make_unique<Server>(accounts, logic, stagehand)) {}
+GameListener::GameListener(Accounts& accounts, GameLogic& logic, Stagehand& stagehand, std::uint16_t port)
+    : _server(std::make_unique<Server>(accounts, logic, stagehand, port)) {}
 
 GameListener::~GameListener() = default;
 

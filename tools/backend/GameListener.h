@@ -9,10 +9,11 @@ class Accounts;
 class GameLogic;
 class Stagehand;
 
-/// The game server's TCP side, on a free loopback port and a thread of its own.
+/// The game server's TCP side, on a loopback port and a thread of its own.
 class GameListener {
 public:
-    GameListener(Accounts& accounts, GameLogic& logic, Stagehand& stagehand);
+    /// Listens on `port` when it is free, as a server that comes back after a restart does, else on any free one.
+    GameListener(Accounts& accounts, GameLogic& logic, Stagehand& stagehand, std::uint16_t port = 0);
     ~GameListener();
 
     std::uint16_t Port() const;
