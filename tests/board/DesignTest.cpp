@@ -115,34 +115,123 @@ TEST_F(Designs, ADrawnPathEndsBeforeItMeetsItself) {
     EXPECT_THAT(paths[0].Slots, ElementsAre(&At(0, 1), &At(1, 1), &At(1, 0), &At(0, 0)));
 }
 
+enum class PieceKind { Fill, Border, OuterCorner, InnerCorner };
+
+struct FloorPiece {
+    PieceKind Kind;
+    Rect Area;
+    int Image;  ///< Which of the frame's images, by its x in the atlas.
+};
+
+/// Every image gets an x of its own: 0 to 3 the straight borders, 4 to 7 the convex corners, 8 to 11 the concave ones.
+SlotFrame FrameOf(float size, float offset = 0) {
+    SlotFrame frame{offset, offset, offset, offset, size, size, size, size};
+    Rect* images[] = {&frame.BL,  &frame.BR,  &frame.BB,  &frame.BT,  &frame.oTL, &frame.oTR,
+                      &frame.oBL, &frame.oBR, &frame.iTL, &frame.iTR, &frame.iBL, &frame.iBR};
+    for (int i = 0; i < 12; ++i) *images[i] = {{float(i), 0}, {i + 0.5f, 1}};
+    return frame;
+}
+
+/// The quads of the mesh, two triangles each, in drawing order.
+std::vector<FloorPiece> PiecesOf(const SlotMesh& mesh) {
+    std::vector<FloorPiece> pieces;
+    for (size_t first = 0; first < mesh.triangles.size(); first += 6) {
+        Rect area{Vec2(1e9f), Vec2(-1e9f)};
+        for (size_t i = first; i < first + 6; ++i) {
+            area.Min = glm::min(area.Min, mesh.vertices[mesh.triangles[i]]);
+            area.Max = glm::max(area.Max, mesh.vertices[mesh.triangles[i]]);
+        }
+        const Vec2 image = mesh.uv2[mesh.triangles[first]];
+        const int index = image == SlotMesh::FillMark ? -1 : static_cast<int>(std::floor(image.x));
+        pieces.push_back({index < 0   ? PieceKind::Fill
+                          : index < 4 ? PieceKind::Border
+                          : index < 8 ? PieceKind::OuterCorner
+                                      : PieceKind::InnerCorner,
+                          area, index});
+    }
+    return pieces;
+}
+
 TEST(BoardFloor, IsFramedAlongItsOutline) {
-    using SlotMesh::PieceKind;
-    constexpr SlotMesh::SideLengths thin{0.25f, 0.25f, 0.25f, 0.25f};
+    SlotFrame noRight = FrameOf(0.25f);
+    noRight.sizeRight = 0;
     struct Case {
         std::vector<int2> Cells;
-        SlotMesh::Frame Frame;
+        SlotFrame Frame;
         std::array<int, 4> FillsBordersOuterInner;
         float BorderLength;
     };
     const Case cases[] = {
-        {{{0, 0}}, {.Size = thin}, {1, 4, 4, 0}, 4},
-        {{{0, 0}}, {.Size = {0, 0.25f, 0.25f, 0.25f}}, {1, 3, 2, 0}, 3},
-        {{{0, 0}, {1, 0}, {0, 1}}, {.Size = thin}, {3, 8, 5, 1}, 7.5f},
-        {{{0, 0}, {1, 0}, {0, 1}}, {thin, thin}, {3, 8, 5, 1}, 5.5f},
-        {{{0, 0}, {1, 1}}, {.Size = thin}, {2, 8, 6, 2}, 7},
-        {{{0, 0}, {1, 1}}, {thin, thin}, {2, 8, 8, 0}, 4},
+        {{{0, 0}}, FrameOf(0.25f), {1, 4, 4, 0}, 4},
+        {{{0, 0}}, noRight, {1, 3, 2, 0}, 3},
+        {{{0, 0}, {1, 0}, {0, 1}}, FrameOf(0.25f), {3, 8, 5, 1}, 7.5f},
+        {{{0, 0}, {1, 0}, {0, 1}}, FrameOf(0.25f, 0.25f), {3, 8, 5, 1}, 5.5f},
+        {{{0, 0}, {1, 1}}, FrameOf(0.25f), {2, 8, 6, 2}, 7},
+        {{{0, 0}, {1, 1}}, FrameOf(0.25f, 0.25f), {2, 8, 8, 0}, 4},
     };
     for (const Case& each : cases) {
+        SlotMesh mesh;
+        mesh.Build(each.Cells, each.Frame, 1);
         std::array<int, 4> counts{};
         float length = 0;
-        for (const auto& piece : SlotMesh::Build(each.Cells, each.Frame)) {
+        for (const FloorPiece& piece : PiecesOf(mesh)) {
             ++counts[static_cast<int>(piece.Kind)];
-            const Vec2 size = piece.Corners[2] - piece.Corners[0];
-            if (piece.Kind == PieceKind::Border) length += X(piece.On) != 0 ? size.y : size.x;
+            const Vec2 size = piece.Area.Size();
+            if (piece.Kind == PieceKind::Border) length += std::max(size.x, size.y);
         }
         EXPECT_EQ(counts, each.FillsBordersOuterInner);
-        EXPECT_EQ(length, each.BorderLength);
+        EXPECT_FLOAT_EQ(length, each.BorderLength);
     }
+}
+
+TEST(BoardFloor, PlacesEachPieceOnItsSideWithItsImage) {
+    SlotMesh mesh;
+    mesh.Build({{0, 0}}, FrameOf(1), 1);
+    const auto pieces = PiecesOf(mesh);
+    const auto at = [&](Rect area) {
+        const auto found = std::ranges::find(pieces, area, &FloorPiece::Area);
+        return found != pieces.end() ? found->Image : -1;
+    };
+    EXPECT_EQ(at({{0, 0}, {1, 1}}), -1);
+    // A side looks its image up by the mirrored side: the right border shows "BL", the top right corner "oBR".
+    EXPECT_EQ(at({{1, 0}, {2, 1}}), 0);
+    EXPECT_EQ(at({{-1, 0}, {0, 1}}), 1);
+    EXPECT_EQ(at({{0, 1}, {1, 2}}), 2);
+    EXPECT_EQ(at({{0, -1}, {1, 0}}), 3);
+    EXPECT_EQ(at({{1, 1}, {2, 2}}), 7);
+    EXPECT_EQ(at({{-1, 1}, {0, 2}}), 6);
+    EXPECT_EQ(at({{-1, -1}, {0, 0}}), 4);
+    EXPECT_EQ(at({{1, -1}, {2, 0}}), 5);
+
+    // The concave corner of an L lies in the missing cell, and the border beside it makes room for it.
+    mesh.Build({{0, 0}, {1, 0}, {0, 1}}, FrameOf(0.25f), 1);
+    const auto bent = PiecesOf(mesh);
+    const auto inner = std::ranges::find(bent, PieceKind::InnerCorner, &FloorPiece::Kind);
+    ASSERT_NE(inner, bent.end());
+    EXPECT_EQ(inner->Area, (Rect{{1, 1}, {1.25f, 1.25f}}));
+    EXPECT_EQ(inner->Image, 8);
+    EXPECT_NE(std::ranges::find(bent, Rect{{1.25f, 1}, {2, 1.25f}}, &FloorPiece::Area), bent.end());
+
+    EXPECT_THROW(mesh.Build({{0, 0}, {0, 0}}, FrameOf(1), 1), std::invalid_argument);
+    EXPECT_TRUE(mesh.vertices.empty());
+    const SlotFrame frame = FrameOf(1);
+    EXPECT_THROW(frame.BorderRect(Side::TopRight), std::invalid_argument);
+    EXPECT_THROW(frame.InnerCornerRect(Side::Top), std::invalid_argument);
+}
+
+TEST(BoardFloor, SharesTheFillsCornersAndTilesItAcrossTheBoard) {
+    SlotMesh mesh;
+    mesh.Build({{0, 0}, {1, 0}, {0, 1}, {1, 1}}, FrameOf(0.25f, 0.25f), 2);
+    int fillPoints = 0;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        EXPECT_EQ(mesh.uv1[i], mesh.vertices[i] / 2.0f);
+        fillPoints += mesh.uv2[i] == SlotMesh::FillMark;
+    }
+    EXPECT_EQ(fillPoints, 9);
+    // The inset moves the outline's points, and the fill's texture moves with them rather than shrinking.
+    EXPECT_EQ(mesh.vertices[0], Vec2(0.5f, 0.5f));
+    // Rows are drawn from the top.
+    EXPECT_GE(mesh.vertices[mesh.triangles[0]].y, 2);
 }
 
 }  // namespace

@@ -6,67 +6,56 @@
 namespace pawlora {
 namespace {
 
-using SlotMesh::PieceKind;
-
 const RegisterComponent<SlotRenderer> registerSlotRenderer{"SlotRenderer"};
 
-/// "offset" gives all four sides, and "offsetTop" and its like one of them.
-void DescribeSides(Fields& fields, const std::string& name, SlotMesh::SideLengths& lengths) {
-    float all = 0;
-    fields(name, all);
-    lengths = {all, all, all, all};
-    fields(name + "Right", lengths.Right);
-    fields(name + "Top", lengths.Top);
-    fields(name + "Left", lengths.Left);
-    fields(name + "Bottom", lengths.Bottom);
-}
-
-Vec2 TextureCoordinate(const SlotMesh::Piece& piece, int corner) {
-    constexpr std::array<Vec2, 4> unitSquare{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
-    const Vec2 side(X(piece.On), Y(piece.On));
-    switch (piece.Kind) {
-        case PieceKind::Fill: return glm::clamp(piece.Corners[corner] - Vec2(piece.Cell.x, piece.Cell.y), 0.0f, 1.0f);
-        case PieceKind::InnerCorner: return ((1.0f - side) / 2.0f + unitSquare[corner]) / 2.0f;
-        default: return (1.0f + side + unitSquare[corner]) / 3.0f;
-    }
+void AddTriangle(Mesh& mesh, const std::array<Vertex, 3>& corners) {
+    const int first = static_cast<int>(mesh.Vertices.size());
+    mesh.Vertices.insert(mesh.Vertices.end(), corners.begin(), corners.end());
+    mesh.Triangles.insert(mesh.Triangles.end(), {first, first + 1, first + 2});
 }
 
 }  // namespace
 
 void SlotRenderer::Describe(Fields& fields) {
+    fields("material", material);
+    fields("rewriteMaterial", rewriteMaterial);
     fields("sorting", sorting);
-    DescribeSides(fields, "offset", _frame.Offset);
-    DescribeSides(fields, "size", _frame.Size);
+    frame.Describe(fields);
+    fields("meshRenderer", _meshRenderer);
     fields("fill", _fill);
-    fields("border", _border);
-    fields("innerCorners", _innerCorners);
 }
 
 void SlotRenderer::Rebuild(std::vector<int2> cells) {
     slots = std::move(cells);
+    mesh.name = GetNode().Name() + "_SRMesh";
+    mesh.Clear();
     for (const auto& renderer : _fill) renderer->GetMesh().Clear();
-    for (const auto& renderer : {_border, _innerCorners}) {
-        if (renderer) renderer->GetMesh().Clear();
-    }
+    if (_meshRenderer) _meshRenderer->GetMesh().Clear();
+    mesh.Build(slots, frame, Project::main()->slot_offset);
+    Draw();
+    if (_meshRenderer && rewriteMaterial) _meshRenderer->SetSprite(material);
     sorting.ApplyTo(GetNode());
-
-    std::optional<Rect> bounds;
-    for (const SlotMesh::Piece& piece : SlotMesh::Build(slots, _frame)) {
-        std::array<Vertex, 4> quad;
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vec2 point = piece.Corners[corner] * Project::main()->slot_offset;
-            quad[corner] = {point, TextureCoordinate(piece, corner)};
-            bounds = bounds ? Rect{glm::min(bounds->Min, point), glm::max(bounds->Max, point)} : Rect{point, point};
-        }
-        if (MeshRenderer* renderer = RendererOf(piece)) renderer->GetMesh().AddQuad(quad[0], quad[1], quad[2], quad[3]);
-    }
-    _bounds = bounds.value_or(Rect{});
 }
 
-MeshRenderer* SlotRenderer::RendererOf(const SlotMesh::Piece& piece) const {
-    if (piece.Kind == PieceKind::InnerCorner) return _innerCorners.Get();
-    if (piece.Kind != PieceKind::Fill) return _border.Get();
-    return _fill.empty() ? nullptr : _fill[std::abs(piece.Cell.x + piece.Cell.y) % _fill.size()].Get();
+// A sprite does not repeat, so each cell shows its tile once: within the cell, the first channel is where on the tile.
+void SlotRenderer::Draw() {
+    std::optional<Rect> bounds;
+    for (size_t first = 0; first + 2 < mesh.triangles.size(); first += 3) {
+        std::array<int, 3> corners{mesh.triangles[first], mesh.triangles[first + 1], mesh.triangles[first + 2]};
+        const bool isFill = mesh.uv2[corners[0]] == SlotMesh::FillMark;
+        const Vec2 cell = glm::floor((mesh.uv1[corners[0]] + mesh.uv1[corners[1]] + mesh.uv1[corners[2]]) / 3.0f);
+        std::array<Vertex, 3> triangle;
+        for (int i = 0; i < 3; ++i) {
+            const int index = corners[i];
+            const Vec2 point = mesh.vertices[index];
+            triangle[i] = {point, isFill ? glm::clamp(mesh.uv1[index] - cell, 0.0f, 1.0f) : mesh.uv2[index]};
+            bounds = bounds ? Rect{glm::min(bounds->Min, point), glm::max(bounds->Max, point)} : Rect{point, point};
+        }
+        MeshRenderer* renderer = _meshRenderer.Get();
+        if (isFill) renderer = _fill.empty() ? nullptr : _fill[std::abs(int(cell.x + cell.y)) % _fill.size()].Get();
+        if (renderer) AddTriangle(renderer->GetMesh(), triangle);
+    }
+    _bounds = bounds.value_or(Rect{});
 }
 
 }  // namespace pawlora

@@ -14,6 +14,7 @@ public:
     Mesh& GetMesh() { return _mesh; }
     const Mesh& GetMesh() const { return _mesh; }
     void SetMesh(Mesh mesh) { _mesh = std::move(mesh); }
+    void SetSprite(const Sprite& sprite) { _sprite = sprite; }
 
     void Draw(DrawList& list) const override;
 

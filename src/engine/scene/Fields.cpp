@@ -43,6 +43,14 @@ void ParseField(std::string_view text, Vec2& value) {
     value = {Expect(ParseFloat(words.front()), "a number"), Expect(ParseFloat(words.back()), "a number")};
 }
 
+void ParseField(std::string_view text, Rect& value) {
+    const auto words = Words(text);
+    if (words.size() != 4) throw std::invalid_argument("expected x, y, width and height");
+    std::array<float, 4> numbers{};
+    for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = Expect(ParseFloat(words[i]), "a number");
+    value = {{numbers[0], numbers[1]}, {numbers[0] + numbers[2], numbers[1] + numbers[3]}};
+}
+
 void ParseField(std::string_view text, Color& value) {
     value = Expect(Color::FromHex(text), "#RRGGBB or #RRGGBBAA");
 }

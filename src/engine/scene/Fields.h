@@ -22,6 +22,8 @@ void ParseField(std::string_view text, double& value);
 void ParseField(std::string_view text, std::string& value);
 /// "x y", or one number for both.
 void ParseField(std::string_view text, Vec2& value);
+/// "x y width height"
+void ParseField(std::string_view text, Rect& value);
 void ParseField(std::string_view text, Color& value);
 
 template <class Enum>
