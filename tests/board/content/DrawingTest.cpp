@@ -1,4 +1,5 @@
 #include "board/BoardTest.h"
+#include "board/content/drawing/BorderRenderer.h"
 #include "board/content/drawing/Line.h"
 #include "board/content/effects/AntigravitationEffect.h"
 #include "board/content/hooks/ClipNames.h"
@@ -56,10 +57,60 @@ TEST_F(DrawingTest, AWallRunHasABarForEachEdgeAndCapsAtItsEndsOnly) {
     std::vector<int2> centers;
     for (size_t i = 0; i < mesh.Vertices.size(); i += 4) {
         const Vec2 halfCells =
-            (mesh.Vertices[i].Position + mesh.Vertices[i + 2].Position) / Project::main()->slot_offset;
+            (mesh.Vertices[i].Position + mesh.Vertices[i + 3].Position) / Project::main()->slot_offset;
         centers.push_back({static_cast<int>(std::lround(halfCells.x)), static_cast<int>(std::lround(halfCells.y))});
     }
     EXPECT_THAT(centers, testing::UnorderedElementsAre(int2{2, 1}, int2{2, 3}, int2{2, 0}, int2{2, 4}));
+}
+
+TEST_F(DrawingTest, AWallsBarsAndCapsLieOnTheGrid) {
+    Node& node = World::Current().Root().CreateChild("Wall");
+    const MeshRenderer& drawer = node.Add<MeshRenderer>();
+    BorderRenderer& walls = node.Add<BorderRenderer>();
+    walls.corners = true;
+    walls.vB = {{0.5f, 0.25f}, {0.75f, 1}};
+    // Each quad in cells, and the texture's v at its bottom left and top right.
+    const auto quads = [&] {
+        std::vector<std::pair<Rect, Vec2>> found;
+        const float s = Project::main()->slot_offset;
+        for (size_t i = 0; i < drawer.GetMesh().Vertices.size(); i += 4) {
+            const Vertex& bl = drawer.GetMesh().Vertices[i];
+            const Vertex& tr = drawer.GetMesh().Vertices[i + 3];
+            found.push_back({{bl.Position / s, tr.Position / s}, {bl.Uv.y, tr.Uv.y}});
+        }
+        return found;
+    };
+    const auto near = [](Rect a, Rect b) {
+        return glm::distance(a.Min, b.Min) < 0.001f && glm::distance(a.Max, b.Max) < 0.001f;
+    };
+
+    walls.Rebuild({{2, 3}}, {});
+    auto single = quads();
+    ASSERT_EQ(single.size(), 3u);
+    EXPECT_TRUE(near(single[0].first, {{1.9f, 3}, {2.1f, 4}}));
+    // A vertical bar shows its image from the top of the picture at its foot.
+    EXPECT_EQ(single[0].second, Vec2(0.75f, 0));
+    EXPECT_TRUE(near(single[1].first, Rect::Around({2, 3}, Vec2(0.2f))));
+    EXPECT_TRUE(near(single[2].first, Rect::Around({2, 4}, Vec2(0.2f))));
+
+    walls.vBorderEndOffset = {0, 0.1f};
+    walls.Rebuild({{2, 3}, {2, 4}}, {});
+    auto run = quads();
+    ASSERT_EQ(run.size(), 4u);
+    // Only the run's ends reach further.
+    EXPECT_TRUE(near(run[0].first, {{1.9f, 2.9f}, {2.1f, 4}}));
+    EXPECT_TRUE(near(run[1].first, {{1.9f, 4}, {2.1f, 5.1f}}));
+    EXPECT_TRUE(near(run[2].first, Rect::Around({2, 3}, Vec2(0.2f))));
+    EXPECT_TRUE(near(run[3].first, Rect::Around({2, 5}, Vec2(0.2f))));
+
+    // A horizontal run that begins where a vertical one ends: each caps the shared point, even without bars.
+    walls.hBorderScale = {1, 0};
+    walls.Rebuild({{2, 3}}, {{2, 4}});
+    auto bent = quads();
+    ASSERT_EQ(bent.size(), 5u);
+    EXPECT_TRUE(near(bent[1].first, Rect::Around({2, 4}, Vec2(0.2f))));
+    EXPECT_TRUE(near(bent[4].first, Rect::Around({2, 4}, Vec2(0.2f))));
+    EXPECT_EQ(walls.verticalBorders, (std::vector<int2>{{2, 3}}));
 }
 
 TEST_F(DrawingTest, TheGravityWaveNudgesItsPathInOrderAndRepeatsUntilStopped) {

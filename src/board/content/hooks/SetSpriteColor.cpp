@@ -1,6 +1,9 @@
 #include "board/content/hooks/SetSpriteColor.h"
 
+#include "engine/animation/Particles.h"
+#include "engine/animation/Trail.h"
 #include "engine/render/Image.h"
+#include "engine/text/Label.h"
 
 namespace pawlora {
 
@@ -16,18 +19,57 @@ void SetSpriteColor::SpriteInfo::Describe(Fields& fields) {
 }
 
 void SetSpriteColor::Describe(Fields& fields) {
+    fields("target", _target);
     fields("action", _action);
     fields("sprites", _sprites);
 }
 
 void SetSpriteColor::SetColor(ItemColor color, bool changeAlpha) {
     if (_action == Action::ChangeSprite) {
-        const Ref<Image> image = GetNode().Get<Image>();
-        if (const Sprite sprite = GetSprite(color); image && sprite) image->SetSprite(sprite);
-    } else if (const Ref<Graphic> graphic = GetNode().Get<Graphic>()) {
+        if (const Sprite sprite = GetSprite(color)) SetSprite(sprite);
+    } else if (Graphic* graphic = TargetGraphic()) {
         const Color real = RealColors::Get(color);
         graphic->SetColor(changeAlpha ? real : real.WithAlpha(graphic->Alpha()));
     }
+}
+
+void SetSpriteColor::SetTarget(Target target) {
+    _target = target;
+    _graphic = {};
+}
+
+Graphic* SetSpriteColor::TargetGraphic() const {
+    if (!_graphic) {
+        switch (_target) {
+            case Target::Sprite:
+            case Target::Image: _graphic = GetNode().Get<Image>(); break;
+            case Target::Text: _graphic = GetNode().Get<Label>(); break;
+            case Target::ParticleSystem: _graphic = GetNode().Get<Particles>(); break;
+            case Target::TrailRenderer: _graphic = GetNode().Get<Trail>(); break;
+        }
+    }
+    return _graphic.Get();
+}
+
+Color SetSpriteColor::GetColor() const {
+    const Graphic* graphic = TargetGraphic();
+    return graphic ? graphic->GetColor() : Color{};
+}
+
+void SetSpriteColor::SetColor(Color color) {
+    if (Graphic* graphic = TargetGraphic()) graphic->SetColor(color);
+}
+
+Sprite SetSpriteColor::GetSprite() const {
+    const auto* image =
+        _target == Target::Sprite || _target == Target::Image ? dynamic_cast<const Image*>(TargetGraphic()) : nullptr;
+    return image ? image->GetSprite() : Sprite();
+}
+
+void SetSpriteColor::SetSprite(const Sprite& sprite) {
+    auto* image =
+        _target == Target::Sprite || _target == Target::Image ? dynamic_cast<Image*>(TargetGraphic()) : nullptr;
+    if (image) image->SetSprite(sprite);
 }
 
 Sprite SetSpriteColor::GetSprite(ItemColor color) const {

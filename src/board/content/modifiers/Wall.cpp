@@ -47,7 +47,7 @@ void Wall::Setup(LevelExtensionInfo& record) {
     }
 
     if (!Slot::all().empty()) GetNode().SetParent(*(*Slot::all().begin())->GetNode().Parent());
-    GetNode().Get<BorderRenderer>()->Rebuild(vertical, horizontal);
+    GetNode().Get<BorderRenderer>()->Rebuild(std::move(vertical), std::move(horizontal));
 }
 
 }  // namespace pawlora
