@@ -51,6 +51,24 @@ TEST_F(DrawingTest, HowManyQuadsALineHas) {
     EXPECT_EQ(quads(MeshOf(Thread, {})), 0u);
 }
 
+TEST_F(DrawingTest, ALineIsRebuiltOnlyWhenSomethingChanged) {
+    Node& node = World::Current().Root().CreateChild("Line");
+    const MeshRenderer& holder = node.Add<MeshRenderer>();
+    Line& line = node.Add<Line>();
+    line.AddPoint({0, 0});
+    line.AddPoint({1, 0});
+    line.Update();
+    EXPECT_FALSE(line.changed);
+    EXPECT_EQ(holder.GetMesh().Vertices.size(), 4u);
+    line.ChangePoint(2, {5, 5});
+    line.ChangePoint(-1, {5, 5});
+    line.ChangePoint(1, {1, 0});
+    line.SetThickness(1);
+    EXPECT_FALSE(line.changed);
+    line.ChangePoint(1, {2, 0});
+    EXPECT_TRUE(line.changed);
+}
+
 TEST_F(DrawingTest, AWallRunHasABarForEachEdgeAndCapsAtItsEndsOnly) {
     Play("S| S| / S S|");
     const Mesh& mesh = ILiveContent::GetAll<ILevelExtension>().at(0)->GetNode().Get<MeshRenderer>()->GetMesh();

@@ -34,31 +34,45 @@ void Line::Describe(Fields& fields) {
     fields("smooth", smooth);
     fields("smoothPower", smoothPower);
     fields("points", _points);
-    fields("thickness", _thickness);
+    fields("Thickness", Thickness);
     fields("loop", _loop);
 }
 
+void Line::OnCreate() {
+    if (_thickness != Thickness) SetThickness(Thickness);
+}
+
 void Line::Update() {
-    if (_changed) Refresh();
+    if (changed) Refresh();
 }
 
 void Line::AddPoint(Vec2 point) {
     _points.push_back(point);
-    _changed = true;
+    changed = true;
 }
 
 void Line::ChangePoint(int index, Vec2 point) {
-    if (index >= 0 && index < std::ssize(_points)) _changed |= std::exchange(_points[index], point) != point;
+    if (index >= 0 && index < std::ssize(_points)) changed |= std::exchange(_points[index], point) != point;
 }
 
 void Line::Clear() {
     _points.clear();
-    _changed = true;
+    changed = true;
 }
 
 void Line::Refresh() {
-    _changed = false;
-    GetNode().Get<MeshRenderer>()->SetMesh(type == ConnectionType::Thread ? BuildThread() : BuildLinks());
+    changed = false;
+    SetMesh(type == ConnectionType::Thread ? BuildThread() : BuildLinks());
+}
+
+void Line::SetMesh(Mesh mesh) {
+    _mesh = std::move(mesh);
+    if (MeshRenderer* holder = filter()) holder->SetMesh(_mesh);
+}
+
+MeshRenderer* Line::filter() {
+    if (!_filter) _filter = GetNode().Get<MeshRenderer>();
+    return _filter.Get();
 }
 
 Vec2 Line::GetPoint(int index, const std::vector<Vec2>& path) const {
