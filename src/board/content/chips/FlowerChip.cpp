@@ -97,15 +97,15 @@ void FlowerChip::OnChipDestroyed(const ISlotContent& content) {
     _colorToDelete = ItemColor::Unknown;
 }
 
-void FlowerChip::OnChangeLayer(int layersLeft) {
+void FlowerChip::OnChangeLayer(int leftLayersCount) {
     // The ring that goes is always the outermost, so one that was aimed at moves there first.
     if (const auto aimedAt = std::ranges::find(_currentColors, _colorToDelete); aimedAt != _currentColors.end()) {
         std::rotate(aimedAt, aimedAt + 1, _currentColors.end());
         _flowerPresenter->CreateFlower(_currentColors);
     }
-    if (std::ssize(_currentColors) <= layersLeft) return;
+    if (std::ssize(_currentColors) <= leftLayersCount) return;
     const ItemColor lost = _currentColors.back();
-    _currentColors.resize(layersLeft);
+    _currentColors.resize(leftLayersCount);
     StartRoutine(ShedOuterRing(lost));
 }
 

@@ -22,7 +22,7 @@ public:
     int destroyLayerReward() const override { return 10; }
     int GetMaxLayerCount() const override { return 2; }
     int GetMinLayerCount() const override { return 1; }
-    void OnChangeLayer(int layersLeft) override;
+    void OnChangeLayer(int leftLayersCount) override;
     Routine Destroying() override;
 
     /// Of the rings that are left, the outermost last.

@@ -15,19 +15,28 @@ void ContentAnimator::Clip::Describe(Fields& fields) {
 }
 
 void ContentAnimator::Describe(Fields& fields) {
-    fields("clips", _clips);
+    fields("clips", clips);
     fields("ignoreTimeScale", _ignoreTimeScale);
 }
 
 void ContentAnimator::OnCreate() {
-    _player = GetNode().Get<ClipPlayer>();
-    if (_player && _ignoreTimeScale) StartRoutine(RunWhilePaused());
+    anim = GetNode().Get<ClipPlayer>();
+    PutAnimations();
+    if (anim && _ignoreTimeScale) StartRoutine(RunWhilePaused());
+}
+
+// The player already holds its clips under their own names, so only the other names need a place here.
+void ContentAnimator::PutAnimations() {
+    _clips.clear();
+    for (const Clip& entry : clips) {
+        if (!entry.clip.empty()) _clips[entry.name] = entry.clip;
+    }
 }
 
 std::string_view ContentAnimator::ClipOf(std::string_view name) const {
-    const auto alias = std::ranges::find(_clips, name, &Clip::name);
-    const std::string_view clip = alias != _clips.end() ? alias->clip : name;
-    return _player && _player->Has(clip) ? clip : std::string_view();
+    const auto alias = _clips.find(name);
+    const std::string_view clip = alias != _clips.end() ? std::string_view(alias->second) : name;
+    return anim && anim->Has(clip) ? clip : std::string_view();
 }
 
 void ContentAnimator::Play(std::string_view name) {
@@ -35,7 +44,7 @@ void ContentAnimator::Play(std::string_view name) {
     if (clip.empty()) return;
     _completion.Stop();
     _currentClip = name;
-    _player->Play(clip);
+    anim->Play(clip);
 }
 
 Routine ContentAnimator::PlayAndWait(std::string_view name) {
@@ -48,7 +57,7 @@ Routine ContentAnimator::WaitWhilePlaying(std::string name) {
 }
 
 void ContentAnimator::Stop(std::string_view name) {
-    if (IsPlaying(name)) _player->Stop();
+    if (IsPlaying(name)) anim->Stop();
     _currentClip.clear();
 }
 
@@ -58,10 +67,10 @@ void ContentAnimator::Complete(std::string_view name) {
 
 // It waits for a moment in time and not for a frame near the round's start, which a long frame would jump over.
 Routine ContentAnimator::FinishRound(std::string name) {
-    const float length = std::max(_player->Length(ClipOf(name)), RoundStart);
-    const float end = std::ceil((_player->ClipTime() - RoundStart) / length) * length;
+    const float length = std::max(anim->Length(ClipOf(name)), RoundStart);
+    const float end = std::ceil((anim->ClipTime() - RoundStart) / length) * length;
     do co_yield NextFrame;
-    while (IsPlaying(name) && _player->ClipTime() < end);
+    while (IsPlaying(name) && anim->ClipTime() < end);
     if (IsPlaying(name)) Stop(name);
 }
 
@@ -71,22 +80,22 @@ void ContentAnimator::CompleteAndPlay(std::string_view name) {
 
 Routine ContentAnimator::PlayWhenIdle(std::string clip) {
     while (IsPlaying()) co_yield NextFrame;
-    _player->Play(clip);
+    anim->Play(clip);
 }
 
 Routine ContentAnimator::RunWhilePaused() {
     for (;;) {
-        _player->SetIgnoreTimeScale(Time::Scale() == 0 && !_currentClip.empty());
+        anim->SetIgnoreTimeScale(Time::Scale() == 0 && !_currentClip.empty());
         co_yield NextFrame;
     }
 }
 
 bool ContentAnimator::IsPlaying(std::string_view name) const {
-    return IsPlaying() && _player->IsPlaying(ClipOf(name));
+    return IsPlaying() && anim->IsPlaying(ClipOf(name));
 }
 
 bool ContentAnimator::IsPlaying() const {
-    return _player && _player->IsPlaying();
+    return anim && anim->IsPlaying();
 }
 
 }  // namespace pawlora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ class ContentAnimator : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
+
+    /// Maps anew the names that `clips` give. A clip of the player also answers to its own name.
+    void PutAnimations();
 
     void Play(std::string_view name);
     /// Plays at once. The routine lasts for as long as that clip plays.
@@ -50,10 +54,12 @@ private:
     Routine PlayWhenIdle(std::string clip);
     Routine RunWhilePaused();
 
-    std::vector<Clip> _clips;
+    std::vector<Clip> clips;
     bool _ignoreTimeScale = false;
     std::string _currentClip;
-    Ref<ClipPlayer> _player;
+    Ref<ClipPlayer> anim;
+    /// From a name that board code uses to the clip of the player.
+    std::map<std::string, std::string, std::less<>> _clips;
     RoutineHandle _completion;
 };
 
