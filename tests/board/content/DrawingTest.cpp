@@ -4,8 +4,10 @@
 #include "board/content/effects/AntigravitationEffect.h"
 #include "board/content/hooks/ClipNames.h"
 #include "board/content/hooks/ContentAnimator.h"
+#include "board/content/hooks/SetSpriteColor.h"
 #include "contracts/GameplaySignals.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Particles.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
@@ -49,6 +51,24 @@ TEST_F(DrawingTest, HowManyQuadsALineHas) {
     EXPECT_EQ(quads(MeshOf(Thread, five, true)), 5u);
     EXPECT_EQ(quads(MeshOf(Thread, five, false, 3)), 12u);
     EXPECT_EQ(quads(MeshOf(Thread, {})), 0u);
+}
+
+TEST_F(DrawingTest, AColourHookDrivesOnlyTheGraphicOfItsTarget) {
+    Node& node = World::Current().Root().CreateChild("Sparks");
+    Particles& particles = node.Add<Particles>();
+    SetSpriteColor& hook = node.Add<SetSpriteColor>();
+    particles.SetAlpha(0.5f);
+    hook.SetColor(ItemColor::Red);
+    EXPECT_EQ(particles.GetColor(), Color::White().WithAlpha(0.5f));
+    EXPECT_EQ(hook.GetColor(), Color::White());
+
+    hook.SetTarget(SetSpriteColor::Target::ParticleSystem);
+    hook.SetColor(ItemColor::Red, false);
+    EXPECT_EQ(particles.GetColor(), RealColors::Get(ItemColor::Red).WithAlpha(0.5f));
+    hook.SetColor(ItemColor::Blue);
+    EXPECT_EQ(hook.GetColor(), RealColors::Get(ItemColor::Blue));
+    hook.SetSprite(Sprite::Named("board/chip_red"));
+    EXPECT_FALSE(hook.GetSprite());
 }
 
 TEST_F(DrawingTest, ALineIsRebuiltOnlyWhenSomethingChanged) {

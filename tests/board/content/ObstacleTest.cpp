@@ -3,6 +3,7 @@
 #include "board/content/chips/FleaChip.h"
 #include "board/content/chips/FlowerChip.h"
 #include "board/field/SlotRenderer.h"
+#include "engine/render/Image.h"
 
 namespace pawlora {
 namespace {
@@ -128,6 +129,36 @@ TEST_F(ObstacleTest, AFlowerLosesTheRingOfTheMatchOrElseItsOuterOne) {
     Play("H Wbg");
     DoubleTap({0, 0});
     EXPECT_THAT(The<FlowerChip>().CurrentColors(), ElementsAre(Blue));
+}
+
+TEST_F(ObstacleTest, AFlowerShowsARingOfPetalsForEachColourLeft) {
+    // The sprite of each petal, innermost ring first, or nothing for a hidden one; and the centre's.
+    const auto look = [] {
+        const Node& flower = The<FlowerChip>().GetNode();
+        std::vector<std::string> shown;
+        for (int i = 1; i <= 12; ++i) {
+            const Ref<Node> petal = flower.Find(fmt::format("Body/Icon/{}/P{}", i <= 6 ? "Inner" : "Outer", i));
+            shown.push_back(petal->IsActiveSelf() ? petal->Get<Image>()->GetSprite().Name() : "");
+        }
+        shown.push_back(flower.Find("Body/Icon/Mid")->Get<Image>()->GetSprite().Name());
+        return shown;
+    };
+    const auto expected = [](std::string inner, std::string outer, std::string mid) {
+        std::vector<std::string> shown(6, inner);
+        shown.resize(12, outer);
+        shown.push_back(mid);
+        return shown;
+    };
+
+    Play("Wgb X X X / b b y b");
+    EXPECT_EQ(look(), expected("board/petal_green", "board/petal_blue", "board/flower_mid_green"));
+    SpendMoveInRow(0);
+    Wait(1);
+    // One colour left is a constant colour too.
+    EXPECT_EQ(look(), expected("board/petal_green", "", "board/flower_mid"));
+
+    Play("Wpp");
+    EXPECT_EQ(look(), expected("board/petal_purple", "board/petal_purple", "board/flower_mid"));
 }
 
 TEST_F(ObstacleTest, AHalfStrippedFlowerKeepsItsColoursAndItsGoalThroughAResume) {
