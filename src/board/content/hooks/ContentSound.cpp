@@ -13,15 +13,18 @@ void ContentSound::Entry::Describe(Fields& fields) {
 }
 
 void ContentSound::Describe(Fields& fields) {
-    fields("clips", _clips);
+    fields("clips", clips);
     fields("onlyDuringSession", _onlyDuringSession);
+}
+
+void ContentSound::OnCreate() {
+    for (const Entry& entry : clips) _clips.try_emplace(entry.name, entry.clip);
 }
 
 void ContentSound::Play(std::string_view name) const {
     const SessionInfo* session = SessionInfo::current();
     if (_onlyDuringSession && !(session && session->isPlaying)) return;
-    const auto found = std::ranges::find(_clips, name, &Entry::name);
-    if (found != _clips.end()) AudioAssistant::Shot(found->clip);
+    if (const auto found = _clips.find(name); found != _clips.end()) AudioAssistant::Shot(found->second);
 }
 
 }  // namespace pawlora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ namespace pawlora {
 class ContentSound : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override;
 
     void Play(std::string_view name) const;
 
@@ -24,7 +26,9 @@ private:
         SoundName clip;
     };
 
-    std::vector<Entry> _clips;
+    std::vector<Entry> clips;
+    /// From a name that board code uses to the sound.
+    std::map<std::string, SoundName, std::less<>> _clips;
     /// Keeps a board quiet while it is built and after its level has ended.
     bool _onlyDuringSession = true;
 };
