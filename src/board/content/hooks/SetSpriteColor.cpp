@@ -24,11 +24,11 @@ void SetSpriteColor::Describe(Fields& fields) {
     fields("sprites", _sprites);
 }
 
-void SetSpriteColor::SetColor(ItemColor color, bool changeAlpha) {
+void SetSpriteColor::SetColor(ItemColor itemColor, bool changeAlpha) {
     if (_action == Action::ChangeSprite) {
-        if (const Sprite sprite = GetSprite(color)) SetSprite(sprite);
+        if (const Sprite sprite = GetSprite(itemColor)) SetSprite(sprite);
     } else if (Graphic* graphic = TargetGraphic()) {
-        const Color real = RealColors::Get(color);
+        const Color real = RealColors::Get(itemColor);
         graphic->SetColor(changeAlpha ? real : real.WithAlpha(graphic->Alpha()));
     }
 }

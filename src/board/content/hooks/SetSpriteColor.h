@@ -24,7 +24,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void SetColor(ItemColor color, bool changeAlpha = true);
+    void SetColor(ItemColor itemColor, bool changeAlpha = true);
     /// No sprite when none is listed for that colour.
     Sprite GetSprite(ItemColor color) const;
 
