@@ -1,4 +1,8 @@
 #include "app/ShellTest.h"
+#include "app/widgets/decor/ColoredBackground.h"
+#include "app/widgets/decor/HSVSprite.h"
+#include "app/widgets/decor/SetRandomSprite.h"
+#include "engine/render/Image.h"
 
 namespace pawlora {
 namespace {
@@ -27,6 +31,67 @@ TEST_F(DecorTest, AnOscillatorSwingsRoundItsPoseEvenWhileTheGameIsPaused) {
     EXPECT_NEAR(node.LocalPosition().y, 110, 0.1f);
     RunSeconds(1);
     EXPECT_NEAR(node.LocalPosition().y, 90, 0.1f);
+}
+
+TEST_F(DecorTest, AGradientRunsFromItsStartColourAtTheTopOrLeftAndShiftsWithItsOffset) {
+    struct Case {
+        const char* settings;
+        Gradient shown;
+    };
+    const Color grey{0.5f, 0.5f, 0.5f};
+    const Case cases[] = {
+        {R"(type="Vertical")", {Color::White(), Color::Black(), false}},
+        {R"(type="Horizontal")", {Color::White(), Color::Black(), true}},
+        // Half a graphic up: the lower half is all end colour, the top half blends to the middle.
+        {R"(type="Vertical" offset="0.5")", {grey, Color::Black(), false}},
+        {R"(type="Horizontal" offset="-0.5")", {grey, Color::Black(), true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Node& node = Make(fmt::format(
+            R"(<Node size="100 100"><Image/><UIGradient {} startColor="#FFFFFF" endColor="#000000"/></Node>)",
+            c.settings));
+        const Gradient gradient = node.Get<Image>()->GetGradient().value();
+        EXPECT_EQ(gradient.Horizontal, c.shown.Horizontal);
+        EXPECT_NEAR(gradient.From.r, c.shown.From.r, 0.01f);
+        EXPECT_NEAR(gradient.To.r, c.shown.To.r, 0.01f);
+        node.SetActive(false);
+        EXPECT_FALSE(node.Get<Image>()->GetGradient());
+    }
+}
+
+TEST_F(DecorTest, ASecondBackgroundColourFadesOnFromTheColourShownAtThatMoment) {
+    ColoredBackground::SetTargetColor(Color::White(), 1);  // without a background nothing happens
+    Node& node = Make(R"(<Node><Image color="#000000"/><ColoredBackground emptyColor="#000000" delay="1"/></Node>)");
+    Image& image = *node.Get<Image>();
+
+    ColoredBackground::SetTargetColor(Color::White(), 0.5f);
+    Time::SetScale(0);  // the fade keeps going while the game is paused
+    RunSeconds(0.5f);
+    EXPECT_NEAR(image.GetColor().r, 0.25f, 0.02f);
+
+    ColoredBackground::SetEmpty();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(image.GetColor().r, 0.125f, 0.02f);
+    RunSeconds(1);
+    EXPECT_NEAR(image.GetColor().r, 0, 0.001f);
+}
+
+TEST_F(DecorTest, ARandomSpriteIsOneOfTheListAndAnHsvChangeRemovesItself) {
+    Node& node = Make(
+        R"(<Node><Image sprite="icons/star"/><SetRandomSprite sprites="icons/lock icons/pencil"/><HSVSprite hue="0.5"/></Node>)");
+    RunFrames();
+    EXPECT_FALSE(node.Get<HSVSprite>());
+    std::set<std::string> picked;
+    for (int i = 0; i < 40; ++i) {
+        node.Get<SetRandomSprite>()->Set();
+        picked.insert(node.Get<Image>()->GetSprite().Name());
+    }
+    EXPECT_EQ(picked, (std::set<std::string>{"icons/lock", "icons/pencil"}));
+
+    Node& empty = Make(R"(<Node><Image sprite="icons/star"/><SetRandomSprite/></Node>)");
+    empty.Get<SetRandomSprite>()->Set();
+    EXPECT_EQ(empty.Get<Image>()->GetSprite().Name(), "icons/star");
 }
 
 }  // namespace
