@@ -78,6 +78,14 @@ TEST_F(WindowsTest, ACoveredWindowComesBackAtItsOwnScale) {
     EXPECT_EQ(below->GetNode().Scale(), Vec2(0.8f));
 }
 
+TEST_F(WindowsTest, AFramedWindowShrinksOnlyOnAScreenNarrowerThanNineBySixteen) {
+    const std::pair<Vec2, float> screens[] = {{{1080, 1920}, 1}, {{1080, 2160}, 0.5f / 0.5625f}, {{1440, 1920}, 1}};
+    for (const auto& [screen, scale] : screens) {
+        world.Root().SetSize(screen);
+        EXPECT_NEAR(Make(R"(<Node use="Windows/CommonWindow"/>)").Scale().x, scale, 0.001f) << screen.y;
+    }
+}
+
 TEST_F(WindowsTest, AWindowClosedAtAnyMomentOfAChainGoesOnce) {
     for (int frames = 15; frames < 80; frames += 4) {
         SCOPED_TRACE(frames);
