@@ -7,6 +7,7 @@
 #include "app/widgets/UiPanel.h"
 #include "app/widgets/animation/AnimationCounter.h"
 #include "app/widgets/animation/CommonTweenAnimations.h"
+#include "app/widgets/controls/ButtonSound.h"
 #include "app/widgets/controls/ProgressBar.h"
 #include "app/widgets/controls/ReactiveButton.h"
 #include "app/widgets/controls/Switcher.h"
@@ -18,6 +19,7 @@
 #include "app/widgets/utility/SceneObjectPool.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Slider.h"
 
 namespace pawlora {
 namespace {
@@ -60,6 +62,27 @@ TEST_F(WidgetsTest, AProgressBarCountsAndSurvivesAMaximumOfZero) {
     bar->SetMaxValue(0);
     bar->SetCurrentProgress(0);
     EXPECT_EQ(node.Find("Fill")->Get<Image>()->Fill(), 0);
+}
+
+TEST_F(WidgetsTest, ASliderBarIgnoresTheFingerAndASliderTakesItsStoredValueWhenEnabled) {
+    Node& node = Make(R"(<Node size="400 40"><Image/><Slider fill="@Fill"/>
+        <ProgressBarSliderWithCounter slider="@." counter="@Counter" showTargetStatus="true" decimals="0"/>
+        <Node name="Area" anchor="fill"><Node name="Fill" anchor="fill"/></Node><Node name="Counter"><Label/></Node></Node>)");
+    RunFrames();
+    const auto bar = node.Get<ProgressBar>();
+    bar->SetMaxValue(20);
+    bar->SetCurrentProgress(5);
+    EXPECT_EQ(node.Find("Counter")->Get<Label>()->Text(), "5/20");
+    EXPECT_FLOAT_EQ(node.Find("Fill")->AnchorMax().x, 0.25f);
+    Tap({150, 0});
+    EXPECT_FLOAT_EQ(node.Get<Slider>()->Value(), 5);
+
+    Node& volume = Make(R"(<Node><Slider value="0.7"/><SliderValueFromMemory key="Ringer"/></Node>)");
+    EXPECT_EQ(volume.Get<Slider>()->Value(), 0);
+    settings.SetFloat("Ringer", 0.4f);
+    volume.SetActive(false);
+    volume.SetActive(true);
+    EXPECT_FLOAT_EQ(volume.Get<Slider>()->Value(), 0.4f);
 }
 
 TEST_F(WidgetsTest, AButtonThatIsNotClickableLooksItAndOnlyComplains) {
