@@ -7,6 +7,7 @@
 #include "app/widgets/UiPanel.h"
 #include "app/widgets/animation/AnimationCounter.h"
 #include "app/widgets/animation/CommonTweenAnimations.h"
+#include "app/widgets/animation/CurveSequence.h"
 #include "app/widgets/controls/ButtonSound.h"
 #include "app/widgets/controls/ProgressBar.h"
 #include "app/widgets/controls/ReactiveButton.h"
@@ -15,10 +16,12 @@
 #include "app/widgets/debug/DebugPanel.h"
 #include "app/widgets/scrolling/ColorList.h"
 #include "app/widgets/scrolling/PageScrollSnap.h"
+#include "app/widgets/scrolling/ScrollRectEx.h"
 #include "app/widgets/utility/ConversionUtils.h"
 #include "app/widgets/utility/SceneObjectPool.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 namespace pawlora {
@@ -154,6 +157,59 @@ TEST_F(WidgetsTest, ASwipeAcrossAnInnerListTurnsThePage) {
     Swipe({-120, 0});
     Swipe({120, 0});
     EXPECT_THAT(pages, ElementsAre(1, 2, 2, 1));
+}
+
+TEST_F(WidgetsTest, AMirroredListFollowsTheOtherAfterTheFramesUpdates) {
+    Node& node = Make(R"(<Node>
+        <Node name="Leader" size="100 400"><ScrollView content="@Content" movement="Clamped"/>
+          <Node name="Content" anchor="top" pivot="top" size="100 1000"/></Node>
+        <Node name="Follower" size="100 400"><ScrollView content="@Content" movement="Clamped"/><MirrorRect other="@Leader"/>
+          <Node name="Content" anchor="top" pivot="top" size="100 2000"/></Node></Node>)");
+    RunFrames();
+    node.Find("Leader")->Get<ScrollView>()->SetNormalizedPosition({0, 0.25f});
+    RunFrames();
+    EXPECT_NEAR(node.Find("Follower")->Get<ScrollView>()->NormalizedPosition().y, 0.25f, 0.001f);
+}
+
+TEST_F(WidgetsTest, ALowerCornerTweenLeavesTheUpperCornerWhereItWas) {
+    for (const char* pivot : {"0.5 0.5", "0 0", "1 1"}) {
+        SCOPED_TRACE(pivot);
+        Node& parent = Make(fmt::format(
+            R"(<Node size="400 200"><Node name="Panel" anchor="fill" margin="10" pivot="{}"/></Node>)", pivot));
+        Node& panel = *parent.Find("Panel");
+        CommonTweenAnimations::DOAnchorOffsetMin(panel, {50, 20}, 0.3f);
+        RunSeconds(0.5f);
+        const Rect rect = panel.LocalRect();
+        EXPECT_NEAR(rect.Size().x, 340, 0.01f);
+        EXPECT_NEAR(rect.Size().y, 170, 0.01f);
+        EXPECT_NEAR(panel.LocalPosition().x + rect.Max.x, 190, 0.01f);
+        EXPECT_NEAR(panel.LocalPosition().y + rect.Max.y, 90, 0.01f);
+    }
+}
+
+TEST_F(WidgetsTest, ACurvedFlightLeansAsideOnTheWayAndShrinksOverItsSecondHalf) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::vector<Vec2> points = CurveSequence::PrepareCurveSequenceWaypoints({0, 0}, {0, 100}, 40, 10);
+        ASSERT_EQ(points.size(), 3U);
+        EXPECT_EQ(points[1].y, 50);
+        EXPECT_GE(std::abs(points[1].x), 10);
+        EXPECT_LE(std::abs(points[1].x), 40);
+    }
+    Node& node = Make(R"(<Node/>)");
+    CurveSequence::GetCurveSequenceDecreaseScale(node, {{0, 0}, {30, 50}, {0, 100}}, 1, false);
+    RunSeconds(0.45f);
+    EXPECT_GT(node.LocalPosition().x, 10);
+    EXPECT_EQ(node.Scale(), Vec2(1));
+    RunSeconds(0.3f);
+    EXPECT_LT(node.Scale().x, 1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(node.LocalPosition().y, 100, 0.01f);
+    EXPECT_EQ(node.Scale(), Vec2(0));
+
+    Node& hidden = Make(R"(<Node/>)");
+    CurveSequence::GetCurveSequence(hidden, {{0, 0}, {0, 100}}, 0.5f, true);
+    RunSeconds(0.7f);
+    EXPECT_EQ(hidden.Scale(), Vec2(0));
 }
 
 TEST_F(WidgetsTest, APoolHandsOutWhatItWasGivenBackLast) {
