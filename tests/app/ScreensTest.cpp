@@ -43,6 +43,15 @@ TEST_F(ScreensTest, PlayOpensTheLessonsUpToLevelFiveAndThenHome) {
     }
 }
 
+TEST_F(ScreensTest, TheBackendSceneSendsItsVisitorOnToTheFirstScreenAfterAMoment) {
+    Wait(2);
+    Service<Scenes>().Load("Backend");
+    Wait(0.3f);
+    EXPECT_THAT(Service<Scenes>().OpenNames(), ElementsAre("Backend"));
+    Wait(0.4f);
+    EXPECT_THAT(Service<Scenes>().OpenNames(), ElementsAre("FirstLoadingScreen"));
+}
+
 TEST_F(ScreensTest, TheBackKeyOnTheFirstScreenAsksToQuit) {
     Wait(1);
     Do("back");

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "app/ShellTest.h"
+#include "app/scenes/LoadSceneAsync.h"
 #include "app/config/BuildTypeHelper.h"
 #include "app/widgets/UiPanel.h"
 #include "app/widgets/animation/AnimationCounter.h"
@@ -19,6 +20,7 @@
 #include "app/widgets/scrolling/ScrollRectEx.h"
 #include "app/widgets/utility/ConversionUtils.h"
 #include "app/widgets/utility/SceneObjectPool.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -210,6 +212,15 @@ TEST_F(WidgetsTest, ACurvedFlightLeansAsideOnTheWayAndShrinksOverItsSecondHalf) 
     CurveSequence::GetCurveSequence(hidden, {{0, 0}, {0, 100}}, 0.5f, true);
     RunSeconds(0.7f);
     EXPECT_EQ(hidden.Scale(), Vec2(0));
+}
+
+TEST_F(WidgetsTest, AScenePickerReadsItsDropdownAndTheMetaOneAsksForSixtyFrames) {
+    Service<Device>().SetTargetFrameRate(30);
+    Node& node = Make(R"(<Node><Label/><Dropdown label="@." list="@List" item="Buttons/Plain" options="Map Gameplay" value="1"/>
+        <MetaScenePicker/><Node name="List"/></Node>)");
+    RunFrames();
+    EXPECT_EQ(node.Get<MetaScenePicker>()->SelectedOption(), "Gameplay");
+    EXPECT_EQ(Service<Device>().TargetFrameRate(), 60);
 }
 
 TEST_F(WidgetsTest, APoolHandsOutWhatItWasGivenBackLast) {
