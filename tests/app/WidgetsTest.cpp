@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "app/ShellTest.h"
-#include "app/scenes/LoadSceneAsync.h"
 #include "app/config/BuildTypeHelper.h"
+#include "app/scenes/LoadSceneAsync.h"
 #include "app/widgets/UiPanel.h"
 #include "app/widgets/animation/AnimationCounter.h"
 #include "app/widgets/animation/CommonTweenAnimations.h"
@@ -19,7 +19,9 @@
 #include "app/widgets/scrolling/PageScrollSnap.h"
 #include "app/widgets/scrolling/ScrollRectEx.h"
 #include "app/widgets/utility/ConversionUtils.h"
+#include "app/widgets/utility/Preview.h"
 #include "app/widgets/utility/SceneObjectPool.h"
+#include "app/widgets/utility/TemplateInstantiator.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
@@ -216,11 +218,39 @@ TEST_F(WidgetsTest, ACurvedFlightLeansAsideOnTheWayAndShrinksOverItsSecondHalf) 
 
 TEST_F(WidgetsTest, AScenePickerReadsItsDropdownAndTheMetaOneAsksForSixtyFrames) {
     Service<Device>().SetTargetFrameRate(30);
-    Node& node = Make(R"(<Node><Label/><Dropdown label="@." list="@List" item="Buttons/Plain" options="Map Gameplay" value="1"/>
+    Node& node =
+        Make(R"(<Node><Label/><Dropdown label="@." list="@List" item="Buttons/Plain" options="Map Gameplay" value="1"/>
         <MetaScenePicker/><Node name="List"/></Node>)");
     RunFrames();
     EXPECT_EQ(node.Get<MetaScenePicker>()->SelectedOption(), "Gameplay");
     EXPECT_EQ(Service<Device>().TargetFrameRate(), 60);
+}
+
+TEST_F(WidgetsTest, InstantiatorsAddTheirTemplatesInOrderOneAtOnceAndOneOnceStarted) {
+    resources.Write("Templates/Spot.xml", R"(<Node name="Spot" at="30 40"/>)");
+    resources.Write("Templates/Mark.xml", R"(<Node name="Mark"/>)");
+    Node& plain = Make(R"(<Node at="100 0"><TemplateInstantiator>
+        <entry template="Spot"/><entry/><entry template="Spot" worldPositionStays="true"/><entry template="Mark"/>
+        </TemplateInstantiator></Node>)");
+    ASSERT_EQ(plain.Children().size(), 3U);
+    EXPECT_EQ(plain.Children()[0]->Position(), Vec2(130, 40));
+    EXPECT_EQ(plain.Children()[1]->Position(), Vec2(30, 40));
+    EXPECT_EQ(plain.Children()[2]->Name(), "Mark");
+
+    Node& later = Make(R"(<Node><ContextTemplateInstantiator templates="Mark Spot"/></Node>)");
+    EXPECT_TRUE(later.Children().empty());
+    RunFrames();
+    ASSERT_EQ(later.Children().size(), 2U);
+    EXPECT_EQ(later.Children()[0]->Name(), "Mark");
+    EXPECT_EQ(later.Children()[1]->Name(), "Spot");
+}
+
+TEST_F(WidgetsTest, TheSampleScreenWiresItsViewToItsController) {
+    std::vector<std::string> lines;
+    const Log::Tap tap([&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    Make(R"(<Node><PreviewInstaller/><Node><PreviewView/></Node></Node>)");
+    RunFrames();
+    EXPECT_THAT(lines, testing::Contains("ok"));
 }
 
 TEST_F(WidgetsTest, APoolHandsOutWhatItWasGivenBackLast) {
