@@ -3,6 +3,7 @@
 #include "contracts/SceneSignals.h"
 #include "contracts/WindowSignals.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/text/Label.h"
 #include "game/GameTest.h"
 #include "state/PlayerProgress.h"
 #include "support/ExpectedErrors.h"
@@ -20,6 +21,7 @@ protected:
         for (const std::string& name : SceneConfigurations::METAHOME)
             _scenes.Write("Scenes/" + name + ".xml", "<Node/>");
         _scenes.Write("Scenes/Gameplay.xml", "<Node/>");
+        _scenes.Write("Templates/NextLevel.xml", "<Node><Label/><CurrentLevelReactiveLabel/></Node>");
         Options.Game.ResourceFolder = _scenes.Path();
     }
 
@@ -50,6 +52,15 @@ TEST_F(ScreensTest, TheBackendSceneSendsItsVisitorOnToTheFirstScreenAfterAMoment
     EXPECT_THAT(Service<Scenes>().OpenNames(), ElementsAre("Backend"));
     Wait(0.4f);
     EXPECT_THAT(Service<Scenes>().OpenNames(), ElementsAre("FirstLoadingScreen"));
+}
+
+TEST_F(ScreensTest, ALevelLabelShowsTheNextLevelNumberAsItChanges) {
+    Wait(1);
+    const Ref<Label> label = TemplateRef("NextLevel").Instantiate<Label>(Service<Scenes>().ActiveRoot());
+    Wait(0.1f);
+    EXPECT_EQ(label->Text(), "1");
+    Service<PlayerProgress>().NextLevelNumber.Set(12);
+    EXPECT_EQ(label->Text(), "12");
 }
 
 TEST_F(ScreensTest, TheBackKeyOnTheFirstScreenAsksToQuit) {
