@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "app/ShellTest.h"
 #include "app/widgets/decor/ColoredBackground.h"
 #include "app/widgets/decor/HSVSprite.h"
 #include "app/widgets/decor/SetRandomSprite.h"
+#include "contracts/AudioSignals.h"
 #include "engine/render/Image.h"
+#include "support/ExpectedErrors.h"
 
 namespace pawlora {
 namespace {
@@ -92,6 +96,39 @@ TEST_F(DecorTest, ARandomSpriteIsOneOfTheListAndAnHsvChangeRemovesItself) {
     Node& empty = Make(R"(<Node><Image sprite="icons/star"/><SetRandomSprite/></Node>)");
     empty.Get<SetRandomSprite>()->Set();
     EXPECT_EQ(empty.Get<Image>()->GetSprite().Name(), "icons/star");
+}
+
+TEST_F(DecorTest, AClipWithItsOwnSpeedCanRunOnRealTimeWhileTheGameIsPaused) {
+    const char* clip =
+        R"(<ClipPlayer play="Rise"><Clip name="Rise"><Track alpha="0: 0; 2: 1 Linear"/></Clip></ClipPlayer>)";
+    Node& real =
+        Make(fmt::format(R"(<Node>{}<AnimationSpeed speed="2" offset="0.25" realTimeScale="true"/></Node>)", clip));
+    Node& game = Make(fmt::format(R"(<Node>{}<AnimationSpeed speed="2" offset="0.25"/></Node>)", clip));
+    RunFrames();
+    EXPECT_NEAR(real.Alpha(), 0.25f + 1.0f / 60, 0.01f);
+    Time::SetScale(0);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(real.Alpha(), 0.5f + 1.0f / 60, 0.01f);
+    EXPECT_NEAR(game.Alpha(), 0.25f + 1.0f / 60, 0.01f);
+}
+
+TEST_F(DecorTest, EventsInAChipsClipSwitchClipsSoundAndDestroy) {
+    std::vector<std::string> sounds;
+    Service<SignalBus>().Subscribe<PlayClipSignal>(
+        world.Root(), [&sounds](const PlayClipSignal& signal) { sounds.push_back(signal.Clip); });
+    const ExpectedErrors expected{"Don't use it!!!!"};
+    Node& node = Make(R"(<Node><ChipAnimationEvent/><ClipPlayer play="Land">
+        <Clip name="Land" length="0.5"><Event time="0.1" name="SoundShot" text="Board/ChipLand"/>
+          <Event time="0.2" name="DestroySelf"/><Event time="0.3" name="PlayAnimation" text="Vanish"/></Clip>
+        <Clip name="Vanish" length="1"><Track alpha="0: 1; 0.5: 0"/><Event time="0.6" name="DestroyIt"/></Clip>
+        </ClipPlayer></Node>)");
+    const Ref<Node> chip = node;
+    RunSeconds(0.5f);
+    EXPECT_THAT(sounds, testing::ElementsAre("Board/ChipLand"));
+    ASSERT_TRUE(chip);
+    EXPECT_LT(node.Alpha(), 1);
+    RunSeconds(1);
+    EXPECT_FALSE(chip);
 }
 
 }  // namespace
