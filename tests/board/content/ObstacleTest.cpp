@@ -44,6 +44,23 @@ TEST_F(ObstacleTest, AnExplosionOverThem) {
     EXPECT_EQ(Session().GetScore(), 200) << "one chain and one chip";
 }
 
+TEST_F(ObstacleTest, APressedLockTakesAHitForEachPlainChipOfAStackReleasedOnIt) {
+    Play("gL3 b H / y r y");
+    const std::vector<Slot*> stack{&At(1, 1), &At(2, 1), &At(0, 0)};
+    const auto layers = [] { return At(0, 1).GetCurrentContent()->layered()->layer; };
+
+    Project::events().onReleaseStack.Invoke(stack);
+    At(0, 1).Hit();
+    Wait(1);
+    ASSERT_EQ(layers(), 2) << "a lock that is not pressed ignores the stack";
+
+    At(0, 1).GetCurrentContent()->OnPress();
+    Project::events().onReleaseStack.Invoke(stack);
+    At(0, 1).Hit();
+    Wait(1);
+    EXPECT_EQ(Grid(), "g b H / y r y") << "two plain chips, two hits; the bomb counts for nothing";
+}
+
 TEST_F(ObstacleTest, EachMatchedChipBesideACrateTakesALayer) {
     Play("b C3 X / b X X / y b X / b X X");
     Swap({1, 1}, {0, 1});
