@@ -1,4 +1,5 @@
 #include "board/BoardTest.h"
+#include "board/content/modifiers/SlotGenerator.h"
 #include "board/content/goals/ILevelGoal.h"
 #include "board/content/ingredients/IngredientHolder.h"
 
@@ -75,6 +76,30 @@ TEST_F(FallingTest, AGeneratorNeverDropsThreeOfAColourUnlessItHasOnlyOne) {
     }
     PlayAlone("_* B / _ X", "colors g");
     EXPECT_EQ(Grid(), "g B / g X");
+}
+
+TEST_F(FallingTest, AGeneratorRestoredWithAChargeDropsItsQueuedColoursFirst) {
+    PlayAlone("_* B / _ X / X X", "colors g");
+    ASSERT_EQ(Grid(), "g B / g X / X X");
+
+    pugi::xml_document saved;
+    saved.load_string("<Generator><charge>2;0</charge></Generator>");
+    SlotGenerator& generator = *ILiveContent::GetAll<SlotGenerator>().at(0);
+    SlotContent record("Generator", SlotContent::Type::Modifier);
+    generator.Deserialize(saved.first_child(), record);
+    generator.OnSetupByContentInfo(At(0, 2), record);
+    pugi::xml_document written;
+    generator.Serialize(written.append_child("Generator"));
+    EXPECT_STREQ(written.first_child().child("charge").text().get(), "2;0");
+    At(0, 1).Hit();
+    At(0, 2).Hit();
+    board.Settle();
+    EXPECT_EQ(Grid(), "r B / b X / X X") << "blue first, then red";
+
+    At(0, 1).Hit();
+    At(0, 2).Hit();
+    board.Settle();
+    EXPECT_EQ(Grid(), "g B / g X / X X") << "then random colours again";
 }
 
 TEST_F(FallingTest, AnExtendedGeneratorDropsItsCasesAlsoAfterAResume) {
