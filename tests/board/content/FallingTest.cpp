@@ -1,7 +1,7 @@
 #include "board/BoardTest.h"
-#include "board/content/modifiers/SlotGenerator.h"
 #include "board/content/goals/ILevelGoal.h"
 #include "board/content/ingredients/IngredientHolder.h"
+#include "board/content/modifiers/SlotGenerator.h"
 
 namespace pawlora {
 namespace {
