@@ -147,6 +147,24 @@ TEST_F(DebugToolsTest, LevelOptionsEndTheLevelAsTheirLabelsSay) {
     EXPECT_EQ(Do("board")["mode"], "Bonus");
 }
 
+// The rule takes another mode only from a waiting board: an ending asked for in a cascade would be half done.
+TEST_F(DebugToolsTest, LevelOptionsDoNothingWhilePiecesMove) {
+    StartALevel();
+    Do("move");
+    WaitUntil("a cascade", [] { return !IsBoardWaiting(); });
+    const Json during = Do("board");
+    for (const char* label : {"Fail", "Complete", "Start Aftermatch", "BurnAllMoves"}) Do("debug {}", label);
+    ASSERT_FALSE(IsBoardWaiting());
+    EXPECT_EQ(Do("board")["moves"], during["moves"]);
+
+    Do("settle");
+    const Json after = Do("board");
+    EXPECT_EQ(after["mode"], "Wait");
+    EXPECT_TRUE(after["playing"].AsBool());
+    EXPECT_EQ(after["stars"].AsInt(), 0);
+    EXPECT_EQ(Window(), "");
+}
+
 TEST_F(DebugToolsTest, GoToLevelOpensThatLevelOnlyWhenItHasADesign) {
     StartALevel();
     for (const char* number : {"abc", "0", "999"}) {

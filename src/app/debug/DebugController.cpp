@@ -41,6 +41,13 @@ SessionInfo* RunningLevel() {
     return session && session->rule ? session : nullptr;
 }
 
+/// A running level whose board waits for a move. Only then does its rule take another mode: while pieces move, an
+/// ending would be refused after the goals, the score or the moves had already been changed.
+SessionInfo* WaitingLevel() {
+    SessionInfo* session = RunningLevel();
+    return session && session->rule->GetMode() == PlayingMode::Wait ? session : nullptr;
+}
+
 void Add(ReactiveInt& count, int amount) {
     constexpr int64_t Most = std::numeric_limits<int>::max();
     count.Set(static_cast<int>(std::clamp(int64_t{count.Value()} + amount, -Most, Most)));
@@ -99,7 +106,7 @@ void DebugController::AddGems(int amount) {
 }
 
 void DebugController::CompleteLevel() {
-    SessionInfo* session = RunningLevel();
+    SessionInfo* session = WaitingLevel();
     if (!session) return;
     CleanUp();
     ResetInfiniteElixir();
@@ -110,7 +117,7 @@ void DebugController::CompleteLevel() {
 }
 
 void DebugController::StartAftermatch() {
-    SessionInfo* session = RunningLevel();
+    SessionInfo* session = WaitingLevel();
     if (!session) return;
     CleanUp();
     ResetInfiniteElixir();
@@ -122,14 +129,14 @@ void DebugController::StartAftermatch() {
 
 void DebugController::FailLevel() {
     ResetInfiniteElixir();
-    SessionInfo* session = RunningLevel();
+    SessionInfo* session = WaitingLevel();
     if (!session) return;
     CleanUp();
     session->rule->SetMode(PlayingMode::YouLose);
 }
 
 void DebugController::BurnAllMoves() {
-    SessionInfo* session = RunningLevel();
+    SessionInfo* session = WaitingLevel();
     if (!session || session->TutorialActive.Value()) return;
     while (session->BurnMove()) continue;
     session->rule->SetMode(PlayingMode::TargetChecking);

@@ -24,7 +24,8 @@ class PlayerProgress;
 class PlayerResources;
 struct MapData;
 
-/// The cheats behind the debug options. One that needs a level, a pet or a design does nothing without it.
+/// The cheats behind the debug options. One that needs a level, a pet or a design does nothing without it; one that
+/// ends a level or burns its moves does nothing while pieces are still moving.
 class DebugController : public Object {
 public:
     DebugController(PlayerResources& playerResources, PlayerProgress& playerProgress, MapData& mapData,
