@@ -2,6 +2,7 @@
 #include "contracts/WindowSignals.h"
 #include "engine/input/InputSystem.h"
 #include "game/GameTest.h"
+#include "gameplay/powerups/PowerUpButton.h"
 #include "pets/album/CollectionElement.h"
 #include "pets/album/NotificationBadge.h"
 #include "pets/unlock/PetUnlockPanel.h"
@@ -100,6 +101,41 @@ TEST_F(Album, AStageUpIsPaidInOneStepBehindBlockedInput) {
     Fire(UpdateViewsByPetIdSignal{0});
     Tap("GetCoins");
     WaitUntil("the coin shop opens", [&] { return Window().starts_with("ProxyShop"); });
+}
+
+// The minus figure under a power-up is what the next level-up takes off its cooldown, not a time left.
+TEST_F(Album, TheNewestPowerUpShowsWhatTheNextLevelUpSavesOnItsCooldown) {
+    struct Case {
+        int Level, Cards;
+        int Hinted;  // the button that shows the saving, or -1
+        std::string_view Saving;
+    };
+    // None when the cards are short, the next level is an evolution or there is no next level.
+    const Case cases[] = {{2, 3, 0, "-15m 00s"}, {2, 2, -1, ""},        {3, 5, -1, ""},  {4, 6, 1, "-30m 00s"},
+                          {5, 8, 1, "-30m 00s"}, {9, 20, 2, "-1h 00m"}, {10, 99, -1, ""}};
+    OpenWith({{0, 1, 0}}, 0);
+    Tap("PetCard0");
+    Do("await PetName");
+    for (const Case& c : cases) {
+        Pet(0).Level.Set(c.Level);
+        Pet(0).Cards.Set(c.Cards);
+        Fire(UpdateViewsByPetIdSignal{0});
+        Wait(0.2);
+
+        int hinted = -1, hints = 0;
+        const auto buttons = Game().GetWorld().Root().Find("PetDetailedWindow")->GetAllInChildren<PowerUpButton>();
+        ASSERT_EQ(buttons.size(), 3U);
+        for (int index = 0; index < 3; ++index) {
+            if (!buttons[index]->State().ShowsCooldownDifference) continue;
+            hinted = index;
+            ++hints;
+        }
+        EXPECT_LE(hints, 1) << "level " << c.Level;
+        EXPECT_EQ(hinted, c.Hinted) << "level " << c.Level << " with " << c.Cards << " cards";
+        if (c.Hinted >= 0) {
+            EXPECT_TRUE(Shows(c.Saving)) << "level " << c.Level;
+        }
+    }
 }
 
 TEST_F(Album, AStageUpWhoseWindowIsSweptAwayStillCommitsAndGivesInputBack) {
