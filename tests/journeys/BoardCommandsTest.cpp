@@ -1,3 +1,4 @@
+#include "board/session/SessionInfo.h"
 #include "game/GameTest.h"
 #include "levels/sketch/LevelSketch.h"
 #include "state/PlayerResources.h"
@@ -69,6 +70,25 @@ TEST_F(BoardCommands, AMalformedDesignIsRefusedAndTheGameGoesOn) {
     Tap("Pause");
     Wait(1);
     Do("level {}", Design(8, 3));
+    EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
+}
+
+/// A player who has finished a level can leave its result only once it has shown: until then taps only hurry it on.
+TEST_F(BoardCommands, ALevelOpensOnceTheResultBeforeItHasShown) {
+    // The result of a lesson plays the next lesson at the end of its show.
+    Do("level {}", Design(3, 3));
+    Do("bot");
+    Wait(0.5);
+    Do("level {}", Design(8, 3));
+    EXPECT_EQ(SessionInfo::current()->level(), 8);
+
+    // The stars fill a chest, so the result of a level past the lessons ends with the lesson that opens one. Its line
+    // would be logged if it began on the way to the next level, and fail the test.
+    Service<PlayerResources>().Stars.Set(20);
+    EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
+    Wait(0.5);
+    Do("level {}", Design(9, 3));
+    EXPECT_FALSE(Shows("Your stars have filled a chest"));
     EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
 }
 

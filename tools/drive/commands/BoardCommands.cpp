@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "app/widgets/UiPanel.h"
+#include "app/windows/ClickInterceptor.h"
+#include "app/windows/UiManager.h"
 #include "board/BoardController.h"
 #include "board/ControlAssistant.h"
 #include "board/content/blocks/IBlock.h"
@@ -13,6 +15,7 @@
 #include "engine/input/Picking.h"
 #include "gameplay/tutorials/TutorialController.h"
 #include "gameplay/tutorials/TutorialModel.h"
+#include "gameplay/tutorials/views/TutorialPresenter.h"
 #include "levels/play/BareBoard.h"
 #include "levels/play/Bot.h"
 #include "levels/sketch/LevelSketch.h"
@@ -26,6 +29,7 @@ namespace {
 
 constexpr double Patience = 120;
 constexpr double SettledSeconds = 0.5;
+constexpr double FreeSeconds = 0.1;
 constexpr int SwipeFrames = 3;
 
 int2 TakeCell(Arguments& arguments) {
@@ -86,11 +90,36 @@ int Reach(int number) {
     return level.Chapter;
 }
 
+bool IsTeaching() {
+    return Service<TutorialController>().IsTutorialActive();
+}
+
+/// Nothing holds back a player who would leave the screen: no window is on its way in or out, and no show or lesson
+/// swallows taps, unless a lesson asks for one anywhere.
+bool IsScreenFree() {
+    const TutorialController& tutorial = Service<TutorialController>();
+    const bool asksForAnyTap = tutorial.GetNode().GetInChildren<TutorialPresenter>()->IsInformationTextShown();
+    return !Service<UiManager>().BlockImputImage().IsActive() &&
+           (!Service<ClickInterceptor>().GetNode().IsActive() || asksForAnyTap) && UiPanel::UiAnimation() == 0;
+}
+
+/// A finished level's result can be left only once it has shown, and what its show ends with has begun: the next
+/// lesson, or the lesson on its star chest. A level opened before would meet that end behind the loading screen, with
+/// the window already on its way out. A lesson cannot be put away while it waits to begin a step.
+void AwaitLeaving(Driver& driver) {
+    const int needed = static_cast<int>(std::lround(FreeSeconds / HeadlessPlatform::FrameSeconds));
+    int held = 0;
+    if (!driver.WaitUntil([&] { return (held = IsScreenFree() ? held + 1 : 0) > needed; }, Patience))
+        throw std::runtime_error("the screen did not let the player go");
+    Service<TutorialController>().HideTutorial();
+    if (!driver.WaitUntil([] { return !IsTeaching(); }, Patience)) throw std::runtime_error("the tutorial did not end");
+}
+
 void OpenLevel(Driver& driver, Arguments& arguments) {
     const auto design = ReadDesign(std::string(arguments.Rest()));
     // A game that has just been launched loads the player's state and the tutorials in its first frames.
     driver.Step(3);
-    Service<TutorialController>().HideTutorial();
+    AwaitLeaving(driver);
     Service<TutorialController>().Model().LevelTutorials.erase(design->number);
     Service<PawloraLevelDataUtility>().ReplaceDesign(design);
     GiveFirstPet();
@@ -147,10 +176,6 @@ void MakeMove(Driver& driver) {
     const Vec2 booster = CellCenter(move->From);
     driver.Tap(booster);
     driver.Tap(booster);
-}
-
-bool IsTeaching() {
-    return Service<TutorialController>().IsTutorialActive();
 }
 
 Json PlayBot(Driver& driver, Arguments& arguments) {
