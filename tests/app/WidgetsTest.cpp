@@ -165,9 +165,9 @@ TEST_F(WidgetsTest, ASwipeAcrossAnInnerListTurnsThePage) {
 
 TEST_F(WidgetsTest, AMirroredListFollowsTheOtherAfterTheFramesUpdates) {
     Node& node = Make(R"(<Node>
-        <Node name="Leader" size="100 400"><ScrollView content="@Content" movement="Clamped"/>
+        <Node name="Leader" size="100 400"><ScrollView content="@Content"/>
           <Node name="Content" anchor="top" pivot="top" size="100 1000"/></Node>
-        <Node name="Follower" size="100 400"><ScrollView content="@Content" movement="Clamped"/><MirrorRect other="@Leader"/>
+        <Node name="Follower" size="100 400"><ScrollView content="@Content"/><MirrorRect other="@Leader"/>
           <Node name="Content" anchor="top" pivot="top" size="100 2000"/></Node></Node>)");
     RunFrames();
     node.Find("Leader")->Get<ScrollView>()->SetNormalizedPosition({0, 0.25f});
