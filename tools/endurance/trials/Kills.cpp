@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <limits>
 #include <set>
 
 #include "endurance/trials/Player.h"
@@ -24,6 +25,10 @@ constexpr int StarterPackLevel = 5;
 constexpr int StarsPerLevel = 3;
 /// A win that a video has doubled.
 constexpr int CardsPerLevel = 2;
+/// A lesson on elixir gives this much to a player who has none.
+constexpr int ElixirLessonGift = 5;
+/// The tutorial island's endless elixir.
+constexpr int EndlessElixir = std::numeric_limits<int>::max();
 
 /// What a doomed game tells its parent, a line at a time.
 enum News : char { Started = 'B', Changed = 'C', Saved = 'S', Failed = 'F' };
@@ -172,6 +177,11 @@ private:
         require(gain("Keys") + gain("AnimalChests") <= levels, "keys were not earned, or not spent");
         require(chests > 0 || after.Cards - before.Cards <= CardsPerLevel * levels, "cards were not earned");
         require(chests > 0 || gotStarterPack || gain("Gems") <= 0, "gems were not earned");
+        // Elixir also comes from the shop for gems, and from the island and its lessons. Coins have no such check: a
+        // lost level pays some, and leaves no trace in the gamestate.
+        require(chests > 0 || gotStarterPack || gain("Gems") < 0 || after.Wallet["Elixir"].AsInt() == EndlessElixir ||
+                    gain("Elixir") <= ElixirLessonGift,
+                "elixir was not earned");
     }
 
     KillReport& _report;
