@@ -129,6 +129,21 @@ TEST_F(LevelWindowsTest, NoLessonBeginsUnderAChestThatWasOpenedDuringTheShow) {
     EXPECT_FALSE(Service<TutorialController>().IsTutorialActive());
 }
 
+/// A window that the player opened as the last move ran stays under the result, and its overlay must not stay on
+/// over the top bar, where the lesson points.
+TEST_F(LevelWindowsTest, AResultOverAnotherWindowLeavesItsTopBarWithinReach) {
+    TakePet(0, 2);
+    Wallet().ReadJson(Json::Parse(R"({"Stars": 20})"));
+    Open("moves 1; generators none; goal colors 24");
+    MatchReds();
+    Tap("Help");
+    AwaitWindow("OutOfMovesWindow");
+    Tap("Close");
+    WaitUntil("the lesson on chests", [&] { return Shows("filled a chest"); });
+    Tap("OpenStarChest");
+    AwaitWindow("StarChestWindow");
+}
+
 TEST_F(LevelWindowsTest, TapsSkipTheShowAndLoseNothingOfIt) {
     Win();
     const double start = Time::Now();

@@ -195,10 +195,9 @@ Routine UiManager::HideOverlay() {
 Routine UiManager::ShowTopWindow() {
     const Ref<WindowView> window = _currentWindow = TopWindow();
     _skipCustomHide = false;
-    if (!window) {
-        co_yield HideOverlay();
-        co_return;
-    }
+    // A window without an overlay does not keep one that the window before it left on, to take the touches below.
+    if (!window || !window->WithOverlay()) co_yield HideOverlay();
+    if (!window) co_return;
 
     AudioAssistant::Shot(window->ShowSound());
     window->GetNode().SetScale(_windowsList.back().RestingScale);
