@@ -223,6 +223,19 @@ TEST_F(TutorialTest, ALessonWhoseBoardHasBeenMovedOnIsNotTaught) {
     EXPECT_FALSE(IsActive());
 }
 
+TEST_F(TutorialTest, ALessonWaitsForAWindowOverItsBoardToClose) {
+    LaunchOnFirstBoard("");
+    Service<TutorialController>().Model().LoadDefaultTutorialsFromResources();
+    Tap("Pause");
+    WaitUntil("the pause", [&] { return Window() == "PauseWindow"; });
+    Fire<ShowLevelTutorialSignal>();
+    Wait(2);
+    EXPECT_FALSE(IsActive());
+    Do("back");
+    WaitUntil("the lesson", [] { return IsActive(); });
+    EXPECT_EQ(Window(), "");
+}
+
 TEST_F(TutorialTest, AStepThatAimsAPowerUpEndsWhenNoneIsSelected) {
     LaunchOnFirstBoard(R"(<step with="Board" action="PowerUpUsage" highlight="3 3" pointer="3 3"/>)");
     Show();

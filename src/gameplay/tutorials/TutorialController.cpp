@@ -1,6 +1,8 @@
 #include "gameplay/tutorials/TutorialController.h"
 
+#include "app/windows/UiManager.h"
 #include "board/session/SessionInfo.h"
+#include "engine/scene/World.h"
 #include "gameplay/tutorials/StepHandler.h"
 #include "gameplay/tutorials/TutorialModel.h"
 #include "gameplay/tutorials/views/TutorialPresenter.h"
@@ -32,9 +34,16 @@ void TutorialController::Start() {
 }
 
 void TutorialController::ShowLevelTutorial() {
+    _levelTutorial.End();
+    _levelTutorial.StartRoutine(ShowLevelTutorialOnceUncovered());
+}
+
+/// A window opened while the goals were shown, help or the pause, covers the board that the steps point at.
+Routine TutorialController::ShowLevelTutorialOnceUncovered() {
+    while (Service<UiManager>().IsWindowActive()) co_yield NextFrame;
     // The steps name cells of the board as it was dealt. They no longer fit one that may have been played on.
     const SessionInfo* session = SessionInfo::current();
-    if (session && (session->IsResumed() || session->swapEvent > 0)) return;
+    if (session && (session->IsResumed() || session->swapEvent > 0)) co_return;
     RunStepHandler(_tutorialModel->GetLevelTutorialDataForCurrentLevel());
 }
 

@@ -31,10 +31,13 @@ public:
     void DisableClickInterceptor();
 
 private:
+    Routine ShowLevelTutorialOnceUncovered();
+
     TutorialModel* _tutorialModel = nullptr;
     StepHandler* _stepHandler = nullptr;
     TutorialPresenter* _tutorialPresenter = nullptr;
     bool _isTutorialActive = false;
+    Lifetime _levelTutorial;
 };
 
 }  // namespace pawlora
