@@ -40,9 +40,13 @@ void TutorialController::ShowLevelTutorial() {
 
 /// A window opened while the goals were shown, help or the pause, covers the board that the steps point at.
 Routine TutorialController::ShowLevelTutorialOnceUncovered() {
+    const SessionInfo* asked = SessionInfo::current();
+    const std::string game = asked ? asked->GameNumber() : std::string();
     while (Service<UiManager>().IsWindowActive()) co_yield NextFrame;
-    // The steps name cells of the board as it was dealt. They no longer fit one that may have been played on.
+    // The pause may have left the level meanwhile.
     const SessionInfo* session = SessionInfo::current();
+    if (session != asked || (session && session->GameNumber() != game)) co_return;
+    // The steps name cells of the board as it was dealt. They no longer fit one that may have been played on.
     if (session && (session->IsResumed() || session->swapEvent > 0)) co_return;
     RunStepHandler(_tutorialModel->GetLevelTutorialDataForCurrentLevel());
 }
