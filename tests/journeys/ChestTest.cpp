@@ -32,6 +32,14 @@ TEST_F(ChestTest, SkippingShowsEverythingAndClaimingBringsTheCountersUp) {
     EXPECT_FALSE(CanTap("OpenStarChest"));
 }
 
+TEST_F(ChestTest, TheChestCountsCoinsUpWrittenAsTheTopBarWritesThem) {
+    Give(R"({"Coins": 1500, "Stars": 20})");
+    GoHome();
+    Tap("OpenStarChest");
+    Tap("OpenChest");
+    WaitUntil("the chest's coins are counted", [this] { return Shows("1 800"); });
+}
+
 TEST_F(ChestTest, ANewPetCannotBeSkipped) {
     Give(R"({"Keys": 1})");
     GoHome();

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/audio/AudioAssistant.h"
+#include "app/widgets/utility/ConversionUtils.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 
@@ -19,7 +20,7 @@ void StarChestItemPresenter::Describe(Fields& fields) {
 
 void StarChestItemPresenter::OnSpawned(const ChestGrant& grant, std::string_view nameIds) {
     Reinitialize(grant, nameIds);
-    _totalAmountText->SetText(std::to_string(grant.InitialAmount));
+    _totalAmountText->SetText(ConversionUtils::ConvertIntToCorrectStringFormat(grant.InitialAmount));
 }
 
 Sequence StarChestItemPresenter::OnItemPlaced() {
@@ -30,7 +31,7 @@ Sequence StarChestItemPresenter::OnItemPlaced() {
 }
 
 void StarChestItemPresenter::ActivateProgressPanel() {
-    _totalAmountText->SetText(std::to_string(TotalAfter(_grant.Item.Amount)));
+    _totalAmountText->SetText(ConversionUtils::ConvertIntToCorrectStringFormat(TotalAfter(_grant.Item.Amount)));
 }
 
 void StarChestItemPresenter::SetDataWhenSkip() {
@@ -43,7 +44,7 @@ int StarChestItemPresenter::TotalAfter(int added) const {
 }
 
 void StarChestItemPresenter::CountTo(int total) {
-    std::string text = std::to_string(total);
+    std::string text = ConversionUtils::ConvertIntToCorrectStringFormat(total);
     if (text == _totalAmountText->Text()) return;
     _totalAmountText->SetText(std::move(text));
     if (_punch.IsPlaying()) return;
