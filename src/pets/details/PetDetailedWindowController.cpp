@@ -97,8 +97,11 @@ void PetDetailedWindowController::OnSpawned() {
 
 void PetDetailedWindowController::ShowPetDetailedView() {
     _presenter->ShowPetName(_model->GetPetName(), _model->Definition().Surname);
-    _presenter->NameField().OnEndEdit().Subscribe(*this,
-                                                  [this](const std::string& name) { _model->SavePetName(name); });
+    _presenter->NameField().OnEndEdit().Subscribe(*this, [this](const std::string& name) {
+        // A name typed away leaves the pet with the one it had, as a pet is never named nothing.
+        if (name.empty()) return _presenter->NameField().SetText(_model->GetPetName());
+        _model->SavePetName(name);
+    });
     _powerUps = _powerUpsFactory->Create(PowerUpsPanel::Type::Collection, _model->PetId, *_petPowerUpsTransform);
     _powerUps->ControllerAs<PetCollectionPowerUpsController>().SetClickEventHandler(*_clicks);
     _pet = _petTemplate.Instantiate<AnimatedPetManager>(*_petAreaTransform);

@@ -200,6 +200,17 @@ TEST_F(Album, ANameIsStoredAsTypedAndNeverActsAsMarkup) {
     EXPECT_TRUE(Shows("<b>{0}é猫</b>"));
 }
 
+TEST_F(Album, ANameTypedAwayLeavesThePetTheOneItHad) {
+    OpenWith({{0, 1, 0}}, 0);
+    Pet(0).Name.Set("Pip");
+    Tap("PetCard0");
+    Tap("PetName");
+    Do("key Backspace");
+    Do("key Enter");
+    EXPECT_EQ(Pet(0).Name.Value(), "Pip");
+    EXPECT_TRUE(Shows("Pip"));
+}
+
 TEST_F(Album, ANewPetIsRevealedNamedAndClaimedAndTheBackKeyReturnsToTheScene) {
     OpenWith({{0, 1, 0}, {3, 1, 0}}, 0);
     const Ref<PetUnlockPanel> panel = PetUnlockPanel::Create(*Game().GetWorld().Root().Find("Windows"));
