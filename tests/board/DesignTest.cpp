@@ -219,6 +219,78 @@ TEST(BoardFloor, PlacesEachPieceOnItsSideWithItsImage) {
     EXPECT_THROW(frame.InnerCornerRect(Side::Top), std::invalid_argument);
 }
 
+/// Cells drawn as rows from the top, '#' for a cell.
+std::vector<int2> CellsOf(const std::vector<std::string>& rows) {
+    std::vector<int2> cells;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (size_t column = 0; column < rows[row].size(); ++column) {
+            if (rows[row][column] == '#') cells.push_back(int2(int(column), int(rows.size() - 1 - row)));
+        }
+    }
+    return cells;
+}
+
+/// The first few points of a grid over the cells and round them that the mesh covers more or less often than it should:
+/// once inside a cell and within `band` of one, else never.
+std::vector<Vec2> MiscoveredPoints(const SlotMesh& mesh, const std::vector<int2>& cells, float band) {
+    constexpr int PerCell = 20;
+    const auto inTriangle = [](Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+        const auto side = [&](Vec2 from, Vec2 to) {
+            return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+        };
+        const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+        return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+    };
+    int2 size(0, 0);
+    for (const int2 cell : cells) size = int2(std::max(size.x, cell.x + 1), std::max(size.y, cell.y + 1));
+    std::vector<Vec2> wrong;
+    for (int y = -PerCell; y < (size.y + 1) * PerCell; ++y) {
+        for (int x = -PerCell; x < (size.x + 1) * PerCell; ++x) {
+            const Vec2 p((x + 0.5f) / PerCell, (y + 0.5f) / PerCell);
+            int covered = 0;
+            // A quad's two triangles share an edge, so a point counts once for each quad.
+            for (size_t quad = 0; quad + 6 <= mesh.triangles.size(); quad += 6) {
+                const auto corner = [&](size_t i) { return mesh.vertices[mesh.triangles[quad + i]]; };
+                covered +=
+                    inTriangle(p, corner(0), corner(1), corner(2)) || inTriangle(p, corner(3), corner(4), corner(5));
+            }
+            const bool near = std::ranges::any_of(cells, [&](int2 cell) {
+                const Vec2 away =
+                    glm::max(glm::max(Vec2(cell.x, cell.y) - p, p - Vec2(cell.x + 1, cell.y + 1)), Vec2(0));
+                return std::max(away.x, away.y) <= band;
+            });
+            if (covered != int(near) && wrong.size() < 3) wrong.push_back(p);
+        }
+    }
+    return wrong;
+}
+
+TEST(BoardFloor, CoversItsCellsAndABandRoundThemOnceWithoutGaps) {
+    const std::vector<std::vector<std::string>> touchingOnlyAtCorners = {
+        {"#.", ".#"}, {".#", "#."}, {"#.#", ".#.", "#.#"}, {"#.#.#", ".....", "#.#.#"}};
+    const std::vector<std::vector<std::string>> others = {{"#####"},
+                                                          {"#", "#", "#"},
+                                                          {"###", "#.#", "###"},
+                                                          {"####", "#..#", "#..#", "####"},
+                                                          {"##.", "#..", "..#"},
+                                                          {"..#", ".##", "##."}};
+    for (const auto& rows : touchingOnlyAtCorners) {
+        SlotMesh mesh;
+        mesh.Build(CellsOf(rows), FrameOf(0.25f), 1);
+        EXPECT_THAT(MiscoveredPoints(mesh, CellsOf(rows), 0.25f), testing::IsEmpty()) << testing::PrintToString(rows);
+    }
+    // An inset pulls the frame in with the fill. Cells that meet only at a corner are framed apart then, and their
+    // corners overlap, so only the flush frame is held to this there.
+    for (const auto& rows : others) {
+        for (const float offset : {0.0f, 0.1f}) {
+            SlotMesh mesh;
+            mesh.Build(CellsOf(rows), FrameOf(0.25f, offset), 1);
+            EXPECT_THAT(MiscoveredPoints(mesh, CellsOf(rows), 0.25f - offset), testing::IsEmpty())
+                << testing::PrintToString(rows) << " inset by " << offset;
+        }
+    }
+}
+
 TEST(BoardFloor, SharesTheFillsCornersAndTilesItAcrossTheBoard) {
     SlotMesh mesh;
     mesh.Build({{0, 0}, {1, 0}, {0, 1}, {1, 1}}, FrameOf(0.25f, 0.25f), 2);
