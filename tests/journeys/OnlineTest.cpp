@@ -8,6 +8,7 @@
 #include "net/backend/BackendManager.h"
 #include "net/backend/outside/DesktopSocialSdk.h"
 #include "net/rest/AccountManager.h"
+#include "state/PlayerProgress.h"
 #include "state/PlayerResources.h"
 #include "support/ExpectedErrors.h"
 #include "support/TempFolder.h"
@@ -113,6 +114,40 @@ TEST_F(OnlineTest, ALevelAVideoAChestAndAPurchaseReachTheBackendOnceEach) {
     const int coins = Service<PlayerResources>().Coins.Value();
     Await("the purchase is uploaded",
           [&] { return server.Players.GamestateOf(1)["PlayerResources"].Get<int>("Coins") == coins; });
+}
+
+// The screen stops waiting for a login long before the backend does. When the login ends later, with another account
+// and its progress, the player hears of it, and the first screen decides anew from that progress.
+TEST_F(OnlineTest, ALoginThatEndsAfterTheScreenGaveUpStillBringsTheAccountsProgressFirst) {
+    const auto nextLevel = [] { return Service<PlayerProgress>().NextLevelNumber.Value(); };
+    Do(R"(state {"PlayerProgress":{"NextLevelNumber":25},"PlayerPets":{"SelectedPetId":0,"OwnedPets":[{"PetId":0,"Level":2}]}})");
+    Tap("SaveProgress");
+    AwaitText("Welcome!");
+    Tap("Single");
+    Await("the progress is uploaded",
+          [&] { return server.Players.GamestateOf(1)["PlayerProgress"].Get<int>("NextLevelNumber") == 25; });
+    Tap("SaveProgress");
+    AwaitText("starts afresh");
+    Tap("Confirm");
+    Tap("Single");
+    Wait(3);
+    AwaitConnection();
+    ASSERT_EQ(nextLevel(), 1);
+
+    server.Stage.SetFaults({.DeadPortsOnly = true});
+    Tap("SaveProgress");
+    AwaitText("No connection");
+    Tap("Single");
+    EXPECT_EQ(nextLevel(), 1);
+
+    server.Stage.SetFaults({});
+    Service<AccountModel>().Account.GameServer.Ports = std::to_string(server.GameServer.Port());
+    AwaitText("Welcome!");
+    EXPECT_EQ(nextLevel(), 25);
+    Tap("Single");
+    Tap("Play");
+    Await("the home screens", [&] { return IsOpen("MetaHome"); });
+    EXPECT_FALSE(IsOpen("Gameplay"));
 }
 
 TEST_F(OnlineTest, AServerErrorDuringALoginGivesTheScreenBack) {

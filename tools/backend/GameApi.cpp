@@ -169,7 +169,9 @@ GameApi::Reply GameApi::RecordEvent(const Request& request) {
 
 GameApi::Reply GameApi::LoggedIn(int userId) {
     const Session session = _accounts.OpenSession(userId);
-    const std::string ports = fmt::format("{}{}", _stagehand.CurrentFaults().DeadFirstPort ? "1," : "", _gamePort);
+    const Faults faults = _stagehand.CurrentFaults();
+    const std::string ports =
+        faults.DeadPortsOnly ? "1" : fmt::format("{}{}", faults.DeadFirstPort ? "1," : "", _gamePort);
     const Json server =
         Json::Object({{"group_id", 1}, {"host", Loopback}, {"ports", ports}, {"sid", session.SessionId}});
     const Json user =

@@ -13,6 +13,8 @@ struct Faults {
     std::map<std::string, int> Statuses;
     /// The first port in a login reply is one that nobody listens on.
     bool DeadFirstPort = false;
+    /// A login reply names no other port than that one.
+    bool DeadPortsOnly = false;
     bool CompressFrames = false;
     /// Frames leave in two pieces, some time apart.
     bool SplitFrames = false;

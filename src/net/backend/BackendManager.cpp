@@ -132,7 +132,10 @@ void BackendManager::ResetAccount() {
 }
 
 void BackendManager::ConnectToServer(bool reconnect) {
-    if (_connection.Ready() && !reconnect) return FinishedLoggingInProcessAction.Invoke();
+    if (_connection.Ready() && !reconnect) {
+        if (!_serverCopyWait) FinishedLoggingInProcessAction.Invoke();
+        return;
+    }
     if (reconnect) _connection.CloseConnection();
     _connection.SetupConnection(_accounts.UserId(), _accounts.GameServerInfo());
 }
@@ -157,10 +160,24 @@ void BackendManager::OnConnectionStatusChanged(const StatusChangedEventArgs& sta
 }
 
 void BackendManager::OnConnectionSetup() {
-    FinishedLoggingInProcessAction.Invoke();
+    if (_gamestate.ShouldRequestGamestateFromServer()) {
+        FinishLoggingInOnceServerCopyIsIn();
+    } else {
+        _serverCopyWait.reset();
+        FinishedLoggingInProcessAction.Invoke();
+    }
     _gamestate.CheckIfShouldRequestGamestateFromServer();
     _connectionResult.Invoke(true);
     IsConnectedToGameServer.Set(true);
+}
+
+// A login that has gone over to another account is not done before the game holds that account's progress: the
+// screens that come next decide from it.
+void BackendManager::FinishLoggingInOnceServerCopyIsIn() {
+    _gamestate.ServerReplyApplied.Subscribe(_serverCopyWait.emplace(), [this] {
+        _serverCopyWait.reset();
+        FinishedLoggingInProcessAction.Invoke();
+    });
 }
 
 }  // namespace pawlora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Observable.h"
@@ -63,6 +64,7 @@ private:
     void Logout() { IsLoggedToGameAPI.Set(false); }
     void OnConnectionStatusChanged(const StatusChangedEventArgs& status);
     void OnConnectionSetup();
+    void FinishLoggingInOnceServerCopyIsIn();
 
     AccountManager& _accounts;
     GameConfigManager& _config;
@@ -73,6 +75,8 @@ private:
     GamestateManager& _gamestate;
     SocialSdk& _socialSdk;
     engine::Event<bool> _connectionResult;
+    /// Present while the login waits for the server's copy of the account's gamestate, which replaces ours.
+    std::optional<engine::Lifetime> _serverCopyWait;
 };
 
 }  // namespace pawlora

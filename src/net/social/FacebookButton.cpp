@@ -38,6 +38,7 @@ void FacebookButton::Construct(FacebookManager& facebook, HealthCheckController&
 
 // The back key can close the button's window in the middle of a login, and then nobody else would unblock.
 void FacebookButton::OnDestroy() {
+    HandOverUnfinishedLogin();
     EndAttempt();
 }
 
@@ -67,11 +68,15 @@ void FacebookButton::OnBackendReached() {
 }
 
 void FacebookButton::Login() {
+    _facebookManager->ForgetLateLogin();
     Lifetime& attempt = _attempt.emplace();
     _backendManager->EncounteredServerErrorAction.Subscribe(attempt, [this] { ShowNoConnectionWindow(); });
     _backendManager->FinishedLoggingInProcessAction.Subscribe(attempt, [this] { OnLoginProcessActionFinished(); });
     // Requests and connections are tried again without end, and the screen must not stay blocked for as long.
-    attempt.After(LongestLogin, [this] { ShowNoConnectionWindow(); });
+    attempt.After(LongestLogin, [this] {
+        HandOverUnfinishedLogin();
+        ShowNoConnectionWindow();
+    });
     _blockInputScreen->Block();
     _facebookManager->Login(_sourceScreen);
 }
@@ -79,6 +84,19 @@ void FacebookButton::Login() {
 void FacebookButton::EndAttempt() {
     if (_attempt && _blockInputScreen) _blockInputScreen->Unblock();
     _attempt.reset();
+}
+
+// Once the social network has said yes, the backend carries on until it is done, and may go over to another account
+// and its progress. The player hears of it when it ends well, and the game starts again with the account as it stands.
+void FacebookButton::HandOverUnfinishedLogin() {
+    if (!_attempt || !_facebookManager->IsLoggedIn()) return;
+    FacebookManager& facebook = *_facebookManager;
+    Lifetime& late = facebook.KeepLateLogin();
+    _backendManager->FinishedLoggingInProcessAction.Subscribe(late, [&facebook] {
+        facebook.ForgetLateLogin();
+        CommonWindowManager::Show<LoginSuccessfulWindow>();
+    });
+    _backendManager->EncounteredServerErrorAction.Subscribe(late, [&facebook] { facebook.ForgetLateLogin(); });
 }
 
 void FacebookButton::OnLoginProcessActionFinished() {

@@ -28,6 +28,7 @@ private:
     void OnBackendReached();
     void Login();
     void EndAttempt();
+    void HandOverUnfinishedLogin();
     void OnLoginProcessActionFinished();
     void ShowNoConnectionWindow();
 

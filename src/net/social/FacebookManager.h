@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "analytics/collectors/FacebookAuthAnalytics.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scope.h"
 
 namespace pawlora {
@@ -26,6 +29,10 @@ public:
     void Logout();
     bool IsLoggedIn() const { return _isLoggedIn; }
 
+    /// Outlives the button of a login that stopped waiting for the backend, which may still finish that login.
+    engine::Lifetime& KeepLateLogin() { return _lateLogin.emplace(); }
+    void ForgetLateLogin() { _lateLogin.reset(); }
+
     engine::Event<> OnInitCompleted;
 
 private:
@@ -40,6 +47,7 @@ private:
     engine::SignalBus& _signalBus;
     SourceScreen _sourceScreen{};
     bool _isLoggedIn = false;
+    std::optional<engine::Lifetime> _lateLogin;
 };
 
 void InstallSocialLogin(engine::Scope& scope);

@@ -91,11 +91,16 @@ void GamestateManager::RequestGamestateFromServer() {
 
 void GamestateManager::CheckIfShouldRequestGamestateFromServer() {
     if (_store.HasKey(AwaitsServerCopyKey)) return RequestGamestateFromServer();
-    const std::string& owner = Gamestate().UserID;
-    if (owner.empty()) return;
-    if (owner == _account.UserIdText()) return SaveGamestate();
+    if (Gamestate().UserID.empty()) return;
+    if (!ShouldRequestGamestateFromServer()) return SaveGamestate();
     ClearBuffer();
     RequestGamestateFromServer();
+}
+
+bool GamestateManager::ShouldRequestGamestateFromServer() const {
+    if (_store.HasKey(AwaitsServerCopyKey)) return true;
+    const std::string& owner = Gamestate().UserID;
+    return !owner.empty() && owner != _account.UserIdText();
 }
 
 void GamestateManager::MergeServerGamestate(const engine::Json& document) {

@@ -45,8 +45,13 @@ public:
     void RequestGamestateFromServer();
     /// For a connection that has become ready: uploads our copy if it is this account's, else asks for the server's.
     void CheckIfShouldRequestGamestateFromServer();
+    /// What that check will do: our copy is another player's, or lost, and the server's is to replace it.
+    bool ShouldRequestGamestateFromServer() const;
     /// Merges the server's copy into ours without sending it back. A JsonError leaves what was read before it.
     void MergeServerGamestate(const engine::Json& document);
+
+    /// A reply of the server's has been read into the live gamestate (or had none to give).
+    engine::Event<> ServerReplyApplied;
 
 private:
     void LoadLocalGamestate();

@@ -56,6 +56,7 @@ void GamestateMsgHandler::HandleMessage(std::string_view body) {
     if (reply.As<BaseResponseMsg>().RequestId < _manager.LastRequestId()) return;
     if (const Json* gamestate = reply.Find("Gamestate")) _manager.MergeServerGamestate(*gamestate);
     if (std::exchange(_manager.Gamestate().ShouldUpdateCounters, true)) _signals.Fire<UpdateCountersSignal>();
+    _manager.ServerReplyApplied.Invoke();
 }
 
 }  // namespace pawlora
