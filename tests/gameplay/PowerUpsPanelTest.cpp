@@ -170,5 +170,22 @@ TEST_F(PowerUpsPanelTest, BeforeALevelAPowerUpCountsDownAndTurnsFree) {
     EXPECT_TRUE(first.Free && !first.ShowsCountdown);
 }
 
+TEST_F(PowerUpsPanelTest, InTheAlbumTheSavingOfALevelUpStandsClearOfItsCard) {
+    TakePet(Lion, 2).Cards.Set(30);
+    const auto panel =
+        Service<PowerUpsPanel::Factory>().Create(PowerUpsPanel::Type::Collection, Lion, Game().GetWorld().Root());
+    const PowerUpButton& newest = *panel->GetNode().GetInChildren<PowerUpButton>();
+    const Node& card = *newest.GetNode().Find("Frame");
+    const Node& saving = *newest.GetNode().Find("CooldownDifference");
+    // It hops while it pulses: the whole hop must stay below the card.
+    float highest = -std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        Wait(1.0 / 60);
+        highest = std::max(highest, saving.WorldRect().Max.y);
+    }
+    ASSERT_TRUE(newest.State().ShowsCooldownDifference);
+    EXPECT_LT(highest, card.WorldRect().Min.y);
+}
+
 }  // namespace
 }  // namespace pawlora
