@@ -2,8 +2,10 @@
 
 #include "contracts/GameplaySignals.h"
 #include "engine/render/Image.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/scene/GameplayPanelsController.h"
+#include "gameplay/scene/GameplayScene.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "state/PlayerProgress.h"
 
@@ -45,6 +47,15 @@ void ResultScreenBackgroundAnimation::Construct(SignalBus& signals) {
                                                          &ResultScreenBackgroundAnimation::PlayResultAnimationIn);
     signals.Subscribe<GameplayBackgroundResultAnimateOut>(*this,
                                                           &ResultScreenBackgroundAnimation::PlayResultAnimationOut);
+}
+
+// The zoom is set for a portrait screen. A wider one has its backdrop enlarged already to cover the width, and
+// zooming further on top of that would show little more than a blur of leaves: it zooms only as far as the
+// portrait screen would.
+void ResultScreenBackgroundAnimation::PlayResultAnimationIn() {
+    const Vec2 screen = World::Current().ScreenSize();
+    const float widening = std::max(1.0f, screen.x / screen.y / GameplayCanvasScaler::REFERENCE_RATIO);
+    Play(glm::max(Vec2(1), _scaleOnResultScreen / widening), petPositionY);
 }
 
 void ResultScreenBackgroundAnimation::Play(Vec2 scale, float petY) {

@@ -29,7 +29,7 @@ public:
     void Describe(Fields& fields) override;
     void Construct(SignalBus& signals);
 
-    void PlayResultAnimationIn() { Play(_scaleOnResultScreen, petPositionY); }
+    void PlayResultAnimationIn();
     void PlayResultAnimationOut() { Play(Vec2(1), 0); }
 
 private:
