@@ -75,6 +75,25 @@ TEST_F(PowerUpsPanelTest, TheBackKeyUnselectsBeforeItPausesButNeverStopsAUse) {
     AwaitWindow("PauseWindow");
 }
 
+TEST_F(PowerUpsPanelTest, AnotherButtonDropsAHalfMadeAimAndABoardTapUnderALockedButtonCancels) {
+    TakePet(Fox, 4);
+    Open("goal colors 99");
+
+    // One of the swap's two pieces is chosen; the claw then needs only its own.
+    Use("PowerUp1", {"0 0"});
+    Use("PowerUp0", {"2 2"});
+    Do("settle");
+    EXPECT_GT(Session().GetScore(), 0);
+    EXPECT_FALSE(IsSelected());
+    EXPECT_TRUE(CanTap("Pause"));
+
+    Use("PowerUp2", {"2 2"});
+    EXPECT_FALSE(IsSelected());
+    Wait(0.6);
+    EXPECT_FALSE(Shows("when I reach level 8"));
+    EXPECT_TRUE(CanTap("Pause"));
+}
+
 TEST_F(PowerUpsPanelTest, ShortOfElixirAnyTapAsksForWhatIsMissingAndAShopLeftEmptyHandedDropsTheChoice) {
     TakePet(Fox, 4).MarkPowerUpUsage(1);
     Wallet().Elixir.Set(1);
