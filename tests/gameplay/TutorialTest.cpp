@@ -244,6 +244,21 @@ TEST_F(TutorialTest, AStepThatAimsAPowerUpEndsWhenNoneIsSelected) {
     EXPECT_TRUE(CanTap("Pause"));
 }
 
+// A press beyond the window, between the step that selects a power-up and the one that shows its elixir counter.
+TEST_F(TutorialTest, APressBeyondTheScreenLeavesTheSelectionALessonWaitsOn) {
+    LaunchOnFirstBoard(R"(<step group="POWERUPS_Button_0" signalBefore="AddElixirSignal"/>
+                          <step group="POWERUPS_EnergyCounter" action="TapAnywhere" delayBefore="0.5"/>)");
+    Show();
+    Wait(1);
+    Tap("PowerUp0");
+    Do("finger 0 Down -22 500");
+    Wait(0.016);
+    Do("finger 0 Up -22 500");
+    Wait(1);
+    EXPECT_TRUE(IsActive());
+    EXPECT_TRUE(Shows("Tap to continue"));
+}
+
 TEST_F(TutorialTest, RestartingALessonBeginsItsTutorialAnew) {
     LaunchOnFirstBoard("");
     Service<TutorialController>().Model().LoadDefaultTutorialsFromResources();

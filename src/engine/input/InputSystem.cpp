@@ -32,6 +32,11 @@ Ref<IDragHandler> DragHandlerOf(Node* target, Vec2 direction) {
     return {};
 }
 
+/// The canvas fills the window, so a press beyond it is none that a player made: it and its finger's moves are dropped.
+bool IsOnScreen(const PointerEvent& event) {
+    return event.Phase != PointerPhase::Down || World::Current().Root().WorldRect().Contains(event.Position);
+}
+
 }  // namespace
 
 InputSystem& InputSystem::Get() {
@@ -75,6 +80,7 @@ void InputSystem::ReadInput() {
     _pointer = {.Held = _pointerId.has_value(), .Position = _pointer.Position};
     for (const InputEvent& event : input.Events()) {
         if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+            if (!IsOnScreen(*pointer)) continue;
             Track(*pointer);
             Guarded(this, [&] { Route(*pointer); });
         } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
