@@ -1,4 +1,5 @@
 #include "app/config/PawloraAppDataUtility.h"
+#include "app/scenes/LoadingScreenBase.h"
 #include "engine/ui/Pager.h"
 #include "gameplay/tutorials/TutorialController.h"
 #include "journeys/HomeTest.h"
@@ -45,6 +46,17 @@ TEST_F(MapTest, SwipesAndTabsLeadThroughTheFivePages) {
     EXPECT_THAT(Reported("lobby_tap", "Action"), ElementsAre("lobby"));
     Do("back");
     Do("await Confirm");
+}
+
+TEST_F(MapTest, AHomeOpenedAfterTheBoardWasAskedForOpensOnTheLobby) {
+    GoHome();
+    Service<RequestedScene>().Scene = ProjectScene::GAMEPLAY;
+    LoadingScreenBase::OpenSceneWithLoader(SceneConfigurations::METAHOME);
+    WaitUntil("the home screen has closed", [this] { return !IsOpen("Map"); });
+    WaitUntil("the home screen has opened", [this] { return IsOpen("Map"); });
+    Do("await QuickPlay");
+    Wait(1);
+    EXPECT_EQ(Find<Pager>()->SelectedIndex(), ProjectScene::LOBBY.Index);
 }
 
 TEST_F(MapTest, ThePlayButtonOffersTheNextLevelAfterItsBump) {

@@ -25,8 +25,17 @@ void MetaHomeController::AddPanelToSlider(const MetaHomePanel::Settings& page) {
     _pages.push_back(page);
     _pager.AddPage(*page.Panel, page.Index);
     // The page to open on may be yet to come.
-    _pager.SetCount(std::max(_pager.Count(), _requestedScene.PageNumber() + 1));
-    _pager.JumpToPage(_requestedScene.PageNumber());
+    const int opening = OpeningPage();
+    _pager.SetCount(std::max(_pager.Count(), opening + 1));
+    _pager.JumpToPage(opening);
+}
+
+// The first loading screen opens the home without asking for a page, so the scene asked for last may be the board;
+// the home then opens where a fresh start would.
+int MetaHomeController::OpeningPage() const {
+    const int requested = _requestedScene.PageNumber();
+    const bool isHomePage = requested >= 0 && requested < std::ssize(SceneConfigurations::METAHOME) - 1;
+    return isHomePage ? requested : RequestedScene{}.PageNumber();
 }
 
 void MetaHomeController::ChangePageTo(const SceneData& scene) {

@@ -30,6 +30,7 @@ private:
     void ShowTopBar();
     void OnPageChanged(int pageNumber);
     const MetaHomePanel::Settings* FindPage(int pageNumber) const;
+    int OpeningPage() const;
 
     Pager& _pager;
     RequestedScene& _requestedScene;
