@@ -46,6 +46,16 @@ struct OnlineTest : GameTest {
         Await(fragment, [&] { return Events().find(fragment) != std::string::npos; });
     }
 
+    /// From the first screen of a logged-in player: logs out, which starts a new account afresh.
+    void LogOutToANewAccount() {
+        Tap("SaveProgress");
+        AwaitText("starts afresh");
+        Tap("Confirm");
+        Tap("Single");
+        Wait(3);
+        AwaitConnection();
+    }
+
     std::string Events() { return server.Files.Read(backend::GameApi::AnalyticsFile).value_or(""); }
 
     TempFolder folder;
@@ -65,12 +75,7 @@ TEST_F(OnlineTest, SavingProgressAndLoggingOutAndInAgainBringsItBack) {
     Wait(3);
     AwaitText("Log out");
 
-    Tap("SaveProgress");
-    AwaitText("starts afresh");
-    Tap("Confirm");
-    Tap("Single");
-    Wait(3);
-    AwaitConnection();
+    LogOutToANewAccount();
     EXPECT_EQ(Service<AccountManager>().UserId(), 2);
     EXPECT_EQ(Service<PlayerResources>().Coins.Value(), 0);
 
@@ -126,12 +131,7 @@ TEST_F(OnlineTest, ALoginThatEndsAfterTheScreenGaveUpStillBringsTheAccountsProgr
     Tap("Single");
     Await("the progress is uploaded",
           [&] { return server.Players.GamestateOf(1)["PlayerProgress"].Get<int>("NextLevelNumber") == 25; });
-    Tap("SaveProgress");
-    AwaitText("starts afresh");
-    Tap("Confirm");
-    Tap("Single");
-    Wait(3);
-    AwaitConnection();
+    LogOutToANewAccount();
     ASSERT_EQ(nextLevel(), 1);
 
     server.Stage.SetFaults({.DeadPortsOnly = true});
