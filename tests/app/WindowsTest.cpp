@@ -78,6 +78,20 @@ TEST_F(WindowsTest, ACoveredWindowComesBackAtItsOwnScale) {
     EXPECT_EQ(below->GetNode().Scale(), Vec2(0.8f));
 }
 
+/// A window without an overlay takes the one away that the window below it had, and that one has it back on its return.
+TEST_F(WindowsTest, AWindowWithAnOverlayHasItBackWhenAWindowWithoutOneCloses) {
+    const auto overlay = [&] { return ui.GetNode().Find("Overlay"); };
+    Show("A");
+    Settle();
+    ui.ShowWindow(*Make(R"(<Node name="B"><WindowView withOverlay="false"/></Node>)").Get<WindowView>());
+    RunSeconds(LongEnough);
+    EXPECT_FALSE(overlay()->IsActive());
+    Fire(CloseWindowSignal{});
+    Settle();
+    EXPECT_TRUE(overlay()->IsActive());
+    EXPECT_GT(overlay()->Alpha(), 0.f);
+}
+
 TEST_F(WindowsTest, AFramedWindowShrinksOnlyOnAScreenNarrowerThanNineBySixteen) {
     const std::pair<Vec2, float> screens[] = {{{1080, 1920}, 1}, {{1080, 2160}, 0.5f / 0.5625f}, {{1440, 1920}, 1}};
     for (const auto& [screen, scale] : screens) {

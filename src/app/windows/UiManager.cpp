@@ -198,6 +198,9 @@ Routine UiManager::ShowTopWindow() {
     // A window without an overlay does not keep one that the window before it left on, to take the touches below.
     if (!window || !window->WithOverlay()) co_yield HideOverlay();
     if (!window) co_return;
+    // And one coming back from under such a window has its own again.
+    if (!_overlay->IsActiveSelf()) co_yield ShowOverlay(window->WithOverlay(), window->InvisibleOverlay());
+    if (!window) co_return;
 
     AudioAssistant::Shot(window->ShowSound());
     window->GetNode().SetScale(_windowsList.back().RestingScale);
