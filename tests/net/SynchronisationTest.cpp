@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/http/HeadlessHttp.h"
 #include "net/Installation.h"
+#include "net/backend/BackendManager.h"
 #include "net/rest/AccountManager.h"
 #include "state/sync/GamestateManager.h"
 #include "support/ExpectedErrors.h"
@@ -111,6 +112,25 @@ TEST_F(SynchronisationTest, AnotherUsersGamestateIsFetchedNotOverwrittenAndTheSa
     server.Reply(LogicMessage::GetGamestate, R"({"RequestId":0,"Gamestate":{"UserID":"23"}})");
     device.Quit();
     EXPECT_THAT(device.Stored("Gamestate"), HasSubstr(R"("UserID":"23")"));
+}
+
+/// A login that went over to another account waits for that account's copy, but not for ever on one that cannot be
+/// read: no better one is coming on that connection.
+TEST_F(SynchronisationTest, ALoginThatWaitsForAnotherAccountsCopyEndsOnAReplyThatCannotBeRead) {
+    const ExpectedErrors expected{"Cannot read"};
+    StartConnected();
+    int logins = 0;
+    Service<BackendManager>().FinishedLoggingInProcessAction.Subscribe(listener, [&] { ++logins; });
+    Service<AccountModel>().Account.User->UserId = "23";
+    for (const char* reply : {"<html>", R"({"RequestId":0,"Gamestate":{"PlayerResources":{"Coins":"many"}}})"}) {
+        SCOPED_TRACE(reply);
+        const int before = logins;
+        server.SetReady(false);
+        server.SetReady(true);
+        EXPECT_EQ(logins, before);
+        server.Reply(LogicMessage::GetGamestate, reply);
+        EXPECT_EQ(logins, before + 1);
+    }
 }
 
 TEST_F(SynchronisationTest, OnlyAReplyToTheLatestUploadCountsAndItIsNotSentBack) {

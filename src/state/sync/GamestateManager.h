@@ -50,7 +50,7 @@ public:
     /// Merges the server's copy into ours without sending it back. A JsonError leaves what was read before it.
     void MergeServerGamestate(const engine::Json& document);
 
-    /// A reply of the server's has been read into the live gamestate (or had none to give).
+    /// A reply of the server's has been read into the live gamestate (or had none to give, or could not be read).
     engine::Event<> ServerReplyApplied;
 
 private:

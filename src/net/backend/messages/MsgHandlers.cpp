@@ -52,9 +52,15 @@ void ConfigMsgHandler::HandleMessage(std::string_view body) {
 }
 
 void GamestateMsgHandler::HandleMessage(std::string_view body) {
-    const Json reply = Json::Parse(body);
-    if (reply.As<BaseResponseMsg>().RequestId < _manager.LastRequestId()) return;
-    if (const Json* gamestate = reply.Find("Gamestate")) _manager.MergeServerGamestate(*gamestate);
+    try {
+        const Json reply = Json::Parse(body);
+        if (reply.As<BaseResponseMsg>().RequestId < _manager.LastRequestId()) return;
+        if (const Json* gamestate = reply.Find("Gamestate")) _manager.MergeServerGamestate(*gamestate);
+    } catch (const engine::JsonError&) {
+        // No better reply is coming on this connection, and whoever waits for the server's copy must not wait for ever.
+        _manager.ServerReplyApplied.Invoke();
+        throw;
+    }
     if (std::exchange(_manager.Gamestate().ShouldUpdateCounters, true)) _signals.Fire<UpdateCountersSignal>();
     _manager.ServerReplyApplied.Invoke();
 }
