@@ -150,6 +150,30 @@ TEST_F(OnlineTest, ALoginThatEndsAfterTheScreenGaveUpStillBringsTheAccountsProgr
     EXPECT_FALSE(IsOpen("Gameplay"));
 }
 
+// A login that the screen gave up on and that the player logged out of meanwhile is not announced when the new
+// account's connection comes up.
+TEST_F(OnlineTest, ALoginLoggedOutOfBeforeItEndedIsNotAnnounced) {
+    Tap("SaveProgress");
+    AwaitText("Welcome!");
+    Tap("Single");
+    LogOutToANewAccount();
+    server.Stage.SetFaults({.DeadPortsOnly = true});
+    Tap("SaveProgress");
+    AwaitText("No connection");
+    Tap("Single");
+
+    Tap("SaveProgress");
+    AwaitText("starts afresh");
+    Tap("Confirm");
+    Tap("Single");
+    Await("the new account", [] { return Service<AccountManager>().UserId() == 3; });
+    server.Stage.SetFaults({});
+    Service<AccountModel>().Account.GameServer.Ports = std::to_string(server.GameServer.Port());
+    AwaitConnection();
+    Wait(3);
+    EXPECT_FALSE(Shows("Welcome!"));
+}
+
 TEST_F(OnlineTest, AServerErrorDuringALoginGivesTheScreenBack) {
     const ExpectedErrors expected{"Response code: 503"};
     server.Stage.SetFaults({.Statuses = {{"logins", 503}}});

@@ -57,6 +57,8 @@ void FacebookManager::OnLoginResult(const SocialLoginResult& result) {
 }
 
 void FacebookManager::Logout() {
+    // A login that the button stopped waiting for is over too: the next account's connection is not its end.
+    ForgetLateLogin();
     _sdk.LogOut();
     _isLoggedIn = false;
 }
