@@ -190,6 +190,18 @@ TEST_F(Album, AnEvolutionChangesTheSkinAndUnlocksAPowerUpUntilNoneIsLeft) {
     EXPECT_EQ(Window(), "PetDetailedWindow");
 }
 
+TEST_F(Album, AnEvolutionPausesTwoSecondsOnTheDrainedBarBeforeItCommits) {
+    OpenWith({{0, 7, 12}}, 1300);
+    Tap("PetCard0");
+    Tap("StageUp");
+    WaitUntil("the evolution has begun", [this] { return Window() == "EvolveWindow"; });
+    // A flash of 0.4 s, a drain of 1 s, the pause, a punch of 0.5 s and a refill of 1 s.
+    Wait(4.7);
+    EXPECT_EQ(Books(0), (std::array{7, 12, 1300}));
+    Wait(0.4);
+    EXPECT_EQ(Books(0), (std::array{8, 0, 0}));
+}
+
 TEST_F(Album, ANameIsStoredAsTypedAndNeverActsAsMarkup) {
     OpenWith({{0, 1, 0}}, 0);
     Tap("PetCard0");
