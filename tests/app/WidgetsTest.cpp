@@ -49,10 +49,13 @@ TEST(ConversionUtilsTest, SetsThousandsApart) {
     for (const auto& [number, text] : cases) EXPECT_EQ(ConversionUtils::ConvertIntToCorrectStringFormat(number), text);
 }
 
-TEST_F(WidgetsTest, TimeShowsItsTwoLargestUnitsBelowADay) {
+TEST_F(WidgetsTest, TimeShowsItsTwoLargestUnits) {
     Node& node = Make(R"(<Node><Label/><TimeDisplayPresenter text="@."/></Node>)");
-    const std::pair<int, const char*> cases[] = {
-        {0, "00m 00s "}, {-309, "05m 09s "}, {3909, "1h 05m "}, {25 * 3600 + 180, "1h 03m "}};
+    const std::pair<int, const char*> cases[] = {{0, "00m 00s "},
+                                                 {-309, "05m 09s "},
+                                                 {3909, "1h 05m "},
+                                                 {86400 + 180, "1d 00h "},
+                                                 {-(3 * 86400 + 5 * 3600 + 9), "3d 05h "}};
     for (const auto& [seconds, text] : cases) {
         node.Get<TimeDisplayPresenter>()->SetTime(TimeSpan::FromSeconds(seconds));
         EXPECT_EQ(node.Get<Label>()->PlainText(), text);

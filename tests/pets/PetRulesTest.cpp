@@ -85,6 +85,10 @@ TEST_F(PetRulesTest, APowerUpIsReadyOnlyOnceItsCooldownIsPast) {
     EXPECT_EQ(Rules().GetAllRemainingTimeForPowerUpToRestore(0), std::vector{TimeSpan::FromMinutes(-20)});
     Do("clock 1201");
     EXPECT_TRUE(Rules().IsPowerUpReadyForUse(0, 1));
+
+    // The clock was put back three days after a use: the wait is the cooldown, no longer.
+    pet.PowerUpsUsageDates[1] = Time::UtcNow() + TimeSpan::FromHours(72);
+    EXPECT_EQ(Rules().GetAllRemainingTimeForPowerUpToRestore(0), std::vector{TimeSpan::FromHours(-5)});
 }
 
 TEST_F(PetRulesTest, ShortAndEmptyTablesStillAnswer) {

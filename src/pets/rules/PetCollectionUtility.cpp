@@ -214,7 +214,10 @@ std::vector<TimeSpan> PetCollectionUtility::GetPowerUpCooldownTimes(int petId, i
 
 TimeSpan PetCollectionUtility::GetRemainingTimeForPowerUpToRestore(int petId, int powerUpId) const {
     const DateTime lastUse = Owned(petId).PowerUpsUsageDates.at(powerUpId);
-    return Time::UtcNow() - (lastUse + GetPowerUpCooldownTime(petId, powerUpId));
+    // A use that lies ahead of the clock (the clock was put back) counts as made just now, so the wait never
+    // outgrows the cooldown.
+    const TimeSpan sinceUse = std::max(Time::UtcNow() - lastUse, TimeSpan{});
+    return sinceUse - GetPowerUpCooldownTime(petId, powerUpId);
 }
 
 bool PetCollectionUtility::IsPowerUpReadyForUse(int petId, int powerUpId) const {
