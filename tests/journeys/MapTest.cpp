@@ -89,6 +89,27 @@ TEST_F(MapTest, QuickPlayTurnsToTheMapAndOffersTheLevel) {
     ExpectToPlayLevel(6);
 }
 
+/// A player with one lesson left.
+class LessonsTest : public HomeTest {
+protected:
+    void SetUp() override {
+        Wait(1);
+        Service<PlayerPets>().AddOwnedPet(std::make_unique<OwnedPetData>(0, "Rex", 0, false, 1));
+        Service<PlayerPets>().SelectedPetId.Set(0);
+        WinLevels(4);
+    }
+};
+
+TEST_F(LessonsTest, QuickPlayCallsTheLastLessonALessonAsTheMapDoes) {
+    OpenMap();
+    Tap("LobbyTab");
+    Do("await QuickPlay");
+    EXPECT_TRUE(Shows("Lesson 5/5"));
+    Tap("QuickPlay");
+    Do("await Play");
+    EXPECT_TRUE(Shows("Lesson 5"));
+}
+
 TEST_F(MapTest, ARestartedLevelIsOfferedAtOnce) {
     Service<PawloraAppDataUtility>().IsLevelRestarted = true;
     OpenMap();

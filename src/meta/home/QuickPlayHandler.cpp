@@ -20,9 +20,13 @@ void QuickPlayHandler::Describe(Fields& fields) {
 void QuickPlayHandler::Construct(PawloraLevelDataUtility& levels, LevelInfoContentManager& labels,
                                  MetaHomeController& home, SignalBus& signals) {
     const std::optional<LevelData> level = levels.GetNextAvailableLevelToCompleteOnLowestDifficulty();
-    _label->SetParameters({level ? labels.PrepareLevelInfoLabelContent(*level).LevelNumber : "?"});
     _button->SetInteractable(level.has_value());
-    if (!level) return;
+    if (!level) return _label->SetParameters({"?"});
+
+    // A lesson is called one here as on the map.
+    const LevelInfoContent content = labels.PrepareLevelInfoLabelContent(*level);
+    if (content.DifficultyGroup == Difficulty::Tutorial) _label->SetIDS(content.TitleType);
+    _label->SetParameters({content.LevelNumber});
 
     _button->Clicked.Subscribe(*this, [&levels, &home, &signals, level] {
         levels.UsedQuickPlay = true;
