@@ -122,7 +122,6 @@ TEST_F(PowerUpsPanelTest, ShortOfElixirAnyTapAsksForWhatIsMissingAndAShopLeftEmp
 TEST_F(PowerUpsPanelTest, ALockedButtonSaysWhenItOpensAndADimmedSlotIsNoAim) {
     TakePet(4);
     Open("goal colors 99");
-
     Use("PowerUp2", {});
     EXPECT_TRUE(Shows("when I reach level 8"));
 
@@ -130,6 +129,24 @@ TEST_F(PowerUpsPanelTest, ALockedButtonSaysWhenItOpensAndADimmedSlotIsNoAim) {
     Use("PowerUp0", {"2 2"});
     EXPECT_TRUE(IsSelected());
     EXPECT_TRUE(Shows("Free!"));
+}
+
+TEST_F(PowerUpsPanelTest, APetThatTheGameNoLongerDefinesPlaysWithoutPowerUps) {
+    std::vector<std::string> warnings;
+    const Log::Tap tap([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning && line.find("99") != std::string_view::npos) warnings.emplace_back(line);
+    });
+    TakePet(99);
+    Open("goal colors 99");
+    EXPECT_FALSE(CanTap("PowerUp0"));
+    EXPECT_FALSE(Find<PowerUpsPanel>());
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("Pet 99 has no definition")));
+
+    MatchReds();
+    Do("settle");
+    EXPECT_GT(Session().GetScore(), 0);
+    Do("back");
+    AwaitWindow("PauseWindow");
 }
 
 TEST_F(PowerUpsPanelTest, MovesThatAreOnTheirWayHoldTheOfferBack) {

@@ -1,8 +1,10 @@
 #include "contracts/WindowSignals.h"
+#include "gameplay/powerups/PowerUpsPanel.h"
 #include "gameplay/pregame/PreGamePlayView.h"
 #include "gameplay/pregame/ScrollViewPreGamePlay.h"
 #include "journeys/HomeTest.h"
 #include "meta/rules/levels/PreGameplayHelper.h"
+#include "pets/rules/PetDefinition.h"
 
 namespace pawlora {
 namespace {
@@ -12,14 +14,21 @@ TEST(PetCellDataTest, TheSelectedPetLeadsAndTheFirstTwoOfTheGameAreAlwaysThere) 
         int Selected;
         std::vector<int> Owned, Listed;
     };
-    const Case cases[] = {{-1, {}, {0, 1}}, {2, {0, 2}, {2, 0, 1}}, {5, {4, 1, 5}, {5, 4, 1, 0}}};
+    // The game defines pets 0 to 5 only.
+    const Case cases[] = {{-1, {}, {0, 1}},
+                          {2, {0, 2}, {2, 0, 1}},
+                          {5, {4, 1, 5}, {5, 4, 1, 0}},
+                          {99, {0, 99, 3}, {0, 3, 1}},
+                          {99, {99}, {0, 1}}};
+    PetDefinitionGroup definitions;
+    for (int id = 0; id <= 5; ++id) definitions.Pets.push_back({.PetId = id});
     for (const auto& [selected, owned, listed] : cases) {
         PlayerPets pets;
         for (const int id : owned) pets.AddOwnedPet(std::make_unique<OwnedPetData>(id, "", 0, true, 1));
         pets.SelectedPetId.Set(selected);
 
         std::vector<int> ids;
-        for (const PetCellData& cell : PetCellDataSpawner(pets).CreatePreGamePlayPetData()) {
+        for (const PetCellData& cell : PetCellDataSpawner(pets, definitions).CreatePreGamePlayPetData()) {
             ids.push_back(cell.PetId);
             EXPECT_EQ(cell.IsNewPet != nullptr, pets.HasPet(cell.PetId) && cell.PetId != selected) << cell.PetId;
         }
@@ -75,6 +84,24 @@ TEST_F(PreGameWindowTest, BrowsingDescribesEachPetAndSelectsNone) {
 
     Do("back");
     WaitUntilWindowsHaveClosed();
+    EXPECT_EQ(Service<PlayerPets>().SelectedPetId.Value(), 0);
+}
+
+TEST_F(PreGameWindowTest, APetThatTheGameNoLongerDefinesIsLeftOutWithOneWarning) {
+    std::vector<std::string> warnings;
+    const Log::Tap tap([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning && line.find("99") != std::string_view::npos) warnings.emplace_back(line);
+    });
+    Service<PlayerPets>().AddOwnedPet(std::make_unique<OwnedPetData>(99, "Ghost", 0, false, 1));
+    Service<PlayerPets>().SelectedPetId.Set(99);
+    OpenWindow();
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("Pet 99 has no definition")));
+    EXPECT_EQ(SelectedIndex(), 0);
+    EXPECT_TRUE(Shows("Rex") && !Shows("Ghost"));
+    EXPECT_EQ(Game().GetWorld().Root().GetAllInChildren<PowerUpsPanel>().size(), 1U);
+
+    Tap("Play");
+    WaitUntil("the level has begun", [this] { return IsOpen("Gameplay"); });
     EXPECT_EQ(Service<PlayerPets>().SelectedPetId.Value(), 0);
 }
 

@@ -14,9 +14,9 @@
 namespace pawlora {
 
 void PowerUpsModel::SetupPropertiesByPetId(int petId) {
-    if (!_pets.IsPetUnlocked(petId) || !_pets.GetPetDefinition(petId)) {
+    if (!_pets.IsPetUnlocked(petId))
         throw std::invalid_argument(fmt::format("Pet {} is not one of the player's", petId));
-    }
+    if (!_pets.GetPetDefinition(petId)) throw std::invalid_argument(fmt::format("Pet {} has no definition", petId));
     _petId = petId;
     PrepareFreeData();
     SetIncomingPowerUpNumber();

@@ -6,6 +6,8 @@
 
 namespace pawlora {
 
+class PetDefinitionGroup;
+
 /// One pet of the carousel before a level.
 struct PetCellData {
     int PetId = 0;
@@ -15,13 +17,16 @@ struct PetCellData {
 
 class PetCellDataSpawner {
 public:
-    explicit PetCellDataSpawner(PlayerPets& playerPets) : _playerPets(playerPets) {}
+    PetCellDataSpawner(PlayerPets& playerPets, const PetDefinitionGroup& definitions)
+        : _playerPets(playerPets), _definitions(definitions) {}
 
-    /// The selected pet, the other owned ones, and then the game's first two as something to look forward to.
+    /// The selected pet, the other owned ones, and then the game's first two as something to look forward to. A pet
+    /// that the game no longer defines is left out, with a warning.
     std::vector<PetCellData> CreatePreGamePlayPetData() const;
 
 private:
     PlayerPets& _playerPets;
+    const PetDefinitionGroup& _definitions;
 };
 
 }  // namespace pawlora

@@ -11,6 +11,7 @@
 #include "meta/rules/levels/LevelInfoContentManager.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "meta/rules/levels/PreGameplayHelper.h"
+#include "pets/rules/PetDefinition.h"
 
 namespace pawlora {
 
