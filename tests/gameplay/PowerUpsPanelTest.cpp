@@ -5,6 +5,8 @@
 #include "contracts/PowerUpSignals.h"
 #include "contracts/ProxyCreationParameters.h"
 #include "contracts/WindowSignals.h"
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
 #include "gameplay/LevelTest.h"
 #include "gameplay/powerups/PowerUpButton.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
@@ -122,8 +124,19 @@ TEST_F(PowerUpsPanelTest, ShortOfElixirAnyTapAsksForWhatIsMissingAndAShopLeftEmp
 TEST_F(PowerUpsPanelTest, ALockedButtonSaysWhenItOpensAndADimmedSlotIsNoAim) {
     TakePet(4);
     Open("goal colors 99");
+    const Node& locked = *Game().GetWorld().Root().Find("PowerUp2");
+    const auto looks = [&locked] {
+        return std::pair{locked.Find("Icon")->Get<Image>()->GetSprite().Name(),
+                         locked.Find("UnlockLevel")->Get<Label>()->StyleName()};
+    };
+    const PowerUpInstaller::Settings& settings = Service<PowerUpInstaller::Settings>();
+    EXPECT_EQ(looks(), std::pair(settings.LockedSprite.Name(), settings.LockedUnselectedPowerUpMaterial));
+
     Use("PowerUp2", {});
     EXPECT_TRUE(Shows("when I reach level 8"));
+    EXPECT_EQ(looks(), std::pair(settings.LockedSelectedSprite.Name(), settings.LockedSelectedPowerUpMaterial));
+    Use("PowerUp2", {});
+    EXPECT_EQ(looks(), std::pair(settings.LockedSprite.Name(), settings.LockedUnselectedPowerUpMaterial));
 
     // The frog's trick needs a booster, and there is none.
     Use("PowerUp0", {"2 2"});
