@@ -6,7 +6,9 @@ install(DIRECTORY resources/ DESTINATION share/pawlora
         REGEX "/resources/(Art|Sound|Localisation|Levels)$" EXCLUDE)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/baked/ DESTINATION share/pawlora)
 
-install(FILES cmake/pawlora.desktop DESTINATION share/applications)
+# The software centre finds the game's page by the metainfo's id, which names the desktop entry too.
+install(FILES cmake/example.pawlora.pawlora.desktop DESTINATION share/applications)
+install(FILES cmake/example.pawlora.pawlora.metainfo.xml DESTINATION share/metainfo)
 foreach(size 64 256)
     install(FILES ${PROJECT_BINARY_DIR}/baked/Icon/pawlora-${size}.png
             DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME pawlora.png)

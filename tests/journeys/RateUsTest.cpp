@@ -1,11 +1,24 @@
-#include "app/config/AppSettings.h"
+#include <fstream>
+#include <sstream>
+
 #include "engine/platform/headless/HeadlessDevice.h"
 #include "journeys/HomeTest.h"
+#include "support/Folders.h"
 
 namespace pawlora {
 namespace {
 
 using testing::ElementsAre;
+
+/// The id of the game's page in a software centre, which the installation brings.
+std::string SoftwareCentreId() {
+    std::ifstream file(SourceFolder() / "cmake/example.pawlora.pawlora.metainfo.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string metainfo = text.str();
+    const size_t start = metainfo.find("<id>") + 4;
+    return metainfo.substr(start, metainfo.find("</id>") - start);
+}
 
 class RateUsTest : public HomeTest {
 protected:
@@ -26,7 +39,8 @@ TEST_F(RateUsTest, APlayerWhoHasLevelledAPetIsAskedUntilTheyRate) {
     Do("await MapTab");
 
     EXPECT_THAT(dynamic_cast<HeadlessDevice&>(Service<Device>()).OpenedUrls,
-                ElementsAre(Service<LinkSettings>().Store));
+                ElementsAre("appstream://" + SoftwareCentreId()));
+    EXPECT_TRUE(exists(SourceFolder() / "cmake" / (SoftwareCentreId() + ".desktop")));
     EXPECT_THAT(Reported("rate_us", "Click"), ElementsAre("rate us"));
     EXPECT_THAT(Reported("rate_us", "Game_number"), ElementsAre("absent"));
     EXPECT_FALSE(IsAskedAfterALevel());
