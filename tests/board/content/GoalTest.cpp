@@ -69,6 +69,39 @@ TEST_F(GoalTest, EveryKindCountsOnItsCounterAndKeepsItsCountThroughAResume) {
     }
 }
 
+TEST_F(GoalTest, WhenTheMovesRunOutEachGoalReportsWhatIsLeftOfItsOwn) {
+    const struct {
+        const char* goals;
+        const char* targets;
+        const char* left;
+    } cases[]{
+        {"goal colors 12 5; goal CrateGoal; goal StoneGoal 3; goal flowers r 1", "C1 S C1 S S Wr",
+         "Red 9, Green 5, Crate 2, StoneChip 3, Layers: Red 1, "},
+        {"goal CrateGoal; goal StoneGoal 2", "C1 S C1 S", "Crate 2, StoneChip 2, "},
+        {"goal StoneGoal 4; goal colors 3 3; goal CrateGoal", "S S C1", "StoneChip 4, Red 0, Green 3, Crate 1, "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.goals);
+        // The move is made apart from the targets, so that nothing of theirs is hit.
+        const size_t width = std::max<size_t>(Words(each.targets).size(), 4);
+        const auto padded = [&](std::string row) {
+            for (size_t x = Words(row).size(); x < width; ++x) row += " -";
+            return row;
+        };
+        Play(fmt::format("{} / {} / {}", padded("r r g r"), padded("-"), padded(each.targets)),
+             fmt::format("moves 1; {}", each.goals));
+        Swap({3, 2}, {2, 2});
+        ASSERT_EQ(Session().GetMovesCount(), 0);
+        // The offer of more moves shows every goal's counters, which note the numbers that are still open.
+        for (size_t i = 0; i < Session().GetGoals().size(); ++i)
+            Session().GetGoals()[i]->GetPreviewCounters(*Session().design, &Session().design->goals.at(i),
+                                                        PreviewType::Current);
+        std::string left;
+        for (const auto& [key, value] : Session().Goals()) left += fmt::format("{} {}, ", key, value);
+        EXPECT_EQ(left, each.left);
+    }
+}
+
 TEST_F(GoalTest, ACounterChangesWhenTheChipArrivesAndMeasuresProgressFromItsFirstNumber) {
     Play("g b", "goal colors 0 4");
     const Ref<TargetCounter> counter = ShowCounters().at(1);

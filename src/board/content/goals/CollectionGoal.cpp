@@ -62,8 +62,12 @@ CounterList CollectionGoal::GetPreviewCounters(const LevelDesign& design, const 
     return {counter};
 }
 
+int CollectionGoal::Left() const {
+    return _toDestroyAllTargets ? CountSlotsWithTarget() : _count;
+}
+
 void CollectionGoal::ShowValue(TargetCounter& counter) const {
-    counter.ShowRemaining(_toDestroyAllTargets ? CountSlotsWithTarget() : _count);
+    counter.ShowRemaining(Left());
 }
 
 int CollectionGoal::GetAssess(const Slot& slot) const {
@@ -74,16 +78,12 @@ int CollectionGoal::GetAssess(const Slot& slot) const {
     return targets * TargetWorth + (current ? current->destroyReward() : 0);
 }
 
-// The value is the one that this goal's counter noted when the moves ran out, if they did.
+// What is left of this goal, as its counter shows it. The session's list of values noted when the moves ran out has
+// one entry per number that any counter showed, so it cannot tell which of them belongs to this goal.
 GoalsStatus CollectionGoal::GetGoalsStatus() const {
-    SessionInfo& session = *SessionInfo::current();
-    int left = 0;
-    if (const std::vector<int>& open = session.GoalsLeftOnlyValues; !open.empty()) {
-        const int index = session.GoalsIndex++;
-        if (index < std::ssize(open)) left = open[index];
-    }
+    ++SessionInfo::current()->GoalsIndex;
     const ISlotContent& kind = *target.Get();
-    return {{TypeName(typeid(kind)), left}};
+    return {{TypeName(typeid(kind)), IsComplete() ? 0 : std::max(Left(), 0)}};
 }
 
 void CollectionGoal::Serialize(XmlElement element) const {

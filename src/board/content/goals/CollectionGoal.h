@@ -27,6 +27,8 @@ protected:
 private:
     void OnContentDestroyed(const ISlotContent& content);
     int CountSlotsWithTarget() const;
+    /// What the counter shows.
+    int Left() const;
 
     bool _toDestroyAllTargets = false;
     int _count = 0;

@@ -38,7 +38,7 @@ void TargetCounter::ShowRemaining(int amount) {
     if (amount < 1) Complete();
 }
 
-// Analytics reports what was still open when the moves ran out.
+// The session keeps the numbers that were still open when the moves ran out, each number once.
 void TargetCounter::RecordOpenValue() const {
     SessionInfo* session = SessionInfo::current();
     if (!session || session->GetMovesCount() != 0) return;
