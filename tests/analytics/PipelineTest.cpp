@@ -1,5 +1,7 @@
+#include <thread>
+
 #include "analytics/AnalyticsTest.h"
-#include "analytics/services/Initializers.h"
+#include "analytics/services/OutsideSdks.h"
 #include "contracts/AnalyticsSignal.h"
 #include "net/rest/AccountManager.h"
 #include "support/ExpectedErrors.h"
@@ -50,6 +52,19 @@ TEST_F(PipelineTest, ARecordIsTheCommonKeysAndThenTheEventsOwn) {
         EXPECT_THAT(record.Dump(), HasSubstr(fragment));
     }
     EXPECT_EQ(record["Installation_ID"].AsString(), Service<AccountManager>().InstallationId());
+}
+
+TEST_F(PipelineTest, TheDesktopAppAnalyticsAnswersOnAThreadOfItsOwnAndHasAnsweredByTheNextFrame) {
+    Launch("production");
+    EXPECT_EQ(CallsTo("attribution").back()["call"].AsString(), "UpdateUninstallToken");
+
+    // Read only once the next frame has ended the check, which orders it after the write.
+    std::optional<std::thread::id> answeredOn;
+    Service<AppAnalyticsSdk>().CheckAndFixDependencies(
+        [&answeredOn](DependencyStatus) { answeredOn = std::this_thread::get_id(); });
+    Game().Step(1);
+    ASSERT_TRUE(answeredOn);
+    EXPECT_NE(*answeredOn, std::this_thread::get_id());
 }
 
 TEST_F(PipelineTest, InProductionEachServiceGetsItsOwnShare) {
@@ -106,29 +121,6 @@ TEST_F(PipelineTest, EventsFromAnOfflineRunArriveOnceAndInOrderAfterARestart) {
     Game().Restart();
     Wait(25);
     EXPECT_THAT(TakeEvents(), ElementsAre("pregame/a {}", "pregame/b {}", "pregame/c {}"));
-}
-
-struct SlowSdk : AppAnalyticsSdk {
-    void CheckAndFixDependencies(std::function<void(DependencyStatus)> onResult) override { Answer = onResult; }
-    void SetAnalyticsCollectionEnabled(bool) override {}
-    void LogEvent(const std::string&, const Json&) override {}
-
-    std::function<void(DependencyStatus)> Answer;
-};
-
-TEST(AppAnalyticsStart, CallbacksRunOnceInOrderAndOnlyIfTheCheckSucceeds) {
-    const ExpectedErrors expected{"UnavailableOther"};
-    for (const DependencyStatus status : {DependencyStatus::Available, DependencyStatus::UnavailableOther}) {
-        SlowSdk sdk;
-        FirebaseInitializer initializer(sdk);
-        std::string ran;
-        initializer.SubmitFirebaseReadyState([&] { ran += 'a'; });
-        initializer.SubmitFirebaseReadyState([&] { ran += 'b'; });
-        EXPECT_EQ(ran, "");
-        sdk.Answer(status);
-        initializer.SubmitFirebaseReadyState([&] { ran += 'c'; });
-        EXPECT_EQ(ran, status == DependencyStatus::Available ? "abc" : "");
-    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "analytics/pipeline/AnalyticsTrackerBase.h"
 #include "net/rest/RestClient.h"
 
@@ -74,7 +76,8 @@ private:
     void SendEvent(const QuorvaneAnalyticsEvent& event) override;
 
     AppAnalyticsSdk& _sdk;
-    bool _isInitialised = false;
+    /// Set on the thread that brings the service's answer, once collection is on; read by `SendEvent`.
+    std::atomic<bool> _isInitialised = false;
 };
 
 }  // namespace pawlora

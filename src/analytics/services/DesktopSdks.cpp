@@ -1,5 +1,9 @@
 #include "analytics/services/DesktopSdks.h"
 
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include "analytics/services/OutsideSdks.h"
 #include "engine/core/Scope.h"
 #include "engine/platform/Device.h"
@@ -53,20 +57,57 @@ private:
     std::string _installationId;
 };
 
-class DesktopAppAnalytics final : public engine::Object, public AppAnalyticsSdk, Recorder {
+/// Answers its check on a thread of its own, as the real service does, and has the answer in by the next frame, so
+/// that a run goes the same way every time from there on.
+class DesktopAppAnalytics final : public engine::Object, public engine::IDisposable, public AppAnalyticsSdk, Recorder {
 public:
     explicit DesktopAppAnalytics(ServiceJournal& journal) : Recorder(journal, "app-analytics") {}
+    ~DesktopAppAnalytics() override { EndCheck(); }
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onResult) override {
         Record("CheckAndFixDependencies");
-        OnNextFrame([this, onResult] {
-            onResult(DependencyStatus::Available);
+        {
+            const std::scoped_lock lock(_mutex);
+            _isChecking = true;
+        }
+        _check = std::jthread([onResult = std::move(onResult)] { onResult(DependencyStatus::Available); });
+        OnNextFrame([this] {
+            EndCheck();
             OnNextFrame([this] { TokenReceived.Invoke("desktop"); });
         });
     }
 
-    void SetAnalyticsCollectionEnabled(bool isOn) override { Record("SetAnalyticsCollectionEnabled", isOn); }
+    // The journal is written on the main thread only, so what is said during the check is written when it ends.
+    void SetAnalyticsCollectionEnabled(bool isOn) override {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_isChecking) return _saidDuringCheck.push_back(isOn);
+        }
+        Record("SetAnalyticsCollectionEnabled", isOn);
+    }
+
     void LogEvent(const std::string& name, const Json& parameters) override { Record("LogEvent", name, parameters); }
+
+    /// Before anything that the answer may reach is gone.
+    void Dispose() override { EndCheck(); }
+
+private:
+    void EndCheck() {
+        if (_check.joinable()) _check.join();
+        std::vector<bool> said;
+        {
+            const std::scoped_lock lock(_mutex);
+            _isChecking = false;
+            said = std::exchange(_saidDuringCheck, {});
+        }
+        for (const bool isOn : said) Record("SetAnalyticsCollectionEnabled", isOn);
+    }
+
+    std::jthread _check;
+    /// Guards the two members below.
+    std::mutex _mutex;
+    bool _isChecking = false;
+    std::vector<bool> _saidDuringCheck;
 };
 
 class DesktopSecondAnalytics final : public SecondAnalyticsSdk, Recorder {

@@ -19,16 +19,28 @@ FirebaseInitializer::FirebaseInitializer(AppAnalyticsSdk& sdk) {
 }
 
 void FirebaseInitializer::SubmitFirebaseReadyState(std::function<void()> callback) {
-    if (_status == DependencyStatus::Available) return callback();
-    _waiting.push_back(std::move(callback));
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_status != DependencyStatus::Available || _draining) return _waiting.push_back(std::move(callback));
+    }
+    callback();
 }
 
 void FirebaseInitializer::OnChecked(DependencyStatus status) {
+    std::unique_lock lock(_mutex);
     _status = status;
     if (status != DependencyStatus::Available) {
+        lock.unlock();
         return engine::Log::Error("[Analytics] App analytics cannot start: {}", engine::EnumName(status));
     }
-    for (const std::function<void()>& callback : std::exchange(_waiting, {})) callback();
+    _draining = true;
+    while (!_waiting.empty()) {
+        const std::vector<std::function<void()>> ready = std::exchange(_waiting, {});
+        lock.unlock();
+        for (const std::function<void()>& callback : ready) callback();
+        lock.lock();
+    }
+    _draining = false;
 }
 
 AppsFlyerInitializer::AppsFlyerInitializer(AttributionSettings& settings, FirebaseInitializer& appAnalyticsInitializer,
@@ -36,6 +48,9 @@ AppsFlyerInitializer::AppsFlyerInitializer(AttributionSettings& settings, Fireba
     : _settings(settings), _sdk(sdk), _appAnalytics(appAnalytics), _device(device) {
     OnNextFrame([this, &appAnalyticsInitializer] {
         SetData(PackageId);
+        // The subscription is made here on the main thread, where the tokens come; the service's answer, which may
+        // come on a thread of its own, only lets them through.
+        _appAnalytics.TokenReceived.Subscribe(*this, &AppsFlyerInitializer::OnTokenReceived);
         appAnalyticsInitializer.SubmitFirebaseReadyState([this] { InitializeUninstallTracking(); });
     });
 }
@@ -49,7 +64,11 @@ void AppsFlyerInitializer::SetData(const std::string& packageId) {
 }
 
 void AppsFlyerInitializer::InitializeUninstallTracking() {
-    _appAnalytics.TokenReceived.Subscribe(*this, &AppsFlyerInitializer::OnTokenReceived);
+    _isTrackingUninstalls.store(true, std::memory_order_release);
+}
+
+void AppsFlyerInitializer::OnTokenReceived(const std::string& token) {
+    if (_isTrackingUninstalls.load(std::memory_order_acquire)) _sdk.UpdateUninstallToken(token);
 }
 
 void DevToDevInitializer::Initialize() {

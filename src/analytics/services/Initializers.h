@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "analytics/notifications/EventOSHandler.h"
@@ -23,14 +25,20 @@ class FirebaseInitializer {
 public:
     explicit FirebaseInitializer(AppAnalyticsSdk& sdk);
 
-    /// Runs the callback when the service is ready, at once if it is; never if its check fails.
+    /// Runs the callback once the service is ready: at once on the caller's thread if it is, and otherwise on the
+    /// thread that brings the service's answer, after those submitted before it. Never if the check fails.
     void SubmitFirebaseReadyState(std::function<void()> callback);
 
 private:
+    /// On the service's thread.
     void OnChecked(DependencyStatus status);
 
+    /// Guards the three members below. No callback runs while it is held.
+    std::mutex _mutex;
     DependencyStatus _status = DependencyStatus::UnavailableOther;
     std::vector<std::function<void()>> _waiting;
+    /// The answer's thread is running the waiting callbacks, and takes on any that come meanwhile.
+    bool _draining = false;
 };
 
 /// Starts attribution in the first frame, and passes push tokens on to it so that it can notice an uninstall.
@@ -46,12 +54,14 @@ public:
 private:
     void SetData(const std::string& packageId);
     void InitializeUninstallTracking();
-    void OnTokenReceived(const std::string& token) { _sdk.UpdateUninstallToken(token); }
+    void OnTokenReceived(const std::string& token);
 
     const AttributionSettings& _settings;
     AttributionSdk& _sdk;
     AppAnalyticsSdk& _appAnalytics;
     engine::Device& _device;
+    /// Set on the thread that brings the app-analytics service's answer; the tokens come on the main thread.
+    std::atomic<bool> _isTrackingUninstalls = false;
 };
 
 class DevToDevInitializer final : public engine::IInitializable {

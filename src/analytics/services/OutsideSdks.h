@@ -9,7 +9,8 @@ namespace engine {
 class Json;
 }
 
-// The outside analytics services. Parameters are an object of texts; callbacks come on the main thread.
+// The outside analytics services. Parameters are an object of texts; callbacks come on the main thread, but for the
+// answer to the app-analytics dependency check.
 namespace pawlora {
 
 /// Tells which advertisement brought the player.
@@ -35,8 +36,10 @@ class AppAnalyticsSdk {
 public:
     virtual ~AppAnalyticsSdk() = default;
 
-    /// Nothing else may be called before it has answered Available.
+    /// Nothing else may be called before it has answered Available. The answer comes on a thread of the service's,
+    /// which ends before the service does.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> onResult) = 0;
+    /// May be called on the thread of that answer.
     virtual void SetAnalyticsCollectionEnabled(bool isOn) = 0;
     virtual void LogEvent(const std::string& name, const engine::Json& parameters) = 0;
 
