@@ -1,9 +1,15 @@
 #include <thread>
 
 #include "analytics/AnalyticsTest.h"
+#include "analytics/pipeline/PawloraAnalyticsManager.h"
 #include "analytics/services/OutsideSdks.h"
+#include "app/config/ABTestManager.h"
+#include "app/config/PawloraAppDataUtility.h"
 #include "contracts/AnalyticsSignal.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/StoredSettings.h"
 #include "net/rest/AccountManager.h"
+#include "net/rest/AccountModel.h"
 #include "support/ExpectedErrors.h"
 
 namespace pawlora {
@@ -52,6 +58,33 @@ TEST_F(PipelineTest, ARecordIsTheCommonKeysAndThenTheEventsOwn) {
         EXPECT_THAT(record.Dump(), HasSubstr(fragment));
     }
     EXPECT_EQ(record["Installation_ID"].AsString(), Service<AccountManager>().InstallationId());
+}
+
+TEST_F(PipelineTest, TestsAreMissingOnlyUntilTheyAreLoadedAndAnEmptyInstallationIdIsAText) {
+    Launch();
+    ABTestManager unloaded(Service<engine::SecureSettings>());
+    const struct {
+        ABTestManager* tests;
+        const char* installationId;
+        const char* expected;
+    } cases[]{
+        {&unloaded, "", R"(null "")"},
+        {&Service<ABTestManager>(), "", R"([{"test_group":"group_)"},
+        {&Service<ABTestManager>(), "abc", R"([{"test_group":"group_)"},
+    };
+    AccountModel& account = Service<AccountModel>();
+    const std::string installationId = account.LocalInfo.InstallationId;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.expected);
+        account.LocalInfo.InstallationId = each.installationId;
+        const PawloraAnalyticsManager manager({}, Service<engine::SignalBus>(), *each.tests,
+                                              Service<PawloraAppDataUtility>(), account, Service<engine::Device>(),
+                                              Service<AttributionSdk>());
+        const Json record = manager.PrepareAnalyticsEvent("game", "help").ToJson();
+        EXPECT_THAT(record["Tests"].Dump() + " " + record["Installation_ID"].Dump(), HasSubstr(each.expected));
+        EXPECT_THAT(record["Installation_ID"].Dump(), testing::EndsWith(fmt::format("\"{}\"", each.installationId)));
+    }
+    account.LocalInfo.InstallationId = installationId;
 }
 
 TEST_F(PipelineTest, TheDesktopAppAnalyticsAnswersOnAThreadOfItsOwnAndHasAnsweredByTheNextFrame) {

@@ -80,8 +80,9 @@ QuorvaneAnalyticsEvent PawloraAnalyticsManager::PrepareAnalyticsEvent(std::strin
     event.AddParam("Event_name", std::move(name));
     event.AddParam("Appsflyer_ID", MissingIfEmpty(_attribution.InstallationId()));
     event.AddParam("Advertisement_ID", {});
-    event.AddParam("Tests", MissingIfEmpty(_abTests.TestsList()));
-    event.AddParam("Installation_ID", MissingIfEmpty(_account.LocalInfo.InstallationId));
+    // An empty list and an empty id are sent as such: only tests that are not loaded yet are missing.
+    event.AddParam("Tests", _abTests.IsLoaded() ? AnalyticsValue{_abTests.TestsList()} : AnalyticsValue{});
+    event.AddParam("Installation_ID", _account.LocalInfo.InstallationId);
     return event;
 }
 

@@ -41,6 +41,7 @@ void ABTestManager::Initialize() {
     RunABTestingLottery(TEST_TUTORIAL, {TEST_TUTORIAL_GROUP_1, TEST_TUTORIAL_GROUP_2});
     _store.SetString(KEY_ABTEST_GROUPS, Write(_abTest));
     _store.Save();
+    _isLoaded = true;
 }
 
 bool ABTestManager::IsInGroup(std::string_view testName, std::string_view groupName) const {

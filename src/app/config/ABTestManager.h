@@ -25,6 +25,7 @@ public:
 
     /// Empty until initialised.
     const std::vector<Test>& TestsList() const { return _abTest.ABTestList; }
+    bool IsLoaded() const { return _isLoaded; }
     bool IsInTest(std::string_view testName) const { return Find(testName) != nullptr; }
     bool IsInGroup(std::string_view testName, std::string_view groupName) const;
 
@@ -34,6 +35,7 @@ private:
 
     engine::SecureSettings& _store;
     ABTest _abTest;
+    bool _isLoaded = false;
 };
 
 }  // namespace pawlora
