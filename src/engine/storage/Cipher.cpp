@@ -51,6 +51,13 @@ std::optional<std::string> Cipher::Open(std::string_view sealed) const {
     return plain;
 }
 
+std::string Fingerprint(std::string_view bytes) {
+    StartLibrary();
+    std::array<unsigned char, 16> digest{};
+    crypto_generichash(digest.data(), digest.size(), Bytes(bytes), bytes.size(), nullptr, 0);
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
 std::string NewSecureGuid() {
     StartLibrary();
     std::array<unsigned char, 16> bytes{};

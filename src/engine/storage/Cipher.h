@@ -20,6 +20,10 @@ private:
     std::array<unsigned char, 32> _key{};
 };
 
+/// A digest of 32 hexadecimal digits that shows whether bytes have changed since it was taken. It proves nothing about
+/// who changed them.
+std::string Fingerprint(std::string_view bytes);
+
 /// A random GUID, 36 characters with hyphens. It comes from the system, not from the game's seed: some are credentials.
 std::string NewSecureGuid();
 

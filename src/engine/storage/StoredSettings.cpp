@@ -19,38 +19,132 @@ T NumberOr(std::string_view text, T fallback) {
     return error == std::errc() && end == text.data() + text.size() ? number : fallback;
 }
 
+/// The member of a plain file that holds the checksum of all the others.
+constexpr std::string_view ChecksumKey = "#checksum";
+
+std::string ChecksumOf(const std::map<std::string, std::string, std::less<>>& values) {
+    std::string text;
+    for (const auto& [key, value] : values) {
+        fmt::format_to(std::back_inserter(text), "{}:{}{}:{}", key.size(), key, value.size(), value);
+    }
+    return Fingerprint(text);
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(Storage& storage, std::string file, std::optional<Cipher> cipher)
     : _cipher(cipher), _storage(storage), _file(std::move(file)) {
-    try {
-        Load();
-    } catch (const std::runtime_error& error) {
-        _values.clear();
-        SetFileAside(error.what());
-    }
+    Load();
 }
 
 SettingsStore::~SettingsStore() {
     Save();
 }
 
-void SettingsStore::Load() {
-    std::optional<std::string> text = _storage.Read(_file);
-    if (!text) return;
-    if (_cipher) text = _cipher->Open(*text);
-    if (!text) throw StorageError("it is damaged, or was written with another password");
-    const Json document = Json::Parse(*text);
-    for (const auto& [key, value] : document.Members()) _values[key] = value.AsString();
+struct SettingsStore::Reading {
+    enum class Kind { Missing, Damaged, Good };
+
+    Kind Outcome = Kind::Missing;
+    Values Found;
+    std::string Problem;
+    /// False for a plain file of the older form, which has no checksum.
+    bool HasChecksum = true;
+};
+
+SettingsStore::Reading SettingsStore::Read(const std::string& file) const {
+    Reading reading;
+    try {
+        std::optional<std::string> text = _storage.Read(file);
+        if (!text) return reading;
+        reading.Outcome = Reading::Kind::Damaged;
+        if (_cipher) text = _cipher->Open(*text);
+        if (!text) {
+            reading.Problem = "it is damaged, or was written with another password";
+            return reading;
+        }
+        const Json document = Json::Parse(*text);
+        std::optional<std::string> checksum;
+        for (const auto& [key, value] : document.Members()) {
+            if (!_cipher && key == ChecksumKey) {
+                checksum = value.AsString();
+            } else {
+                reading.Found[key] = value.AsString();
+            }
+        }
+        reading.HasChecksum = _cipher || checksum;
+        if (checksum && *checksum != ChecksumOf(reading.Found)) {
+            reading.Problem = "it was changed after it was written";
+            return reading;
+        }
+    } catch (const std::runtime_error& error) {
+        reading.Outcome = Reading::Kind::Damaged;
+        reading.Problem = error.what();
+        return reading;
+    }
+    reading.Outcome = Reading::Kind::Good;
+    return reading;
 }
 
-void SettingsStore::SetFileAside(std::string_view reason) {
+void SettingsStore::Load() {
+    using enum Reading::Kind;
+    Reading main = Read(_file);
+    Reading copy = Read(CopyName());
+    // Files of the older form have no copy, so one without a checksum beside one with it has lost it to damage.
+    for (auto [reading, other] : {std::pair(&main, &copy), std::pair(&copy, &main)}) {
+        if (reading->Outcome == Good && !reading->HasChecksum && other->Outcome == Good && other->HasChecksum) {
+            reading->Outcome = Damaged;
+            reading->Problem = "it has lost its checksum";
+        }
+    }
+    if (main.Outcome == Good) {
+        _values = std::move(main.Found);
+        // A file of the older form, or a save that was cut short between the file and its copy.
+        _hasChanges = !main.HasChecksum || copy.Outcome != Good || copy.Found != _values;
+        if (copy.Outcome == Damaged) {
+            const std::string aside = SetFileAside(CopyName());
+            Log::Warning("Cannot read {} ({}); it is kept as {}, and {} is read alone, so nothing is lost{}",
+                         CopyName(), copy.Problem, aside, _file, UnsavedNote());
+        }
+        return;
+    }
+    if (copy.Outcome == Good) {
+        _values = std::move(copy.Found);
+        _hasChanges = true;
+        if (main.Outcome == Damaged) {
+            const std::string aside = SetFileAside(_file);
+            Log::Warning("Cannot read {} ({}); it is kept as {}, and its copy, written with it, is read in its place{}",
+                         _file, main.Problem, aside, UnsavedNote());
+        }
+        return;
+    }
+    if (main.Outcome == Damaged && copy.Outcome == Damaged) {
+        const std::string mainAside = SetFileAside(_file), copyAside = SetFileAside(CopyName());
+        Log::Error(
+            "Cannot read {} ({}) nor its copy ({}); they are kept as {} and {}, and every value that they held "
+            "is lost{}",
+            _file, main.Problem, copy.Problem, mainAside, copyAside, UnsavedNote());
+    } else if (main.Outcome == Damaged || copy.Outcome == Damaged) {
+        const std::string& file = main.Outcome == Damaged ? _file : CopyName();
+        const std::string& problem = main.Outcome == Damaged ? main.Problem : copy.Problem;
+        const std::string aside = SetFileAside(file);
+        Log::Error(
+            "Cannot read {} ({}), and there is nothing else to read; it is kept as {}, and every value that it "
+            "held is lost{}",
+            file, problem, aside, UnsavedNote());
+    }
+}
+
+std::string SettingsStore::SetFileAside(const std::string& file) {
     try {
-        Log::Error("Cannot read {} ({}); it is kept as {}", _file, reason, _storage.SetAside(_file));
+        return _storage.SetAside(file);
     } catch (const StorageError& error) {
         _mayWrite = false;
-        Log::Error("Cannot read {} ({}) and {}; nothing will be saved to it", _file, reason, error.what());
+        return fmt::format("{}, where it cannot be moved from ({})", file, error.what());
     }
+}
+
+std::string SettingsStore::UnsavedNote() const {
+    return _mayWrite ? "" : fmt::format("; nothing will be saved to {}", _file);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -96,8 +190,12 @@ void SettingsStore::Save() {
     if (!_hasChanges || !_mayWrite) return;
     Json document = Json::Object();
     for (const auto& [key, value] : _values) document.Set(key, value);
+    if (!_cipher) document.Set(ChecksumKey, ChecksumOf(_values));
+    const std::string bytes = _cipher ? _cipher->Seal(document.Dump()) : document.Dump(2);
     try {
-        _storage.Write(_file, _cipher ? _cipher->Seal(document.Dump()) : document.Dump(2));
+        // The file first: a kill between the two writes leaves the new file, which wins, and the old copy.
+        _storage.Write(_file, bytes);
+        _storage.Write(CopyName(), bytes);
         _hasChanges = _lastSaveFailed = false;
     } catch (const StorageError& error) {
         if (!std::exchange(_lastSaveFailed, true)) Log::Error("The settings are not saved: {}", error.what());

@@ -11,8 +11,10 @@ namespace engine {
 
 class Storage;
 
-/// Values by key that outlive the run, all in one file. Changes reach the file at Save and when the store is destroyed.
-/// A file that cannot be read is logged and set aside, and the store starts empty.
+/// Values by key that outlive the run. Changes reach the file at Save and when the store is destroyed. Each save writes
+/// the file and then its copy, "<file>.copy", with the same bytes, so that one damaged file costs nothing: a file that
+/// cannot be read is logged and set aside, and the other is read in its place. Only when neither can be read does the
+/// store start empty. The plain file carries a checksum of its values, so that a changed digit is found too.
 class SettingsStore {
 public:
     SettingsStore(const SettingsStore&) = delete;
@@ -47,12 +49,19 @@ protected:
     std::optional<Cipher> _cipher;
 
 private:
+    using Values = std::map<std::string, std::string, std::less<>>;
+    struct Reading;
+
     void Load();
-    void SetFileAside(std::string_view reason);
+    Reading Read(const std::string& file) const;
+    /// Answers the file's new name; when it cannot be moved, its name and why, and nothing is saved from then on.
+    std::string SetFileAside(const std::string& file);
+    std::string UnsavedNote() const;
+    std::string CopyName() const { return _file + ".copy"; }
 
     Storage& _storage;
     std::string _file;
-    std::map<std::string, std::string, std::less<>> _values;
+    Values _values;
     bool _hasChanges = false;
     bool _mayWrite = true;
     bool _lastSaveFailed = false;
