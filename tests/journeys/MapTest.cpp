@@ -100,7 +100,7 @@ protected:
     }
 };
 
-TEST_F(LessonsTest, QuickPlayCallsTheLastLessonALessonAsTheMapDoes) {
+TEST_F(LessonsTest, QuickPlayAndTheWindowBeforeTheLevelCallTheLastLessonALessonAsTheMapDoes) {
     OpenMap();
     Tap("LobbyTab");
     Do("await QuickPlay");
@@ -108,6 +108,7 @@ TEST_F(LessonsTest, QuickPlayCallsTheLastLessonALessonAsTheMapDoes) {
     Tap("QuickPlay");
     Do("await Play");
     EXPECT_TRUE(Shows("Lesson 5"));
+    EXPECT_FALSE(Shows("Level 5")) << "the window before the level";
 }
 
 TEST_F(MapTest, ARestartedLevelIsOfferedAtOnce) {

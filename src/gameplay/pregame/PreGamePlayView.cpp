@@ -20,6 +20,10 @@ void PreGamePlayView::Describe(Fields& fields) {
     fields("playSound", _openGameplaySound);
 }
 
+void PreGamePlayView::SetLevelTitle(std::string_view ids) {
+    _levelNumberText->SetIDS(ids);
+}
+
 void PreGamePlayView::SetLevelNumber(int number) {
     _levelNumberText->SetParameter(0, std::to_string(number));
 }

@@ -18,6 +18,8 @@ class PreGamePlayView : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    /// "IDS_LESSON" or "IDS_LEVEL", which take the number.
+    void SetLevelTitle(std::string_view ids);
     void SetLevelNumber(int number);
     void SetChapterBackground(std::string_view sprite);
     void PlayOpenGameplaySound() const;

@@ -69,6 +69,7 @@ void PreGamePlayWindow::Construct(PreGamePlayModel& model, LevelInfoContentManag
 
 void PreGamePlayWindow::OnSpawned(const PreGamePlayCreationParameters& parameters) {
     _model->ChapterNumber = parameters.LevelData.Chapter;
+    _view->SetLevelTitle(_levelInfo->GetLevelLabelInfoLevel(parameters.LevelNumber).LevelLabelIds);
     _model->LevelNumberProperty.Set(_levelInfo->GetDisplayLevelNumber(parameters.LevelNumber));
     _model->GlobalLevelNumberProperty.Set(parameters.LevelNumber);
 }
