@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "app/localisation/LocalizableText.h"
 #include "app/localisation/TextColorizer.h"
 #include "app/localisation/Translation.h"
+#include "app/windows/CommonWindowDefinition.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "support/WorldTest.h"
 
@@ -57,6 +62,41 @@ TEST_F(LocalisationTest, AnUnsupportedCodeFallsBackButAMissingKeyDoesNot) {
     EXPECT_EQ(LocalizationManager::GetText("ONLY"), "ONLY");
     LocalizationManager::SetCurrentLanguage("PL");
     EXPECT_EQ(LocalizationManager::GetText("ONLY"), "English");
+}
+
+/// Wherever a key that the language lacks is named, it shows as itself, and a warning names the file and line once.
+TEST_F(LocalisationTest, AMissingKeyShowsAsItselfAndIsWarnedOfOnce) {
+    const ExpectedErrors missing{"no such text key"};
+    std::vector<std::string> warnings;
+    const Log::Tap tap([&](Log::Level level, std::string_view line) {
+        EXPECT_TRUE(level != Log::Level::Error) << "logged as an error: " << line;
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    resources.Write("Templates/Missing.xml",
+                    "<Node>\n  <Label/><LocalizableText key=\"{+}NONE\" parameters=\"MANY\"/>\n</Node>");
+    resources.Write("Config/Dialog.xml", R"(<dialog header="ONLY" text="NONE" confirmButton="LATER"/>)");
+    resources.Write("Config/Keys.xml", R"(<keys list="ONLY NONE MANY"/>)");
+    struct Keys {
+        std::vector<TextKey> List;
+        void Describe(Fields& fields) { fields("list", List); }
+    };
+
+    const auto label = [this] { return TemplateRef("Missing").Instantiate(world.Root()).Get<Label>()->Text(); };
+    const auto dialog = [] { return LoadData<CommonWindowDefinition>("Config/Dialog.xml"); };
+    const std::pair<std::string, std::string> cases[] = {
+        {label(), "+NONE"},
+        {label(), "+NONE"},
+        {LocalizationManager::GetText(dialog().TextDescriptionIds), "NONE"},
+        {LocalizationManager::GetText(dialog().ConfirmButton.Ids), "LATER"},
+        {fmt::format("{}", fmt::join(LoadData<Keys>("Config/Keys.xml").List, " ")), "ONLY NONE MANY"},
+        {LocalizationManager::GetText("NONE {0}", {"5"}), "NONE 5"},
+    };
+    for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
+    EXPECT_THAT(warnings,
+                testing::ElementsAre(R"(Templates/Missing.xml:2: <LocalizableText key="{+}NONE">: no such text key)",
+                                     R"(Config/Dialog.xml:1: <dialog text="NONE">: no such text key)",
+                                     R"(Config/Dialog.xml:1: <dialog confirmButton="LATER">: no such text key)",
+                                     R"(Config/Keys.xml:1: <keys list="ONLY NONE MANY">: no such text key)"));
 }
 
 TEST_F(LocalisationTest, LongerPhrasesAreColouredFirstInTheirOwnCase) {

@@ -8,7 +8,8 @@ namespace {
 
 using ResourcesTest = GameTest;
 
-/// Any unknown field, dangling reference or missing sprite, sound or text is an error line, and so fails the test.
+/// Any unknown field, dangling reference or missing sprite or sound is an error line, and a missing text key a warning
+/// that tests take for one, and so fails the test.
 TEST_F(ResourcesTest, EveryTemplateSceneAndSkeletonLoads) {
     Game();
     std::vector<TemplateRef> all = TemplateRef::All();

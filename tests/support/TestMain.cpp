@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new EndRunAfterEachTest);
     Log::SetThreshold(Log::Level::Warning);
     const Log::Tap errors([](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error) ExpectedErrors::Check(line);
+        // The game shows a missing text key as itself and warns of it, but every language ships every key.
+        const bool isFault =
+            level == Log::Level::Error || (level == Log::Level::Warning && line.find("no such text key") != line.npos);
+        if (isFault) ExpectedErrors::Check(line);
     });
     return RUN_ALL_TESTS();
 }

@@ -16,7 +16,8 @@ void LocalizableText::Describe(Fields& fields) {
     fields("upperCase", _upperCase);
     fields("parameters", _parameters);
     TakeKey(ids);
-    if (!_ids.empty() && !LocalizationManager::IsKnownKey(_ids)) fields.Reject("key", "no such text key");
+    if (!_ids.empty() && !LocalizationManager::IsKnownKey(_ids))
+        fields.Warn("key", LocalizationManager::MissingKeyWarning);
 }
 
 void LocalizableText::OnCreate() {

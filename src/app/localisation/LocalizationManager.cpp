@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/text/Font.h"
 
@@ -82,8 +83,9 @@ bool IsKnownKey(std::string_view ids) {
 }  // namespace LocalizationManager
 
 void ParseField(std::string_view text, TextKey& value) {
-    if (!text.empty() && !LocalizationManager::IsKnownKey(text)) throw std::invalid_argument("no such text key");
     value.assign(text);
+    if (!text.empty() && !LocalizationManager::IsKnownKey(text))
+        throw FieldWarning(LocalizationManager::MissingKeyWarning);
 }
 
 }  // namespace pawlora

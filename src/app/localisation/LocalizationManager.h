@@ -35,10 +35,13 @@ const engine::Font& CurrentFont();
 
 /// Whether the current language has the key. Without any texts, no key is taken for a mistake.
 bool IsKnownKey(std::string_view ids);
+/// What the loader warns of when a template or a data file names a key that the current language lacks.
+inline constexpr const char* MissingKeyWarning = "no such text key";
 
 }  // namespace LocalizationManager
 
-/// A template's field that holds a localisation key, or is empty. An unknown key is reported on loading.
+/// A template's field that holds a localisation key, or is empty. A key that the current language lacks is kept, and so
+/// shows as itself, and a warning names its file and line.
 struct TextKey : std::string {
     using std::string::string;
 };

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Resources.h"
@@ -12,6 +14,10 @@ namespace {
 
 struct LoadedFiles {
     std::map<std::string, Element, std::less<>> Roots;
+};
+
+struct LoggedWarnings {
+    std::set<std::string, std::less<>> Lines;
 };
 
 // Elements are visited in the order of the text, so the lines are counted once.
@@ -41,6 +47,11 @@ struct Converter {
 
 void SourceLine::LogError(std::string_view reason) const {
     Log::Error("{}:{}: {}", *File, Line, reason);
+}
+
+void SourceLine::LogWarning(std::string_view reason) const {
+    std::string line = fmt::format("{}:{}: {}", *File, Line, reason);
+    if (PerRun<LoggedWarnings>().Lines.insert(line).second) Log::Warning("{}", line);
 }
 
 const Element& Element::Load(std::string_view resource) {

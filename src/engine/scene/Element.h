@@ -12,6 +12,8 @@ struct SourceLine {
     int Line = 0;
 
     void LogError(std::string_view reason) const;
+    /// Each warning is logged once in a run, however often the file is read.
+    void LogWarning(std::string_view reason) const;
 };
 
 struct Attribute {

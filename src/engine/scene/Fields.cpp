@@ -67,9 +67,20 @@ bool Fields::Has(std::string_view name) const {
 }
 
 void Fields::Reject(std::string_view name, std::string_view reason) const {
+    SourceOf(name).LogError(AboutField(name, reason));
+}
+
+void Fields::Warn(std::string_view name, std::string_view reason) const {
+    SourceOf(name).LogWarning(AboutField(name, reason));
+}
+
+const SourceLine& Fields::SourceOf(std::string_view name) const {
     const Attribute* attribute = _element.Find(name);
-    const SourceLine& source = attribute ? attribute->Source : _element.Source;
-    source.LogError(fmt::format("<{} {}=\"{}\">: {}", _element.Tag, name, _element.Get(name), reason));
+    return attribute ? attribute->Source : _element.Source;
+}
+
+std::string Fields::AboutField(std::string_view name, std::string_view reason) const {
+    return fmt::format("<{} {}=\"{}\">: {}", _element.Tag, name, _element.Get(name), reason);
 }
 
 void Fields::RejectUnknown() const {

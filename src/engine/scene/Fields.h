@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,14 @@ void ParseField(std::string_view text, Enum& value) {
     value = *parsed;
 }
 
+/// Thrown by a ParseField that has read its value but has a doubt to report about it: the loader keeps the value and
+/// logs the reason as a warning, with the file and line.
+struct FieldWarning : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 struct Element;
+struct SourceLine;
 
 template <class T>
 concept Described = requires(T& record, Fields& fields) {
@@ -60,7 +68,7 @@ public:
             ForEachChild(name, [&](Fields& child) { value.Describe(child); });
         } else if (const std::string* text = Take(name)) {
             try {
-                Read(*text, value);
+                ReadNoting(name, *text, value);
             } catch (const std::logic_error& error) {
                 Reject(name, error.what());
             }
@@ -78,7 +86,7 @@ public:
             if (!text) return;
             try {
                 for (std::string_view item : ListItems(*text, std::is_same_v<T, Vec2>))
-                    Read(item, values.emplace_back());
+                    ReadNoting(name, item, values.emplace_back());
             } catch (const std::logic_error& error) {
                 Reject(name, error.what());
             }
@@ -94,10 +102,20 @@ public:
     bool Has(std::string_view name) const;
     /// Logs an error against a field, with its file and line.
     void Reject(std::string_view name, std::string_view reason) const;
+    /// Logs a warning against a field, with its file and line, once in a run.
+    void Warn(std::string_view name, std::string_view reason) const;
     /// Logs an error for each attribute and child that no field has claimed.
     void RejectUnknown() const;
 
 private:
+    template <class T>
+    void ReadNoting(std::string_view name, std::string_view text, T& value) {
+        try {
+            Read(text, value);
+        } catch (const FieldWarning& warning) {
+            Warn(name, warning.what());
+        }
+    }
     template <class T>
     void Read(std::string_view text, T& value) {
         ParseField(text, value);
@@ -119,6 +137,8 @@ private:
     const std::string* Take(std::string_view name);
     void ForEachChild(std::string_view name, const std::function<void(Fields&)>& read);
     Node& Locate(std::string_view reference) const;
+    const SourceLine& SourceOf(std::string_view name) const;
+    std::string AboutField(std::string_view name, std::string_view reason) const;
 
     const Element& _element;
     Node* _origin;
