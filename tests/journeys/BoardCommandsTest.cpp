@@ -1,6 +1,7 @@
 #include "board/session/SessionInfo.h"
 #include "game/GameTest.h"
 #include "levels/sketch/LevelSketch.h"
+#include "state/PlayerProgress.h"
 #include "state/PlayerResources.h"
 #include "support/TempFolder.h"
 
@@ -71,6 +72,42 @@ TEST_F(BoardCommands, AMalformedDesignIsRefusedAndTheGameGoesOn) {
     Wait(1);
     Do("level {}", Design(8, 3));
     EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
+}
+
+/// The chapters' entries are left as a player's wins would leave them on the way to the level: each in its place, the
+/// missing ones before it open, and the next chapter open once the level is past its chapter's first group.
+TEST_F(BoardCommands, ALevelIsReachedAsAPlayerReachesIt) {
+    struct Case {
+        std::vector<LevelData> Before;
+        int Level;
+        const char* After;
+    };
+    Game();
+    for (const Case& c : {Case{{{1, 1, 1}}, 3, "010103"}, Case{{{1, 2, 5}}, 36, "010205 020101 030101 040101"},
+                          Case{{{1, 2, 5}, {2, 1, 3}}, 12, "010205 020202 030101"},
+                          Case{{{1, 2, 5}, {2, 4, 15}, {3, 0, 0}}, 22, "010205 020415 030102"}}) {
+        auto& reached = Service<PlayerProgress>().LevelDataList;
+        reached.Clear();
+        for (const LevelData& entry : c.Before) reached.Add(entry);
+        Do("level {}", Design(c.Level, 3));
+        std::vector<std::string> entries;
+        for (const LevelData& entry : reached) entries.push_back(entry.ToString());
+        EXPECT_EQ(fmt::format("{}", fmt::join(entries, " ")), c.After) << "level " << c.Level;
+        EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), c.Level);
+    }
+}
+
+/// The design names no chapter of its own, and the player's entry of the first chapter names another level.
+TEST_F(BoardCommands, ARetryAfterALossPlaysTheSameLevel) {
+    Game();
+    Service<PlayerProgress>().LevelDataList.At(0) = {1, 1, 3};
+    Do("level {}", Design(7, 9));
+    EXPECT_EQ(Do("bot").Get<std::string>("result"), "out_of_moves");
+    Tap("Close");
+    Tap("NextLevel");
+    const std::string attempt = SessionInfo::current()->GameNumber();
+    WaitUntil("the retry", [&] { return SessionInfo::current()->GameNumber() != attempt; });
+    EXPECT_EQ(SessionInfo::current()->level(), 7);
 }
 
 /// A player who has finished a level can leave its result only once it has shown: until then taps only hurry it on.

@@ -74,20 +74,15 @@ void GiveFirstPet() {
     pets.SelectedPetId.Set(0);
 }
 
-/// Makes the level the one that its chapter goes on with, and answers the chapter.
-int Reach(int number) {
+/// Makes the level the one that its chapter goes on with, with the other chapters open as a player's wins would have
+/// left them, and answers its place.
+LevelData Reach(int number) {
     auto& levels = Service<PawloraLevelDataUtility>();
     LevelData level = levels.ConvertGlobalToLocal(number);
+    // A number past the last level reads as the last one, so that the chapter goes on to it.
     level.LevelNumber += number - levels.GetGlobalLevelNumber(level);
-
-    auto& progress = Service<PlayerProgress>();
-    auto& reached = progress.LevelDataList;
-    if (const auto entry = std::ranges::find(reached, level.Chapter, &LevelData::Chapter); entry != reached.end()) {
-        reached.At(entry - reached.begin()) = level;
-    } else {
-        reached.Add(level);
-    }
-    return level.Chapter;
+    levels.StoreChapterProgress(level);
+    return level;
 }
 
 bool IsTeaching() {
@@ -121,12 +116,15 @@ void OpenLevel(Driver& driver, Arguments& arguments) {
     driver.Step(3);
     AwaitLeaving(driver);
     Service<TutorialController>().Model().LevelTutorials.erase(design->number);
+    const LevelData place = Reach(design->number);
+    // Whatever chapter the file names, the design takes the level's place, where a retry looks for it.
+    design->LevelData = LevelData{place.Chapter, place.DifficultyGroup, design->number};
     Service<PawloraLevelDataUtility>().ReplaceDesign(design);
     GiveFirstPet();
 
     const auto attempt = [] { return SessionInfo::current() ? SessionInfo::current()->GameNumber() : ""; };
     const std::string attemptBefore = attempt();
-    Service<SignalBus>().Fire(OpenGamplaySceneSignal{Reach(design->number)});
+    Service<SignalBus>().Fire(OpenGamplaySceneSignal{place.Chapter});
     if (!driver.WaitUntil([&] { return attempt() != attemptBefore; }, Patience))
         throw std::runtime_error("the level did not start");
     WaitUntilSteady(

@@ -129,14 +129,15 @@ std::string PawloraLevelDataUtility::GetCurrentLevelDescription() const {
 }
 
 void PawloraLevelDataUtility::UpdatePlayerProgressAndIncrementNextLevelNumber() {
-    const LevelData entry = ProgressAfterWinning(_progress.NextLevelNumber.Value());
+    StoreChapterProgress(ProgressAfterWinning(_progress.NextLevelNumber.Value()));
+    _progress.NextLevelNumber.Set(_progress.NextLevelNumber.Value() + 1);
+}
 
+void PawloraLevelDataUtility::StoreChapterProgress(const LevelData& entry) {
     for (int chapter = 1; chapter <= entry.Chapter; ++chapter) OpenChapter(chapter);
     if (entry.DifficultyGroup > 1) OpenChapter(entry.Chapter + 1);
     if (entry.Chapter != ChapterData::WorkInProgress) _progress.LevelDataList.At(entry.Chapter - 1) = entry;
-
     _progress.React();
-    _progress.NextLevelNumber.Set(_progress.NextLevelNumber.Value() + 1);
 }
 
 LevelData PawloraLevelDataUtility::ProgressAfterWinning(int globalLevel) {

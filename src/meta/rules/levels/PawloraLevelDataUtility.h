@@ -51,6 +51,9 @@ public:
 
     /// Records the level that `NextLevelNumber` names as won.
     void UpdatePlayerProgressAndIncrementNextLevelNumber();
+    /// Puts a chapter's progress in its place in `LevelDataList`, as a win does: the chapters up to it are opened, and
+    /// the next one too once the entry has left the chapter's first group.
+    void StoreChapterProgress(const LevelData& entry);
     /// What quick play offers.
     std::optional<LevelData> GetNextAvailableLevelToCompleteOnLowestDifficulty() const;
 
