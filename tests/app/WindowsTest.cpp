@@ -78,6 +78,28 @@ TEST_F(WindowsTest, ACoveredWindowComesBackAtItsOwnScale) {
     EXPECT_EQ(below->GetNode().Scale(), Vec2(0.8f));
 }
 
+TEST_F(WindowsTest, AWindowComesToRestWhereItsTemplatePutsIt) {
+    for (const std::string_view animations : {R"(showAnimation="SCALE_UP" hideAnimation="SCALE_DOWN")",
+                                              R"(showAnimation="MOVE_FROM_DOWN" hideAnimation="MOVE_TO_LEFT")",
+                                              R"(showAnimation="MOVE_FROM_RIGHT" hideAnimation="MOVE_TO_UP")",
+                                              R"(showAnimation="NONE" hideAnimation="NONE")"}) {
+        SCOPED_TRACE(animations);
+        Node& window = Make(fmt::format(R"(<Node name="A" at="30 -50"><WindowView {}/></Node>)", animations));
+        ui.ShowWindow(*window.Get<WindowView>());
+        Settle();
+        EXPECT_EQ(window.AnchoredPosition(), Vec2(30, -50));
+
+        ui.ShowWindow(*Make(R"(<Node name="B"><WindowView/></Node>)").Get<WindowView>());
+        Settle();
+        EXPECT_FALSE(window.IsActive());
+        Fire(CloseWindowSignal{});
+        Settle();
+        EXPECT_EQ(window.AnchoredPosition(), Vec2(30, -50));
+        ui.CloseAllWindows();
+        Settle();
+    }
+}
+
 /// A window without an overlay takes the one away that the window below it had, and that one has it back on its return.
 TEST_F(WindowsTest, AWindowWithAnOverlayHasItBackWhenAWindowWithoutOneCloses) {
     const auto overlay = [&] { return ui.GetNode().Find("Overlay"); };

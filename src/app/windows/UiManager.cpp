@@ -47,9 +47,10 @@ void UiManager::Construct(SignalBus& signalBus) {
 }
 
 void UiManager::ShowWindow(WindowView& window) {
-    _windowsList.push_back({window, window.GetNode().Scale()});
-    window.GetNode().SetParent(*_windowContainer);
-    window.GetNode().SetActive(false);
+    Node& node = window.GetNode();
+    _windowsList.push_back({window, {node.Scale(), node.AnchoredPosition()}});
+    node.SetParent(*_windowContainer);
+    node.SetActive(false);
     StartChain();
 }
 
@@ -155,6 +156,7 @@ Routine UiManager::Chain() {
 
 Routine UiManager::HideCurrentWindow() {
     const Ref<WindowView> window = _currentWindow;
+    const Vec2 restingPosition = _currentRest.Position;
     if (!std::exchange(_skipCustomHide, false)) {
         const Tween custom = PlayCustom(window, &WindowView::CustomHideAnimation);
         if (!custom.IsDone()) co_yield custom;
@@ -162,7 +164,7 @@ Routine UiManager::HideCurrentWindow() {
     if (!window) co_return;
 
     if (IsStacked(window)) AudioAssistant::Shot(window->HideSound());
-    const Tween standard = WindowAnimation(window->GetNode(), window->HideType());
+    const Tween standard = WindowAnimation(window->GetNode(), restingPosition, window->HideType());
     co_yield standard;
 
     if (window && IsStacked(window)) {
@@ -194,6 +196,7 @@ Routine UiManager::HideOverlay() {
 
 Routine UiManager::ShowTopWindow() {
     const Ref<WindowView> window = _currentWindow = TopWindow();
+    if (window) _currentRest = _windowsList.back().Rest;
     _skipCustomHide = false;
     // A window without an overlay does not keep one that the window before it left on, to take the touches below.
     if (!window || !window->WithOverlay()) co_yield HideOverlay();
@@ -203,18 +206,19 @@ Routine UiManager::ShowTopWindow() {
     if (!window) co_return;
 
     AudioAssistant::Shot(window->ShowSound());
-    window->GetNode().SetScale(_windowsList.back().RestingScale);
+    window->GetNode().SetScale(_currentRest.Scale);
     window->GetNode().SetActive(true);
     Notify(window, &WindowView::RefreshUi);
     if (!window) co_return;
 
-    const Tween standard = WindowAnimation(window->GetNode(), window->ShowType());
+    const Tween standard = WindowAnimation(window->GetNode(), _currentRest.Position, window->ShowType());
     co_yield standard;
     const Tween custom = PlayCustom(window, &WindowView::CustomShowAnimation);
     if (!custom.IsDone()) co_yield custom;
 }
 
-Tween UiManager::WindowAnimation(Node& window, WindowAnimationType type) const {
+/// Moves start or end off the screen, as far from the window's own place as the screen is wide or high.
+Tween UiManager::WindowAnimation(Node& window, Vec2 restingPosition, WindowAnimationType type) const {
     const Vec2 across(GetNode().Size().x, 0);
     const Vec2 up(0, GetNode().Size().y);
     const auto move = [&](Vec2 place) { return LocalMoveTo(window, place, MOVE_ANIMATION_DURATION).IgnoreTimeScale(); };
@@ -222,17 +226,18 @@ Tween UiManager::WindowAnimation(Node& window, WindowAnimationType type) const {
     const auto moveTo = [&](Vec2 place) { return move(place).Ease(Ease::InBack); };
     const auto shrink = [&] { return ScaleTo(window, 0.0f, SCALE_ANIMATION_DURATION).IgnoreTimeScale(); };
 
-    window.SetLocalPosition(Vec2(0));
+    window.SetAnchoredPosition(restingPosition);
+    const Vec2 home = window.LocalPosition();
     switch (type) {
         using enum WindowAnimationType;
-        case MOVE_FROM_LEFT: return moveFrom(-across);
-        case MOVE_FROM_RIGHT: return moveFrom(across);
-        case MOVE_FROM_UP: return moveFrom(up);
-        case MOVE_FROM_DOWN: return moveFrom(-up);
-        case MOVE_TO_LEFT: return moveTo(-across);
-        case MOVE_TO_RIGHT: return moveTo(across);
-        case MOVE_TO_UP: return moveTo(up);
-        case MOVE_TO_DOWN: return moveTo(-up);
+        case MOVE_FROM_LEFT: return moveFrom(home - across);
+        case MOVE_FROM_RIGHT: return moveFrom(home + across);
+        case MOVE_FROM_UP: return moveFrom(home + up);
+        case MOVE_FROM_DOWN: return moveFrom(home - up);
+        case MOVE_TO_LEFT: return moveTo(home - across);
+        case MOVE_TO_RIGHT: return moveTo(home + across);
+        case MOVE_TO_UP: return moveTo(home + up);
+        case MOVE_TO_DOWN: return moveTo(home - up);
         case SCALE_UP: return shrink().From().Ease(Ease::OutBack);
         case SCALE_DOWN: return shrink().Ease(Ease::InBack);
         default: return Sequence(window).AppendInterval(0).IgnoreTimeScale();

@@ -47,9 +47,14 @@ public:
     Node& AboveOverlay() const { return *_aboveOverlay; }
 
 private:
+    /// Where the window's template puts it, to which its animations bring it back.
+    struct Resting {
+        Vec2 Scale{1};
+        Vec2 Position{0};
+    };
     struct StackEntry {
         Ref<WindowView> Window;
-        Vec2 RestingScale;
+        Resting Rest;
     };
 
     Ref<WindowView> TopWindow();
@@ -60,11 +65,12 @@ private:
     Routine ShowOverlay(bool withOverlay, bool invisibleOverlay);
     Routine HideOverlay();
     Routine ShowTopWindow();
-    Tween WindowAnimation(Node& window, WindowAnimationType type) const;
+    Tween WindowAnimation(Node& window, Vec2 restingPosition, WindowAnimationType type) const;
     Routine HideTemporaryWindow(Ref<WindowView> window);
 
     std::vector<StackEntry> _windowsList;
     Ref<WindowView> _currentWindow;
+    Resting _currentRest;
     Ref<WindowView> _temporaryWindow;
     Ref<WindowView> _hidingTemporaryWindow;
     bool _windowIsAnimate = false;
