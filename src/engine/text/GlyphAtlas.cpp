@@ -1,5 +1,8 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/platform/FontFace.h"
 
 namespace engine {
@@ -9,13 +12,17 @@ namespace {
 constexpr int PageSide = 1024;
 constexpr float WidestSpread = 0.5f;
 
-/// Few sizes keep the atlas small. Drawing finer than the screen keeps text crisp between pixels and while it pulses.
-int ResolutionFor(float pixelsPerEm) {
-    constexpr int resolutions[] = {18, 26, 36, 52, 72, 104, 144};
+/// Few sizes keep the atlas small. Drawing finer than the screen keeps text crisp between pixels and through a pulse;
+/// text that is magnified further is drawn at least as fine as it is shown, up to the largest size.
+int ResolutionFor(float pixelsPerEm, float magnified) {
+    constexpr int resolutions[] = {18, 26, 36, 52, 72, 104, 144, 200, 288};
+    constexpr float Oversampling = 1.4f;
+    constexpr float FinestUnmagnified = 200;
+    const float wanted = std::max(std::min(pixelsPerEm * Oversampling, FinestUnmagnified), pixelsPerEm * magnified);
     for (const int resolution : resolutions) {
-        if (resolution >= pixelsPerEm * 1.4f) return resolution;
+        if (resolution >= wanted) return resolution;
     }
-    return 200;
+    return std::end(resolutions)[-1];
 }
 
 std::unique_ptr<Texture> CreateClearPage(Video& video) {
@@ -28,8 +35,8 @@ std::unique_ptr<Texture> CreateClearPage(Video& video) {
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(Video& video, const FontFace& face, char32_t character, float pixelsPerEm,
-                                         float spread) {
-    const int em = ResolutionFor(pixelsPerEm);
+                                         float spread, float magnified) {
+    const int em = ResolutionFor(pixelsPerEm, magnified);
     const Key key{&face, character, em, static_cast<int>(std::clamp(spread, 0.0f, WidestSpread) * em * 4 + 0.5f)};
     const auto known = _entries.find(key);
     return known != _entries.end() ? known->second : _entries.emplace(key, Add(video, key)).first->second;

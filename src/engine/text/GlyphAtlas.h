@@ -19,8 +19,10 @@ public:
         Rect Uv;    ///< From the page's top left.
     };
 
-    /// The glyph, grown by `spread` ems, in a resolution that suits `pixelsPerEm` on the screen.
-    const Entry& Get(Video& video, const FontFace& face, char32_t character, float pixelsPerEm, float spread);
+    /// The glyph, grown by `spread` ems, in a resolution that suits `pixelsPerEm` on the screen, and that is no coarser
+    /// than the screen where the text is shown `magnified` times as large as that.
+    const Entry& Get(Video& video, const FontFace& face, char32_t character, float pixelsPerEm, float spread,
+                     float magnified = 1);
 
 private:
     struct Key {

@@ -157,10 +157,13 @@ void Label::Draw(DrawList& list) const {
     if (_text.empty() || Alpha() <= 0) return;
     const Rect block = Bounds();
     if (!list.IsVisible(Rect::Around(block.Center(), block.Size() + _fittedSize))) return;
-    for (const Pass pass : {Pass::Shadow, Pass::Outline, Pass::Face}) DrawPass(list, pass);
+    // Pulses, punches and zooms scale the text: it is drawn as fine as it is shown.
+    const Affine& toWorld = list.Transform();
+    const float magnified = std::max(glm::length(toWorld.X), glm::length(toWorld.Y));
+    for (const Pass pass : {Pass::Shadow, Pass::Outline, Pass::Face}) DrawPass(list, pass, magnified);
 }
 
-void Label::DrawPass(DrawList& list, Pass pass) const {
+void Label::DrawPass(DrawList& list, Pass pass, float magnified) const {
     for (size_t index = 0; index < _layout.Lines().size(); ++index) {
         const TextLayout::Line& line = _layout.Lines()[index];
         Vec2 pen = LineOrigin(index);
@@ -169,13 +172,13 @@ void Label::DrawPass(DrawList& list, Pass pass) const {
         }
         for (size_t i = line.Begin; i < line.End; ++i) {
             const TextLayout::Glyph& glyph = _layout.Glyphs()[i];
-            if (glyph.Code > U' ') DrawGlyph(list, glyph, pen, pass);
+            if (glyph.Code > U' ') DrawGlyph(list, glyph, pen, pass, magnified);
             pen.x += glyph.Advance * _fittedSize;
         }
     }
 }
 
-void Label::DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, Pass pass) const {
+void Label::DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, Pass pass, float magnified) const {
     const TextStyle& style = glyph.Style ? *glyph.Style : _style;
     if ((pass == Pass::Shadow && style.Shadow == Vec2(0)) || (pass == Pass::Outline && style.Outline <= 0)) return;
 
@@ -190,8 +193,8 @@ void Label::DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, 
     color.a *= Alpha();
 
     const float spread = GetFont().Weight() + (pass == Pass::Face ? 0 : style.Outline);
-    const GlyphAtlas::Entry& entry =
-        PerRun<GlyphAtlas>().Get(list.GetVideo(), *glyph.Face, glyph.Code, size * list.PixelsPerUnit(), spread);
+    const GlyphAtlas::Entry& entry = PerRun<GlyphAtlas>().Get(list.GetVideo(), *glyph.Face, glyph.Code,
+                                                              size * list.PixelsPerUnit(), spread, magnified);
     const auto corner = [&](float x, float y) {
         return Vertex{pen + entry.Area.PointAt({x, y}) * size, entry.Uv.PointAt({x, 1 - y}), color};
     };

@@ -57,8 +57,9 @@ private:
     void WrapTo(float width, float fontSize, bool splitWords) const;
     float HeightInEms() const;
     Vec2 LineOrigin(size_t index) const;
-    void DrawPass(DrawList& list, Pass pass) const;
-    void DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, Pass pass) const;
+    /// `magnified`: how much larger than its font size the text is on the canvas.
+    void DrawPass(DrawList& list, Pass pass, float magnified) const;
+    void DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, Pass pass, float magnified) const;
     const Font& GetFont() const { return _font ? *_font : Font::Default(); }
 
     std::string _text;

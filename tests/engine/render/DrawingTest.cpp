@@ -122,5 +122,25 @@ TEST_F(DrawingTest, ALetterIsCentredInsideItsOutline) {
     }
 }
 
+/// A letter that a pulse or a zoom blows up is drawn as fine as one of that size.
+TEST_F(DrawingTest, AMagnifiedLetterIsAsSharpAsALargeOne) {
+    // The pixels of a row across the letter that are neither background nor letter.
+    const auto blurred = [&](std::string_view content) {
+        Node& node = Make(content);
+        Draw();
+        int count = 0;
+        for (float x = -120; x <= 120; x += 4) count += At({x, 0}).G > 25 && At({x, 0}).G < 230;
+        node.Destroy();
+        return count;
+    };
+    const int large = blurred(R"(<Node><Label text="I" fontSize="240" color="#00FF00"/></Node>)");
+    EXPECT_GE(large, 1);
+    for (const std::string_view scale : {"6", "6 3"}) {
+        const int magnified =
+            blurred(fmt::format(R"(<Node scale="{}"><Label text="I" fontSize="40" color="#00FF00"/></Node>)", scale));
+        EXPECT_LE(magnified, large + 1) << scale;
+    }
+}
+
 }  // namespace
 }  // namespace engine
