@@ -47,6 +47,8 @@ void PetProgressViewPresenter::UpdateCards(float cards, int need) {
     const bool canLevelUp = !isMaxLevel && static_cast<int>(cards) >= need;
     _progressBar->SetMaxValue(isMaxLevel ? 1 : static_cast<float>(need));
     _progressBar->SetCurrentProgress(isMaxLevel ? 1 : cards);
+    // Without cards, not even the part under the badge shows.
+    _fillImage->SetEnabled(isMaxLevel || cards > 0);
     ShowLevelUpAvailable(canLevelUp);
     if (isMaxLevel) {
         _cardsAmount->SetText("MAX");

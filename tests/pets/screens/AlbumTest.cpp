@@ -1,6 +1,10 @@
+#include <limits>
+#include <map>
+
 #include "contracts/AnalyticsSignal.h"
 #include "contracts/WindowSignals.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Image.h"
 #include "game/GameTest.h"
 #include "gameplay/powerups/PowerUpButton.h"
 #include "pets/album/CollectionElement.h"
@@ -136,6 +140,27 @@ TEST_F(Album, TheNewestPowerUpShowsWhatTheNextLevelUpSavesOnItsCooldown) {
             EXPECT_TRUE(Shows(c.Saving)) << "level " << c.Level;
         }
     }
+}
+
+TEST_F(Album, ABarWithAnyCardsShowsSomeFillBesideItsBadge) {
+    // At these levels the fox needs 16 cards and the lion 30.
+    OpenWith({{0, 8, 1}, {5, 9, 1}, {1, 3, 0}}, 0);
+    // How far the fill reaches out from under the badge; nothing if it is not drawn at all.
+    const auto shown = [](const Node& bar) {
+        const Node& fill = *bar.Find("Fill");
+        if (!fill.Get<Image>()->IsEnabled()) return -std::numeric_limits<float>::infinity();
+        return fill.WorldRect().Max.x - bar.Find("Badge")->WorldRect().Max.x;
+    };
+    std::map<int, float> reach;
+    for (const auto& card : Game().GetWorld().Root().GetAllInChildren<CollectionElement>())
+        reach[card->GetPetId()] = shown(*card->GetNode().Find("Progress"));
+    EXPECT_GT(reach[0], 8);
+    EXPECT_GT(reach[5], 8);
+    EXPECT_LE(reach[1], 0);
+
+    Tap("PetCard0");
+    Do("await PetName");
+    EXPECT_GT(shown(*Game().GetWorld().Root().Find("PetDetailedWindow")->Find("Progress")), 8);
 }
 
 TEST_F(Album, AStageUpWhoseWindowIsSweptAwayStillCommitsAndGivesInputBack) {
