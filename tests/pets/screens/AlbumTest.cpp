@@ -142,6 +142,33 @@ TEST_F(Album, TheNewestPowerUpShowsWhatTheNextLevelUpSavesOnItsCooldown) {
     }
 }
 
+// The saving hops while it pulses: all of the hop must stay between the power-up's card and the level-up button.
+struct AlbumOnScreen : Album, testing::WithParamInterface<PixelSize> {
+    AlbumOnScreen() { Options.Platform.Size = GetParam(); }
+};
+
+TEST_P(AlbumOnScreen, TheSavingOfALevelUpReadsWholeBetweenThePowerUpAndTheButton) {
+    OpenWith({{5, 2, 30}}, 5000);
+    Tap("PetCard5");
+    Do("await StageUp");
+    const Node& window = *Game().GetWorld().Root().Find("PetDetailedWindow");
+    const PowerUpButton& newest = *window.GetInChildren<PowerUpButton>();
+    ASSERT_TRUE(newest.State().ShowsCooldownDifference);
+    const Node& saving = *newest.GetNode().Find("CooldownDifference");
+    float highest = -std::numeric_limits<float>::infinity(), lowest = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        Wait(1.0 / 60);
+        highest = std::max(highest, saving.WorldRect().Max.y);
+        lowest = std::min(lowest, saving.WorldRect().Min.y);
+    }
+    EXPECT_LT(highest, newest.GetNode().Find("Frame")->WorldRect().Min.y);
+    EXPECT_GT(lowest, window.Find("StageUp")->WorldRect().Max.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AlbumOnScreen,
+                         testing::Values(PixelSize{540, 960}, PixelSize{390, 844}, PixelSize{1280, 720}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.Width, size.param.Height); });
+
 TEST_F(Album, ABarWithAnyCardsShowsSomeFillBesideItsBadge) {
     // At these levels the fox needs 16 cards and the lion 30.
     OpenWith({{0, 8, 1}, {5, 9, 1}, {1, 3, 0}}, 0);
