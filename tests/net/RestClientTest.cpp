@@ -180,9 +180,15 @@ TEST_F(RestClientTest, QuittingNeitherRepeatsNorLosesACachedRequest) {
     EXPECT_THAT(Urls(), ElementsAre("/failed", "/last"));
 }
 
-TEST_F(RestClientTest, TheCacheFolderIsNamedByTheAddressesHash) {
+TEST_F(RestClientTest, TheCacheFolderIsNamedByTheAddressesHashAndMadeWithTheClient) {
     EXPECT_EQ(RequestCache::Hash(""), 371857150);
     EXPECT_EQ(RequestCache::Hash("abc"), 1099313834);
+    for (const bool isCached : {false, true}) {
+        configuration.IsCachedByDefault = isCached;
+        files = {};
+        Start();
+        EXPECT_TRUE(files.Exists(fmt::format("cached/{}", RequestCache::Hash("/")))) << isCached;
+    }
 }
 
 TEST_F(RestClientTest, AResendIntervalMustBeATimeSpan) {

@@ -14,7 +14,13 @@ constexpr std::string_view Extension = ".cm";
 }  // namespace
 
 RequestCache::RequestCache(engine::Storage& storage, const engine::Cipher& cipher, std::string_view baseAddress)
-    : _storage(storage), _cipher(cipher), _folder(fmt::format("cached/{}", Hash(baseAddress))) {}
+    : _storage(storage), _cipher(cipher), _folder(fmt::format("cached/{}", Hash(baseAddress))) {
+    try {
+        _storage.CreateFolder(_folder);
+    } catch (const engine::StorageError& error) {
+        engine::Log::Error("[RestClient] Cannot make the folder of cached requests: {}", error.what());
+    }
+}
 
 // An address is ASCII, so its bytes are its code units.
 std::int32_t RequestCache::Hash(std::string_view baseAddress) {

@@ -139,6 +139,10 @@ void DiskStorage::Remove(const std::string& name) {
     if (::unlink(PathOf(name).c_str()) != 0 && errno != ENOENT) Fail("remove", PathOf(name));
 }
 
+void DiskStorage::CreateFolder(const std::string& folder) {
+    CreateOwnerOnly(PathOf(folder));
+}
+
 fs::path DiskStorage::PathOf(const std::string& name) const {
     const fs::path relative = fs::path(name).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {

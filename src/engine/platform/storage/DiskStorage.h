@@ -25,6 +25,7 @@ public:
     std::size_t Append(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& name, const std::string& newName) override;
     void Remove(const std::string& name) override;
+    void CreateFolder(const std::string& folder) override;
 
 private:
     class File;

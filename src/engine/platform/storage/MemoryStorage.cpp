@@ -3,7 +3,7 @@
 namespace engine {
 
 bool MemoryStorage::Exists(const std::string& name) const {
-    return _files.contains(name);
+    return _files.contains(name) || _folders.contains(name);
 }
 
 std::optional<std::string> MemoryStorage::Read(const std::string& name) const {
@@ -37,6 +37,11 @@ void MemoryStorage::Rename(const std::string& name, const std::string& newName) 
 
 void MemoryStorage::Remove(const std::string& name) {
     _files.erase(name);
+}
+
+void MemoryStorage::CreateFolder(const std::string& folder) {
+    if (IsFull) throw StorageError("cannot create " + folder + ": no space left");
+    _folders.insert(folder);
 }
 
 std::string& MemoryStorage::Writable(const std::string& name) {

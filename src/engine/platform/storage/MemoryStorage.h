@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/platform/storage/Storage.h"
 
@@ -16,6 +17,7 @@ public:
     std::size_t Append(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& name, const std::string& newName) override;
     void Remove(const std::string& name) override;
+    void CreateFolder(const std::string& folder) override;
 
     /// While set, writing fails as it does on a full disk.
     bool IsFull = false;
@@ -24,6 +26,7 @@ private:
     std::string& Writable(const std::string& name);
 
     std::map<std::string, std::string> _files;
+    std::set<std::string> _folders;
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     virtual void Rename(const std::string& name, const std::string& newName) = 0;
     /// A file that is not there is no error.
     virtual void Remove(const std::string& name) = 0;
+    /// Makes the folder, and those above it, where they are missing. Exists answers true for it from then on.
+    virtual void CreateFolder(const std::string& folder) = 0;
 
     /// Moves an unreadable file out of the way, to a name that is not taken yet, and answers that name.
     std::string SetAside(const std::string& name);
