@@ -141,6 +141,14 @@ TEST_F(PipelineTest, AnEventThatCannotBeBuiltCostsOnlyItself) {
     EXPECT_THAT(TakeEvents(), ElementsAre("pregame/help {}"));
 }
 
+TEST_F(PipelineTest, AnAccountWhoseIdIsNotANumberReportsWithoutAPlayerId) {
+    Launch();
+    Service<AccountModel>().Account.User = User{.UserId = "x42"};
+    Report("help");
+    Wait(0.1);
+    EXPECT_THAT(Records.at(0).Dump(), HasSubstr(R"("Player_ID":"null")"));
+}
+
 TEST_F(PipelineTest, EventsFromAnOfflineRunArriveOnceAndInOrderAfterARestart) {
     IsEndpointUp = false;
     Launch();

@@ -39,7 +39,8 @@ void InstallConfiguration(Scope& scope, const AppSettings& settings) {
     scope.Bind<GameConfigModel>();
     scope.Bind<GameConfigManager>();
     scope.Bind<ABTestManager>();
-    scope.Bind<PawloraAppDataUtility>([&scope] { return scope.Resolve<AccountManager>().UserId(); });
+    // An account whose id is not a number plays offline, and its events go without one.
+    scope.Bind<PawloraAppDataUtility>([&scope] { return scope.Resolve<AccountManager>().ReadUserId().value_or(0); });
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "net/backend/BackendManager.h"
 
+#include <algorithm>
+
 #include "app/config/GameConfigManager.h"
 #include "contracts/SocialSignals.h"
+#include "engine/core/Log.h"
 #include "net/backend/RestControllers.h"
 #include "net/backend/outside/SocialSdk.h"
 #include "net/rest/AccountManager.h"
@@ -12,6 +15,8 @@ namespace {
 
 constexpr int HealthCheckRetryCount = 99999;
 constexpr engine::Seconds ReconnectDelay = engine::RealSeconds(5);
+constexpr float FirstLoginPauseSeconds = 1;
+constexpr float LongestLoginPauseSeconds = 60;
 
 }  // namespace
 
@@ -27,7 +32,8 @@ BackendManager::BackendManager(AccountManager& accounts, GameConfigManager& conf
       _connection(connection),
       _signals(signals),
       _gamestate(gamestate),
-      _socialSdk(socialSdk) {
+      _socialSdk(socialSdk),
+      _loginPauseSeconds(FirstLoginPauseSeconds) {
     connection.ConnectionStatusChanged.Subscribe(*this, &BackendManager::OnConnectionStatusChanged);
 }
 
@@ -71,8 +77,12 @@ void BackendManager::LoginWithInstallationId() {
             if (_socialSdk.IsLoggedIn() && !_accounts.HasFacebookLink()) return LinkWithFacebook();
             ConnectToServer(false);
         })
-        .OnCode(AccountError, [this] { ResetAccount(); })
-        .OnCode(UserNotFound, [this] { ResetAccount(); })
+        .OnCode(AccountError,
+                [this] { LoginAgainAfterPause("The game API refused the login (400)", &BackendManager::ResetAccount); })
+        .OnCode(UserNotFound,
+                [this] {
+                    LoginAgainAfterPause("The game API does not know the account (404)", &BackendManager::ResetAccount);
+                })
         .OnCode(AccountMovedToNewUserId, [this] { HandleGamestateConflict(); });
 }
 
@@ -83,7 +93,11 @@ void BackendManager::LoginWithFacebook(bool reconnect) {
             ConnectToServer(reconnect);
         })
         .OnCode(AccountMovedToNewUserId, [this] { HandleGamestateConflict(); })
-        .OnCode(UserNotFound, [this] { ResetAccount(); })
+        .OnCode(UserNotFound,
+                [this] {
+                    LoginAgainAfterPause("The game API does not know the social login's account (404)",
+                                         &BackendManager::ResetAccount);
+                })
         .OnFailure([this] { EncounteredServerErrorAction.Invoke(); });
 }
 
@@ -131,16 +145,35 @@ void BackendManager::ResetAccount() {
     CreateAccount();
 }
 
+// A backend that turns every login down would otherwise be asked again at once, for ever, and the store rewritten
+// with each new account. The game plays on offline meanwhile.
+void BackendManager::LoginAgainAfterPause(std::string_view reason, void (BackendManager::*next)()) {
+    Logout();
+    const std::string_view then = next == &BackendManager::ResetAccount ? "a new account" : "a new login";
+    engine::Log::Warning("[BackendManager] {}; {} in {} s", reason, then, _loginPauseSeconds);
+    _nextLogin.Stop();
+    _nextLogin = After(engine::RealSeconds(_loginPauseSeconds), [this, next] { (this->*next)(); });
+    _loginPauseSeconds = std::min(_loginPauseSeconds * 2, LongestLoginPauseSeconds);
+}
+
 void BackendManager::ConnectToServer(bool reconnect) {
     if (_connection.Ready() && !reconnect) {
         if (!_serverCopyWait) FinishedLoggingInProcessAction.Invoke();
         return;
     }
+    _reconnection.Stop();
     if (reconnect) _connection.CloseConnection();
-    _connection.SetupConnection(_accounts.UserId(), _accounts.GameServerInfo());
+    const std::optional<int> userId = _accounts.ReadUserId();
+    if (!userId) {
+        return engine::Log::Warning(
+            "[BackendManager] The account's \"user_id\" {:?} is not a 32-bit decimal number; playing offline",
+            _accounts.UserIdText());
+    }
+    _connection.SetupConnection(*userId, _accounts.GameServerInfo());
 }
 
 void BackendManager::LogoutFromFacebook() {
+    _nextLogin.Stop();
     FinishedLoggingOutProcessAction.Invoke();
     _connection.CloseConnection();
     _accounts.ClearUserInfo();
@@ -152,14 +185,19 @@ void BackendManager::OnConnectionStatusChanged(const StatusChangedEventArgs& sta
     if (status.Connecting) return;
     if (status.Ready) return OnConnectionSetup();
     if (status.HasBadCredentials) {
-        Logout();
-        return CheckInstallationId();
+        return LoginAgainAfterPause("The game server turned the session away", &BackendManager::CheckInstallationId);
     }
-    if (_accounts.IsLoggedIn()) After(ReconnectDelay, [this] { ConnectToServer(false); });
+    // A move to another server looks like a loss too, and is often followed by one.
+    if (_accounts.IsLoggedIn()) {
+        _reconnection.Stop();
+        _reconnection = After(ReconnectDelay, [this] { ConnectToServer(false); });
+    }
     IsConnectedToGameServer.Set(false);
 }
 
 void BackendManager::OnConnectionSetup() {
+    _loginPauseSeconds = FirstLoginPauseSeconds;
+    _reconnection.Stop();
     if (_gamestate.ShouldRequestGamestateFromServer()) {
         FinishLoggingInOnceServerCopyIsIn();
     } else {

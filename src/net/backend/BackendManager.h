@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Observable.h"
 #include "engine/core/SignalBus.h"
@@ -61,6 +62,7 @@ private:
     void HandleFacebookAccountExistsError(const std::string& reply);
     void HandleGamestateConflict();
     void ResetAccount();
+    void LoginAgainAfterPause(std::string_view reason, void (BackendManager::*next)());
     void Logout() { IsLoggedToGameAPI.Set(false); }
     void OnConnectionStatusChanged(const StatusChangedEventArgs& status);
     void OnConnectionSetup();
@@ -75,6 +77,11 @@ private:
     GamestateManager& _gamestate;
     SocialSdk& _socialSdk;
     engine::Event<bool> _connectionResult;
+    /// Grows with each login that the backend turns down, up to a minute; a ready connection sets it back.
+    float _loginPauseSeconds;
+    engine::RoutineHandle _nextLogin;
+    /// At most one reconnection waits at a time.
+    engine::RoutineHandle _reconnection;
     /// Present while the login waits for the server's copy of the account's gamestate, which replaces ours.
     std::optional<engine::Lifetime> _serverCopyWait;
 };

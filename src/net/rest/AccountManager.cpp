@@ -25,10 +25,14 @@ bool Load(engine::SecureSettings& store, const char* key, Record& record) {
 }  // namespace
 
 int AccountManager::UserId() const {
-    if (!_model.HasUserInfo()) return 0;
-    const std::optional<int> id = engine::ParseInt(_model.UserIdText());
+    const std::optional<int> id = ReadUserId();
     if (!id) throw std::invalid_argument("The user id is not a number");
     return *id;
+}
+
+std::optional<int> AccountManager::ReadUserId() const {
+    if (!_model.HasUserInfo()) return 0;
+    return engine::ParseInt(_model.UserIdText());
 }
 
 void AccountManager::SetHasFacebookLink(bool isLinked) {

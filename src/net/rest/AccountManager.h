@@ -18,6 +18,9 @@ public:
 
     /// 0 without a user. Throws for an id that is not a number.
     int UserId() const;
+    /// Nothing for an id that is not a 32-bit decimal number; 0 without a user.
+    std::optional<int> ReadUserId() const;
+    std::string UserIdText() const { return _model.UserIdText(); }
     /// False after a restart, until the next login.
     bool IsLoggedIn() const { return _model.Account.JWT.has_value(); }
     bool HasAccountInfo() const { return _model.HasUserInfo() && _model.HasInstallationId(); }

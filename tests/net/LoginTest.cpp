@@ -1,0 +1,199 @@
+// The login flow against a game API and a game server that the test plays, on the game's own clock.
+#include <gmock/gmock.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/http/HeadlessHttp.h"
+#include "net/Installation.h"
+#include "net/backend/BackendManager.h"
+#include "net/backend/outside/SocialSdk.h"
+#include "net/client/IConnection.h"
+
+namespace pawlora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view Base = "http://127.0.0.1:28470/";
+
+/// A game server that takes or refuses each session as the test says, a frame after it was asked.
+struct ScriptedServer : IConnection {
+    bool Ready() const override { return IsReady; }
+    void SetupConnection(int, const GameServer&) override {
+        Setups.push_back(Time::UnscaledNow());
+        IsAsked = true;
+    }
+    void CloseConnection() override { IsReady = false; }
+    void SendMessage(std::string_view, std::string_view) override {}
+
+    void Raise(StatusChangedEventArgs status) {
+        IsReady = status.Ready;
+        ConnectionStatusChanged.Invoke(status);
+    }
+    void AnswerSetup() {
+        if (!std::exchange(IsAsked, false)) return;
+        if (Refusals > 0) {
+            --Refusals;
+            return Raise({.HasBadCredentials = true});
+        }
+        Raise({.Ready = true});
+    }
+
+    bool IsReady = false;
+    bool IsAsked = false;
+    int Refusals = 0;
+    /// When each session was asked for.
+    std::vector<double> Setups;
+};
+
+struct LoginTest : testing::Test {
+    LoginTest() {
+        web.Answer = [this](const HttpRequest& request) {
+            const std::string path = request.Url.substr(Base.size());
+            requests.emplace_back(path, Time::UnscaledNow());
+            if (const auto status = statuses.find(path); status != statuses.end()) return HttpResponse{status->second};
+            return HttpResponse{200, path.ends_with("login") || path == "accounts" ? AccountReply() : "{}"};
+        };
+    }
+
+    std::string AccountReply() const {
+        return fmt::format(
+            R"({{"gameserver":{{"group_id":1,"host":"127.0.0.1","ports":"1","sid":"s"}},"user":{{"user_id":"{}"}},"jwt_token":"t"}})",
+            userId);
+    }
+
+    void Start() {
+        requests.clear();
+        device.Start(&server);
+    }
+
+    void RunSeconds(double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            device.RunFrames(1);
+            server.AnswerSetup();
+        }
+    }
+
+    /// The pauses between one request to the path and the next.
+    std::vector<double> GapsBetween(std::string_view path) const {
+        std::vector<double> gaps;
+        std::optional<double> last;
+        for (const auto& [each, time] : requests) {
+            if (each != path) continue;
+            if (last) gaps.push_back(time - *last);
+            last = time;
+        }
+        return gaps;
+    }
+
+    static BackendManager& Manager() { return Service<BackendManager>(); }
+
+    std::string userId = "7";
+    std::map<std::string, int> statuses;
+    std::vector<std::pair<std::string, double>> requests;
+    HeadlessHttp web;
+    ScriptedServer server;
+    Installation device{web};
+};
+
+MATCHER_P(IsAbout, seconds, "") {
+    return std::abs(arg - seconds) < 0.3;
+}
+
+// Each time the backend turns the login down, the game waits twice as long before the next, up to a minute.
+TEST_F(LoginTest, ALoginThatIsTurnedDownAgainAndAgainIsTriedLessAndLessOften) {
+    struct Case {
+        const char* Name;
+        std::map<std::string, int> Statuses;
+        int Refusals = 0;
+        bool IsSocial = false;
+        std::string Counted = "accounts/7/login";
+    };
+    const Case cases[] = {
+        {"a login refused", {{"accounts/7/login", 400}}},
+        {"a login for an account that is gone", {{"accounts/7/login", 404}}},
+        {"a social login for an account that is gone",
+         {{"accounts/7/social-login", 404}, {"accounts/7/logins/facebook", 400}},
+         0,
+         true,
+         "accounts/7/social-login"},
+        {"a session that the game server refuses", {}, 1000},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        statuses = each.Statuses;
+        server.Refusals = each.Refusals;
+        Start();
+        if (each.IsSocial) {
+            Service<SocialSdk>().Init("", "", [] {});
+            Service<SocialSdk>().LogInWithReadPermissions({}, [](const SocialLoginResult&) {});
+        }
+        RunSeconds(130);
+        EXPECT_THAT(GapsBetween(each.Counted),
+                    ElementsAre(IsAbout(1), IsAbout(2), IsAbout(4), IsAbout(8), IsAbout(16), IsAbout(32), IsAbout(60)));
+        EXPECT_FALSE(Manager().IsLoggedToGameAPI.Value());
+        device.Quit();
+    }
+}
+
+TEST_F(LoginTest, AReadyConnectionStartsThePausesAfresh) {
+    server.Refusals = 3;
+    Start();
+    RunSeconds(10);
+    ASSERT_TRUE(server.IsReady);
+    ASSERT_THAT(GapsBetween("accounts/7/login"), ElementsAre(IsAbout(1), IsAbout(2), IsAbout(4)));
+
+    // Lost, then refused when it comes back.
+    server.Refusals = 1;
+    requests.clear();
+    const double lost = Time::UnscaledNow();
+    server.Raise({});
+    RunSeconds(10);
+    EXPECT_THAT(requests, ElementsAre(testing::Pair("accounts/7/login", IsAbout(lost + 5 + 1))));
+    EXPECT_TRUE(server.IsReady);
+}
+
+// A move to another server is heard as a loss, and one to a server that is gone is followed by another.
+TEST_F(LoginTest, AMoveToAnotherServerLeadsToOneReconnectionAtMost) {
+    Start();
+    RunSeconds(1);
+    ASSERT_EQ(server.Setups.size(), 1u);
+    int logins = 0;
+    Lifetime listener;
+    Manager().FinishedLoggingInProcessAction.Subscribe(listener, [&] { ++logins; });
+
+    server.Raise({});
+    RunSeconds(0.1);
+    server.Raise({});
+    RunSeconds(6);
+    EXPECT_EQ(server.Setups.size(), 2u);
+    EXPECT_EQ(logins, 1);
+
+    server.Raise({});
+    server.Raise({.Ready = true});
+    RunSeconds(6);
+    EXPECT_EQ(server.Setups.size(), 2u);
+    EXPECT_EQ(logins, 2);
+}
+
+TEST_F(LoginTest, AUserIdThatIsNotA32BitNumberIsReportedOnceAndTheGamePlaysOffline) {
+    for (const char* id : {"x42", "99999999999"}) {
+        SCOPED_TRACE(id);
+        userId = id;
+        std::vector<std::string> warnings;
+        const Log::Tap tap([&](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Warning && line.starts_with("[BackendManager]")) warnings.emplace_back(line);
+        });
+        Start();
+        RunSeconds(30);
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(R"("user_id")")));
+        EXPECT_THAT(server.Setups, IsEmpty());
+        EXPECT_TRUE(Manager().IsLoggedToGameAPI.Value());
+        device.Quit();
+    }
+}
+
+}  // namespace
+}  // namespace pawlora
