@@ -4,6 +4,7 @@
 #include "contracts/ProxyCreationParameters.h"
 #include "contracts/WindowSignals.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "game/GameTest.h"
 #include "net/backend/BackendManager.h"
 #include "net/backend/outside/DesktopSocialSdk.h"
@@ -148,6 +149,34 @@ TEST_F(OnlineTest, ALoginThatEndsAfterTheScreenGaveUpStillBringsTheAccountsProgr
     Tap("Play");
     Await("the home screens", [&] { return IsOpen("MetaHome"); });
     EXPECT_FALSE(IsOpen("Gameplay"));
+}
+
+// Another account's progress that is slow to come keeps the login waiting, but not the player.
+TEST_F(OnlineTest, ALoginThatWaitsForAnotherAccountsProgressGivesTheScreenBackSoon) {
+    Do(R"(state {"PlayerProgress":{"NextLevelNumber":25},"PlayerPets":{"SelectedPetId":0,"OwnedPets":[{"PetId":0,"Level":2}]}})");
+    Tap("SaveProgress");
+    AwaitText("Welcome!");
+    Tap("Single");
+    Await("the progress is uploaded",
+          [&] { return server.Players.GamestateOf(1)["PlayerProgress"].Get<int>("NextLevelNumber") == 25; });
+    LogOutToANewAccount();
+
+    server.Stage.SetFaults({.WithholdGamestates = true});
+    Tap("SaveProgress");
+    const double tapped = Time::UnscaledNow();
+    Await("the other account's progress is asked for",
+          [&] { return std::ranges::count(server.Stage.History(), "withheld application/GetGamestate") > 0; });
+    AwaitText("No connection");
+    EXPECT_LT(Time::UnscaledNow() - tapped, 20);
+    Tap("Single");
+    Do("await Play");
+    EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 1);
+
+    // The login goes on behind, and ends once the progress comes.
+    server.Stage.SetFaults({});
+    server.GameServer.DropConnections();
+    AwaitText("Welcome!");
+    EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 25);
 }
 
 // A login that the screen gave up on and that the player logged out of meanwhile is not announced when the new

@@ -14,6 +14,7 @@
 #include "backend/GameLogic.h"
 #include "backend/Stagehand.h"
 #include "engine/core/Log.h"
+#include "net/client/IConnection.h"
 #include "net/client/support/Logger.h"
 #include "net/client/wire/NetMsg.h"
 #include "net/client/wire/NetMsgBase.h"
@@ -115,7 +116,11 @@ private:
     void OnLogicMessage() {
         if (!_userId) throw WireError("a logic message before the login");
         const std::string name = _msg.RT();
-        const std::string reply = _logic.Answer(*_userId, name, _msg.RT()).Dump();
+        const std::string body = _msg.RT();
+        if (name == LogicMessage::GetGamestate && _stagehand.CurrentFaults().WithholdGamestates) {
+            return _stagehand.Note("withheld " + name);
+        }
+        const std::string reply = _logic.Answer(*_userId, name, body).Dump();
         Send(_msg.WI(IGM_GAME_LOGIC_MESSAGE).WT(name).WT(reply));
     }
 

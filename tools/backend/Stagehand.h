@@ -19,6 +19,8 @@ struct Faults {
     /// Frames leave in two pieces, some time apart.
     bool SplitFrames = false;
     bool UpdateRequired = false;
+    /// A request for a player's gamestate gets no answer.
+    bool WithholdGamestates = false;
 };
 
 /// Lets a test make the backend misbehave and see what it was asked. Any thread may call.

@@ -12,7 +12,7 @@ namespace pawlora {
 
 static const RegisterComponent<FacebookButton> registerFacebookButton{"FacebookButton"};
 
-static constexpr engine::Seconds LongestLogin = engine::RealSeconds(60);
+static constexpr engine::Seconds LongestLogin = engine::RealSeconds(15);
 
 void FacebookButton::Describe(Fields& fields) {
     fields("button", _button);
