@@ -9,6 +9,7 @@
 #include "net/backend/BackendManager.h"
 #include "net/backend/outside/DesktopSocialSdk.h"
 #include "net/rest/AccountManager.h"
+#include "state/Gamestate.h"
 #include "state/PlayerProgress.h"
 #include "state/PlayerResources.h"
 #include "support/ExpectedErrors.h"
@@ -55,6 +56,11 @@ struct OnlineTest : GameTest {
         Tap("Single");
         Wait(3);
         AwaitConnection();
+    }
+
+    /// The screen can give up on a login before its replies are in, and a reply that comes later replaces the account.
+    void AwaitTheLoginOnTheDeadPort() {
+        Await("the login's reply", [] { return Service<AccountModel>().Account.GameServer.Ports == "1"; });
     }
 
     std::string Events() { return server.Files.Read(backend::GameApi::AnalyticsFile).value_or(""); }
@@ -140,6 +146,7 @@ TEST_F(OnlineTest, ALoginThatEndsAfterTheScreenGaveUpStillBringsTheAccountsProgr
     AwaitText("No connection");
     Tap("Single");
     EXPECT_EQ(nextLevel(), 1);
+    AwaitTheLoginOnTheDeadPort();
 
     server.Stage.SetFaults({});
     Service<AccountModel>().Account.GameServer.Ports = std::to_string(server.GameServer.Port());
@@ -190,12 +197,13 @@ TEST_F(OnlineTest, ALoginLoggedOutOfBeforeItEndedIsNotAnnounced) {
     Tap("SaveProgress");
     AwaitText("No connection");
     Tap("Single");
+    AwaitTheLoginOnTheDeadPort();
 
     Tap("SaveProgress");
     AwaitText("starts afresh");
     Tap("Confirm");
     Tap("Single");
-    Await("the new account", [] { return Service<AccountManager>().UserId() == 3; });
+    Await("the new account's login", [] { return Service<Gamestate>().UserID == "3"; });
     server.Stage.SetFaults({});
     Service<AccountModel>().Account.GameServer.Ports = std::to_string(server.GameServer.Port());
     AwaitConnection();
