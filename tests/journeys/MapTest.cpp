@@ -1,5 +1,7 @@
 #include "app/config/PawloraAppDataUtility.h"
 #include "app/scenes/LoadingScreenBase.h"
+#include "board/session/SessionInfo.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Pager.h"
 #include "gameplay/tutorials/TutorialController.h"
 #include "journeys/HomeTest.h"
@@ -166,6 +168,29 @@ TEST_F(MapTest, TheFirstKeyHoldsTheMapUntilItsChestHasBeenOpened) {
     EXPECT_EQ(CentredChapter(), 2);
     EXPECT_EQ(Service<PlayerPets>().OwnedPets.size(), 2);
     EXPECT_EQ(KeysShown(), 0);
+}
+
+// A player who left the first level-up unfinished, as when the game was ended in the middle of it, is taught it again
+// by the next win: here one that finishes a group, after which the map holds all input for a while.
+TEST_F(MapTest, TheFirstLevelUpWaitsForTheSequenceOfAFinishedGroup) {
+    Service<PlayerPets>().OwnedPets[0]->Cards.Set(5);
+    Give(R"({"Coins": 1500})");
+    WinLevels(4);
+    OpenMap();
+    Tap("PlayLevel");
+    Tap("Play");
+    WaitUntil("the level has begun", [] { return SessionInfo::current() && SessionInfo::current()->isPlaying; });
+    ASSERT_EQ(Do("bot")["result"], Json("won"));
+
+    WaitUntil("the lesson", [] { return Service<TutorialController>().IsTutorialActive(); });
+    Do("follow");
+    WaitUntil("the hand on the album", [this] { return Shows("Your pets live in the album"); });
+    ASSERT_FALSE(InputSystem::Get().IsUiEnabled()) << "the map is to be in the middle of its sequence";
+    WaitUntil("the end of the sequence", [] { return InputSystem::Get().IsUiEnabled(); });
+    while (Do("follow")["followed"].AsBool()) {
+    }
+    EXPECT_EQ(Service<PlayerPets>().OwnedPets[0]->Level.Value(), 2);
+    EXPECT_EQ(KeysShown(), 1);
 }
 
 TEST_F(MapTest, SpendingOneOfTwoKeysStartsNoTutorialOverTheChest) {

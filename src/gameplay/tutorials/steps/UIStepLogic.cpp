@@ -53,12 +53,19 @@ void UIStepLogic::FindClickableElement() {
     }
 }
 
-/// With all else dimmed, a target that has gone or lies under something would leave the player nothing to tap.
+/// With all else dimmed, a target that has gone or lies under something would leave the player nothing to tap. A
+/// screen that has switched all input off for a sequence of its own (the map after a finished group) gives it back, so
+/// that time does not count.
 Routine UIStepLogic::WatchTarget() {
     const Ref<Node> target = _clickableElement->transform();
     for (int missed = 0; target && missed < TargetChecksToMiss;) {
-        const Ref<Control> reached = InputSystem::Get().ControlAt(target->WorldRect().Center());
-        missed = reached && target == &reached->GetNode() ? 0 : missed + 1;
+        const InputSystem& input = InputSystem::Get();
+        const Ref<Control> reached = input.ControlAt(target->WorldRect().Center());
+        if (reached && target == &reached->GetNode()) {
+            missed = 0;
+        } else if (input.IsUiEnabled()) {
+            ++missed;
+        }
         co_yield Seconds(TargetCheckInterval);
     }
     TargetLost.Invoke();
