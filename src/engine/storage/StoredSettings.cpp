@@ -19,8 +19,13 @@ T NumberOr(std::string_view text, T fallback) {
     return error == std::errc() && end == text.data() + text.size() ? number : fallback;
 }
 
-/// The member of a plain file that holds the checksum of all the others.
+/// The member of a plain file that holds the checksum of all the others. A key of the store that begins with "#" is
+/// written with one more in front, so that no key can take this member's place.
 constexpr std::string_view ChecksumKey = "#checksum";
+
+std::string MemberOf(const std::string& key) {
+    return key.starts_with('#') ? "#" + key : key;
+}
 
 std::string ChecksumOf(const std::map<std::string, std::string, std::less<>>& values) {
     std::string text;
@@ -65,10 +70,13 @@ SettingsStore::Reading SettingsStore::Read(const std::string& file) const {
         const Json document = Json::Parse(*text);
         std::optional<std::string> checksum;
         for (const auto& [key, value] : document.Members()) {
-            if (!_cipher && key == ChecksumKey) {
-                checksum = value.AsString();
-            } else {
+            if (!_cipher && key == ChecksumKey) checksum = value.AsString();
+        }
+        for (const auto& [key, value] : document.Members()) {
+            if (!checksum) {
                 reading.Found[key] = value.AsString();
+            } else if (key != ChecksumKey) {
+                reading.Found[key.starts_with('#') ? key.substr(1) : key] = value.AsString();
             }
         }
         reading.HasChecksum = _cipher || checksum;
@@ -189,7 +197,7 @@ void SettingsStore::SetAside(std::string_view key, std::string_view reason) {
 void SettingsStore::Save() {
     if (!_hasChanges || !_mayWrite) return;
     Json document = Json::Object();
-    for (const auto& [key, value] : _values) document.Set(key, value);
+    for (const auto& [key, value] : _values) document.Set(_cipher ? key : MemberOf(key), value);
     if (!_cipher) document.Set(ChecksumKey, ChecksumOf(_values));
     const std::string bytes = _cipher ? _cipher->Seal(document.Dump()) : document.Dump(2);
     try {

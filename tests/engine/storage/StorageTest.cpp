@@ -137,8 +137,10 @@ TEST(StoredSettings, NoDamageToOneFileLosesAValue) {
                                                 {"User", R"({"user_id":"17"})"},
                                                 {"Gamestate", R"({"UserID":"17","Coins":12})"}},
                                                "secure.bin", "password", "salt");
-    ExpectNoDamageToLoseAValue<StoredSettings>({{"Music Volume", "0.4"}, {"Mute", "1"}, {"lastSession", "<s/>"}},
-                                               "settings.json");
+    // A key may have the name of the plain file's own checksum member.
+    ExpectNoDamageToLoseAValue<StoredSettings>(
+        {{"Music Volume", "0.4"}, {"Mute", "1"}, {"lastSession", "<s/>"}, {"#checksum", "a key like any other"}},
+        "settings.json");
 }
 
 TEST(StoredSettings, FilesOfTheOlderFormAreReadAndWrittenAnew) {
