@@ -15,6 +15,11 @@ protected:
     }
 };
 
+/// The height of a label's letters on the screen.
+float ShownFontSize(const Node& node) {
+    return node.WorldMatrix().Bounds({Vec2(0), Vec2(0, node.Get<Label>()->FittedFontSize())}).Size().y;
+}
+
 TEST_P(GoalsCardTest, TheStarGoalsCaptionStaysOnTheCardBesideOtherGoalsInEveryLanguage) {
     // Each on a level of its own, since the one before has left a save of its level.
     const std::pair<int, const char*> levels[] = {
@@ -26,6 +31,7 @@ TEST_P(GoalsCardTest, TheStarGoalsCaptionStaysOnTheCardBesideOtherGoalsInEveryLa
         const Node& caption = *targets.Find("StarGoal/Text");
         ASSERT_TRUE(caption.IsActive());
         const Rect card = targets.Parent()->WorldRect();
+        const Ref<Node> other = targets.Children().back()->Find("Amount");
         for (const std::string_view language : LocalizationManager::SupportedLanguages) {
             SCOPED_TRACE(fmt::format("{} in {}", goals, language));
             LocalizationManager::SetCurrentLanguage(language);
@@ -33,6 +39,11 @@ TEST_P(GoalsCardTest, TheStarGoalsCaptionStaysOnTheCardBesideOtherGoalsInEveryLa
             EXPECT_GE(text.Min.x, card.Min.x);
             EXPECT_LE(text.Max.x, card.Max.x);
             EXPECT_GE(text.Min.y, card.Min.y);
+            // As readable as the amounts of the goals beside it: their figures are bigger than letters need be, but not
+            // much more than twice as big.
+            if (other) {
+                EXPECT_GE(ShownFontSize(caption), ShownFontSize(*other) * 0.45f);
+            }
         }
     }
 }
