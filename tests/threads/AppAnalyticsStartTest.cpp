@@ -10,7 +10,7 @@
 #include "engine/json/Json.h"
 #include "support/ExpectedErrors.h"
 
-// These also run under TSan, in a program of their own (tests/CMakeLists.txt).
+// These also run under TSan (`./check`).
 namespace pawlora {
 namespace {
 
