@@ -213,11 +213,12 @@ std::vector<TimeSpan> PetCollectionUtility::GetPowerUpCooldownTimes(int petId, i
 }
 
 TimeSpan PetCollectionUtility::GetRemainingTimeForPowerUpToRestore(int petId, int powerUpId) const {
-    const DateTime lastUse = Owned(petId).PowerUpsUsageDates.at(powerUpId);
-    // A use that lies ahead of the clock (the clock was put back) counts as made just now, so the wait never
-    // outgrows the cooldown.
-    const TimeSpan sinceUse = std::max(Time::UtcNow() - lastUse, TimeSpan{});
-    return sinceUse - GetPowerUpCooldownTime(petId, powerUpId);
+    DateTime& lastUse = Owned(petId).PowerUpsUsageDates.at(powerUpId);
+    // A use that lies ahead of the clock (the clock was put back) is taken as made just now, and kept so: the wait
+    // then runs down from the cooldown instead of standing still until the clock has caught up with the use.
+    const DateTime now = Time::UtcNow();
+    if (lastUse > now) lastUse = now;
+    return now - lastUse - GetPowerUpCooldownTime(petId, powerUpId);
 }
 
 bool PetCollectionUtility::IsPowerUpReadyForUse(int petId, int powerUpId) const {

@@ -80,7 +80,8 @@ public:
     TimeSpan GetPowerUpCooldownTime(int petId, int powerUpId) const;
     TimeSpan GetNextCooldownTimeForPowerup(int petId, int powerUpId) const;
     std::vector<TimeSpan> GetPowerUpCooldownTimes(int petId, int powerUpsCount) const;
-    /// Owned. Negative while the power-up renews, and never below minus its cooldown.
+    /// Owned. Negative while the power-up renews, and never below minus its cooldown: a use dated after the clock's
+    /// time is moved back to it.
     TimeSpan GetRemainingTimeForPowerUpToRestore(int petId, int powerUpId) const;
     bool IsPowerUpReadyForUse(int petId, int powerUpId) const;
     /// Owned. Of the unlocked power-ups that are not ready.
