@@ -61,6 +61,9 @@ TEST_F(PetRulesTest, AStageUpNeedsCardsAndCoinsAndALevelToGoTo) {
     Service<PlayerResources>().Coins.Set(400);
     EXPECT_TRUE(Rules().GetPetsAvailableForStageUp(1).empty());
     EXPECT_EQ(Rules().GetPetsAvailableForStageUp(2), std::vector{&pet});
+    // One that the game no longer defines is shown nowhere, whatever its cards.
+    Own(99, 1, 50);
+    EXPECT_EQ(Rules().GetPetsAvailableForStageUp(2), std::vector{&pet});
     EXPECT_EQ(Rules().GetPowerUpButtonIndexReadyToUnlock(0), -1);
     EXPECT_FALSE(hasCards->Value());
 

@@ -57,7 +57,7 @@ Tween RewardsPanelAnimation::ShowRewardsPanelAnimation() {
     const Sequence show(*this);
     show.AppendCallback([&root] { root.SetScale(1); })
         .Append(AnchoredMoveYTo(root, _restingY, _settings.animationShowRootDuration).Ease(Ease::OutBack));
-    if (_model.IsPastLessons())
+    if (_model.IsPastLessons() && _model.HasPet())
         show.Append(
             ScaleTo(_presenter.PetProgress, _settings.petProgressScale, PetProgressScaleDuration).Ease(Ease::OutBack));
     return show;

@@ -35,6 +35,10 @@ int RewardsPanelModel::CurrentPetId() const {
     return _pets.GetCurrentPetId();
 }
 
+bool RewardsPanelModel::HasPet() const {
+    return _pets.GetCurrentPetData() != nullptr;
+}
+
 bool RewardsPanelModel::HasCoins() const {
     return std::ranges::any_of(
         Rewards, [](const Reward& reward) { return reward.Item == ChestItemType::SOFT_CURRENCY && reward.Amount > 0; });

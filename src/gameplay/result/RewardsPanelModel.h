@@ -27,6 +27,8 @@ public:
     bool ShowsMapButtonAlone() const;
     LevelLabelInfo NextLevelLabel() const { return _levelInfo.GetLevelLabelInfoLevel(_currentLevelNumber + 1); }
     int CurrentPetId() const;
+    /// A selected pet that the game defines; the panel shows its bar only then.
+    bool HasPet() const;
     bool HasCoins() const;
     bool CanShowDoubleRewards() const;
 

@@ -29,7 +29,9 @@ RewardsManager::RewardsManager(PawloraLevelDataUtility& levels, PlayerResources&
 std::vector<Reward> RewardsManager::GrantRewardsForCompletingLevel(int level) {
     _pending.clear();
     if (!_levels.IsTutorialLevel(level)) {
-        _pending = {{PET, 1, LEVEL_WON}, {SOFT_CURRENCY, LevelCompletedCoins, GOALS_COMPLETED_RESULT}};
+        _pending = {{SOFT_CURRENCY, LevelCompletedCoins, GOALS_COMPLETED_RESULT}};
+        // A win brings the pet a card; without a pet that the game shows there is nobody to bring it to.
+        if (_pets.GetCurrentPetData()) _pending.insert(_pending.begin(), {PET, 1, LEVEL_WON});
         const int movesLeft = SessionInfo::current()->MovesLeftBeforeAftermatch;
         if (movesLeft > 0) _pending.push_back({SOFT_CURRENCY, movesLeft, MOVES_LEFT_RESULT});
     } else if (level == StarterPackLevel) {

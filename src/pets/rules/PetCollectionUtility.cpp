@@ -60,7 +60,7 @@ OwnedPetData* PetCollectionUtility::GetPetDataById(int petId) const {
 }
 
 OwnedPetData* PetCollectionUtility::GetCurrentPetData() const {
-    return _pets.GetCurrentPet();
+    return GetCurrentPetDefinition() ? _pets.GetCurrentPet() : nullptr;
 }
 
 int PetCollectionUtility::GetCurrentPetXp() const {
@@ -148,6 +148,8 @@ bool PetCollectionUtility::IsAnyStageUpAvailableFor(int petId, int pendingCardsC
 std::vector<OwnedPetData*> PetCollectionUtility::GetPetsAvailableForStageUp(int pendingCardsCount) const {
     std::vector<OwnedPetData*> ready;
     for (OwnedPetData* pet : _pets.OwnedPets) {
+        // A pet that the game no longer defines is shown nowhere, so there is nothing to stage up.
+        if (!GetPetDefinition(pet->PetId)) continue;
         if (CanAffordStageUpByPetId(pet->PetId) && IsAnyStageUpAvailableFor(pet->PetId, pendingCardsCount)) {
             ready.push_back(pet);
         }

@@ -33,6 +33,7 @@ public:
     int GetCurrentPetId() const;
     const PetDefinition* GetCurrentPetDefinition() const { return GetPetDefinition(GetCurrentPetId()); }
     OwnedPetData* GetPetDataById(int petId) const;
+    /// None when no pet is selected, or when the game no longer defines the selected one.
     OwnedPetData* GetCurrentPetData() const;
     /// Owned.
     int GetCurrentPetXp() const;
