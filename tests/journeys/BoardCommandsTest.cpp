@@ -74,8 +74,9 @@ TEST_F(BoardCommands, AMalformedDesignIsRefusedAndTheGameGoesOn) {
     EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
 }
 
-/// The chapters' entries are left as a player's wins would leave them on the way to the level: each in its place, the
-/// missing ones before it open, and the next chapter open once the level is past its chapter's first group.
+/// The chapters' entries are left as a player has them who has won every level before: the earlier chapters finished
+/// unless they are further on, the level's own at the level, and the next chapter open once the level is past its
+/// chapter's first group. No key is given for the wins.
 TEST_F(BoardCommands, ALevelIsReachedAsAPlayerReachesIt) {
     struct Case {
         std::vector<LevelData> Before;
@@ -83,17 +84,21 @@ TEST_F(BoardCommands, ALevelIsReachedAsAPlayerReachesIt) {
         const char* After;
     };
     Game();
-    for (const Case& c : {Case{{{1, 1, 1}}, 3, "010103"}, Case{{{1, 2, 5}}, 36, "010205 020101 030101 040101"},
+    for (const Case& c : {Case{{{1, 1, 1}}, 3, "010103"}, Case{{{1, 1, 1}}, 8, "010205 020103"},
+                          Case{{{1, 2, 5}}, 36, "010205 020405 030405 040101"},
+                          Case{{{1, 1, 4}, {2, 2, 3}, {3, 1, 1}}, 36, "010205 020405 030405 040101"},
                           Case{{{1, 2, 5}, {2, 1, 3}}, 12, "010205 020202 030101"},
-                          Case{{{1, 2, 5}, {2, 4, 15}, {3, 0, 0}}, 22, "010205 020415 030102"}}) {
+                          Case{{{1, 2, 5}, {2, 4, 15}, {3, 3, 4}, {4, 1, 1}}, 22, "010205 020415 030102 040101"}}) {
         auto& reached = Service<PlayerProgress>().LevelDataList;
         reached.Clear();
         for (const LevelData& entry : c.Before) reached.Add(entry);
+        const int keys = Service<PlayerResources>().Keys.Value();
         Do("level {}", Design(c.Level, 3));
         std::vector<std::string> entries;
         for (const LevelData& entry : reached) entries.push_back(entry.ToString());
         EXPECT_EQ(fmt::format("{}", fmt::join(entries, " ")), c.After) << "level " << c.Level;
         EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), c.Level);
+        EXPECT_EQ(Service<PlayerResources>().Keys.Value(), keys) << "level " << c.Level;
     }
 }
 

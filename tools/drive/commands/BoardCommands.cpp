@@ -74,14 +74,14 @@ void GiveFirstPet() {
     pets.SelectedPetId.Set(0);
 }
 
-/// Makes the level the one that its chapter goes on with, with the other chapters open as a player's wins would have
-/// left them, and answers its place.
+/// Makes the level the one that its chapter goes on with, with the chapters before it as a player who has won every
+/// level before it has them, and answers its place.
 LevelData Reach(int number) {
     auto& levels = Service<PawloraLevelDataUtility>();
     LevelData level = levels.ConvertGlobalToLocal(number);
     // A number past the last level reads as the last one, so that the chapter goes on to it.
     level.LevelNumber += number - levels.GetGlobalLevelNumber(level);
-    levels.StoreChapterProgress(level);
+    levels.ReachLevel(level);
     return level;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <tuple>
 
 #include "app/config/BuildTypeHelper.h"
 #include "board/design/LevelDesign.h"
@@ -129,8 +130,11 @@ std::string PawloraLevelDataUtility::GetCurrentLevelDescription() const {
 }
 
 void PawloraLevelDataUtility::UpdatePlayerProgressAndIncrementNextLevelNumber() {
-    StoreChapterProgress(ProgressAfterWinning(_progress.NextLevelNumber.Value()));
-    _progress.NextLevelNumber.Set(_progress.NextLevelNumber.Value() + 1);
+    const int won = _progress.NextLevelNumber.Value();
+    const LevelData entry = ProgressAfterWinning(won);
+    if (entry.DifficultyGroup != ConvertGlobalToLocal(won).DifficultyGroup) CompleteDifficultyGroup();
+    StoreChapterProgress(entry);
+    _progress.NextLevelNumber.Set(won + 1);
 }
 
 void PawloraLevelDataUtility::StoreChapterProgress(const LevelData& entry) {
@@ -140,19 +144,28 @@ void PawloraLevelDataUtility::StoreChapterProgress(const LevelData& entry) {
     _progress.React();
 }
 
+void PawloraLevelDataUtility::ReachLevel(const LevelData& level) {
+    for (int chapter = ChapterData::Tutorial; chapter < level.Chapter; ++chapter) {
+        const LevelData finished = ProgressAfterWinning(ChaptersData().at(chapter).LastLevelNumber);
+        const auto& reached = _progress.LevelDataList;
+        if (chapter <= std::ssize(reached)) {
+            const LevelData& entry = reached[chapter - 1];
+            if (std::tie(entry.DifficultyGroup, entry.LevelNumber) >=
+                std::tie(finished.DifficultyGroup, finished.LevelNumber))
+                continue;
+        }
+        StoreChapterProgress(finished);
+    }
+    StoreChapterProgress(level);
+}
+
 LevelData PawloraLevelDataUtility::ProgressAfterWinning(int globalLevel) {
     const LevelData won = ConvertGlobalToLocal(globalLevel);
     const std::shared_ptr<LevelDesign> nextDesign = GetLevelDesign(GetGlobalLevelNumber(won) + 1);
     const LevelData next = nextDesign ? nextDesign->LevelData.value_or(LevelData{}) : LevelData{};
 
-    if (!nextDesign || won.Chapter < next.Chapter) {
-        CompleteDifficultyGroup();
-        return {won.Chapter, won.DifficultyGroup + 1, won.LevelNumber};
-    }
-    if (won.DifficultyGroup < next.DifficultyGroup) {
-        CompleteDifficultyGroup();
-        return {won.Chapter, next.DifficultyGroup, 1};
-    }
+    if (!nextDesign || won.Chapter < next.Chapter) return {won.Chapter, won.DifficultyGroup + 1, won.LevelNumber};
+    if (won.DifficultyGroup < next.DifficultyGroup) return {won.Chapter, next.DifficultyGroup, 1};
     return {won.Chapter, won.DifficultyGroup, won.LevelNumber + 1};
 }
 

@@ -54,6 +54,9 @@ public:
     /// Puts a chapter's progress in its place in `LevelDataList`, as a win does: the chapters up to it are opened, and
     /// the next one too once the entry has left the chapter's first group.
     void StoreChapterProgress(const LevelData& entry);
+    /// Leaves `LevelDataList` as a player has it who has won every level before this one, without giving what the wins
+    /// give: each earlier chapter finished, unless its entry is further on already, and the level's own at the level.
+    void ReachLevel(const LevelData& level);
     /// What quick play offers.
     std::optional<LevelData> GetNextAvailableLevelToCompleteOnLowestDifficulty() const;
 
@@ -68,6 +71,7 @@ private:
 
     const ChapterData* ChapterOf(int globalLevel) const;
     DesignList GetDesignsToLoad(int globalLevel) const;
+    /// The entry of the level's chapter once the level is won. It has left the level's group when the win finishes it.
     LevelData ProgressAfterWinning(int globalLevel);
     void CompleteDifficultyGroup();
     void OpenChapter(int chapter);
