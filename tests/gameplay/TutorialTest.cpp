@@ -5,6 +5,7 @@
 #include "board/session/SessionInfo.h"
 #include "contracts/AnalyticsSignal.h"
 #include "contracts/WindowSignals.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "game/GameTest.h"
 #include "gameplay/tutorials/TutorialController.h"
@@ -156,6 +157,25 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenTutorial{R"(<step group="HOME_QuickPlayButton"/>)", "target is gone", "Asked"},
                     BrokenTutorial{R"(<step with="InjectRuntimeObjectSignal"/>)", "nothing plays"},
                     BrokenTutorial{R"(<step with="Board" action="Swap" pointer="1 1, 1 2"/>)", "no slot"}));
+
+// A control that no tap can reach is given up, but only for the time that taps reach anything at all.
+TEST_F(TutorialTest, AStepGivesUpATargetOutOfReachOnlyWhileInputIsOn) {
+    LaunchWithButtons(R"(<step group="HOME_QuickPlayButton"/>)");
+    Show();
+    Wait(0.5);
+    buttons->Find("Asked")->SetActive(false);
+    InputSystem::Get().SetUiEnabled(false);
+    Wait(20);
+    EXPECT_TRUE(IsActive()) << "no tap could reach anything";
+
+    const ExpectedErrors expected{"target is gone"};
+    InputSystem::Get().SetUiEnabled(true);
+    Wait(9);
+    EXPECT_TRUE(IsActive());
+    Wait(2);
+    EXPECT_FALSE(IsActive());
+    EXPECT_TRUE(CanTap("Other"));
+}
 
 TEST_F(TutorialTest, ABoardStepAllowsOnlyItsMoveAndWaitsForTheCascade) {
     LaunchOnFirstBoard(TaughtSwap);
