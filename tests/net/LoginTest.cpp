@@ -1,13 +1,15 @@
 // The login flow against a game API and a game server that the test plays, on the game's own clock.
 #include <gmock/gmock.h>
 
+#include "contracts/SocialSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/http/HeadlessHttp.h"
 #include "net/Installation.h"
 #include "net/backend/BackendManager.h"
 #include "net/backend/outside/SocialSdk.h"
 #include "net/client/IConnection.h"
+#include "net/rest/AccountManager.h"
+#include "state/Gamestate.h"
 
 namespace pawlora {
 namespace {
@@ -18,11 +20,35 @@ using testing::IsEmpty;
 
 constexpr std::string_view Base = "http://127.0.0.1:28470/";
 
+/// Answers each request as the test says, at once, except the one to the path on hold: that answer waits for the test.
+struct ScriptedWeb final : Http {
+    struct Call final : HttpCall {
+        std::optional<HttpResponse> Poll() override { return *Response; }
+        std::shared_ptr<std::optional<HttpResponse>> Response = std::make_shared<std::optional<HttpResponse>>();
+    };
+
+    std::unique_ptr<HttpCall> Send(const HttpRequest& request) override {
+        auto call = std::make_unique<Call>();
+        *call->Response = Answer(request);
+        if (!Held.empty() && request.Url.ends_with(Held)) {
+            call->Response->reset();
+            Waiting = call->Response;
+        }
+        return call;
+    }
+    void Release(HttpResponse response) { *Waiting = std::move(response); }
+
+    std::function<HttpResponse(const HttpRequest&)> Answer;
+    std::string Held;
+    std::shared_ptr<std::optional<HttpResponse>> Waiting;
+};
+
 /// A game server that takes or refuses each session as the test says, a frame after it was asked.
 struct ScriptedServer : IConnection {
     bool Ready() const override { return IsReady; }
-    void SetupConnection(int, const GameServer&) override {
+    void SetupConnection(int playerId, const GameServer&) override {
         Setups.push_back(Time::UnscaledNow());
+        Players.push_back(playerId);
         IsAsked = true;
     }
     void CloseConnection() override { IsReady = false; }
@@ -46,6 +72,7 @@ struct ScriptedServer : IConnection {
     int Refusals = 0;
     /// When each session was asked for.
     std::vector<double> Setups;
+    std::vector<int> Players;
 };
 
 struct LoginTest : testing::Test {
@@ -53,7 +80,9 @@ struct LoginTest : testing::Test {
         web.Answer = [this](const HttpRequest& request) {
             const std::string path = request.Url.substr(Base.size());
             requests.emplace_back(path, Time::UnscaledNow());
-            if (const auto status = statuses.find(path); status != statuses.end()) return HttpResponse{status->second};
+            if (const auto status = statuses.find(path); status != statuses.end()) {
+                return HttpResponse{status->second, replies[path]};
+            }
             return HttpResponse{200, path.ends_with("login") || path == "accounts" ? AccountReply() : "{}"};
         };
     }
@@ -92,8 +121,9 @@ struct LoginTest : testing::Test {
 
     std::string userId = "7";
     std::map<std::string, int> statuses;
+    std::map<std::string, std::string> replies;
     std::vector<std::pair<std::string, double>> requests;
-    HeadlessHttp web;
+    ScriptedWeb web;
     ScriptedServer server;
     Installation device{web};
 };
@@ -176,6 +206,39 @@ TEST_F(LoginTest, AMoveToAnotherServerLeadsToOneReconnectionAtMost) {
     RunSeconds(6);
     EXPECT_EQ(server.Setups.size(), 2u);
     EXPECT_EQ(logins, 2);
+}
+
+// The screen gives up on a slow login, and the player may log out before its replies are in. They belong to the account
+// that the player left, and the new one stays as it is.
+TEST_F(LoginTest, AReplyThatComesAfterALogoutLeavesTheNewAccountAlone) {
+    statuses = {{"accounts/7/logins/facebook", 409}};
+    replies = {{"accounts/7/logins/facebook", R"({"user_id":"5"})"}};
+    web.Held = "accounts/5/social-login";
+    Start();
+    RunSeconds(1);
+    ASSERT_THAT(server.Players, ElementsAre(7));
+    Service<SocialSdk>().Init("", "", [] {});
+    Service<SocialSdk>().LogInWithReadPermissions({}, [](const SocialLoginResult&) {
+        Service<AccountManager>().SetFacebookToken(Service<SocialSdk>().AccessToken());
+        Service<SignalBus>().Fire<FacebookLoggedInSignal>();
+    });
+    RunSeconds(1);
+    ASSERT_TRUE(web.Waiting);
+
+    Service<SocialSdk>().LogOut();
+    userId = "8";
+    Manager().LogoutFromFacebook();
+    RunSeconds(1);
+    ASSERT_THAT(server.Players, ElementsAre(7, 8));
+
+    userId = "5";
+    web.Release({200, AccountReply()});
+    RunSeconds(10);
+    EXPECT_EQ(Service<AccountManager>().UserIdText(), "8");
+    EXPECT_THAT(device.Stored("User"), HasSubstr(R"("user_id":"8")"));
+    EXPECT_EQ(Service<Gamestate>().UserID, "8");
+    EXPECT_THAT(server.Players, ElementsAre(7, 8));
+    EXPECT_TRUE(server.IsReady);
 }
 
 TEST_F(LoginTest, AUserIdThatIsNotA32BitNumberIsReportedOnceAndTheGamePlaysOffline) {

@@ -102,6 +102,22 @@ TEST_F(RestClientTest, EachOutcomeRunsItsOwnCallbacks) {
     }
 }
 
+TEST_F(RestClientTest, ARequestThatIsGivenUpIsNotSentAgainAndRunsNothingMore) {
+    answer = {};
+    bool isWanted = true;
+    int outcomes = 0;
+    Start().MakeRequest({.Endpoint = "a", .RetryCount = 5}).OnlyWhile([&] { return isWanted; }).OnAny([&] {
+        ++outcomes;
+    });
+    RunFrames(2);
+    ASSERT_EQ(outcomes, 1);
+    isWanted = false;
+    answer = {200, "{}"};
+    RunSeconds(20);
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(outcomes, 1);
+}
+
 TEST_F(RestClientTest, WithTheNetworkSwitchedOffARequestFailsAfterASecond) {
     RestUtils::IsNetworkEnabled() = false;
     bool hasFailed = false;

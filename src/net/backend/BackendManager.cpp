@@ -172,8 +172,11 @@ void BackendManager::ConnectToServer(bool reconnect) {
     _connection.SetupConnection(*userId, _accounts.GameServerInfo());
 }
 
+// A login that the screen gave up on may still have replies on the way. They are the old account's, and would take the
+// game back to it.
 void BackendManager::LogoutFromFacebook() {
     _nextLogin.Stop();
+    _api.AbandonRequestsUnderWay();
     FinishedLoggingOutProcessAction.Invoke();
     _connection.CloseConnection();
     _accounts.ClearUserInfo();

@@ -55,12 +55,12 @@ CallbackPackage& AccountRestController::ChangeUserId(const std::string& newUserI
 }
 
 CallbackPackage& AccountRestController::RemoveAdditionalLogin(LoginMethod method) {
-    return _client.MakeRequest({.Endpoint = _settings.AccountRemoveLoginEP,
-                                .Method = "DELETE",
-                                .PathParams = {_model.UserIdText(), NameOf(method)},
-                                .QueryParams = {{"current_installation_id", _accounts.InstallationId()}},
-                                .AuthToken = BearerToken(),
-                                .RetryCount = AccountRetryCount});
+    return OfThisRound(_client.MakeRequest({.Endpoint = _settings.AccountRemoveLoginEP,
+                                            .Method = "DELETE",
+                                            .PathParams = {_model.UserIdText(), NameOf(method)},
+                                            .QueryParams = {{"current_installation_id", _accounts.InstallationId()}},
+                                            .AuthToken = BearerToken(),
+                                            .RetryCount = AccountRetryCount}));
 }
 
 CallbackPackage& AccountRestController::CreateAccountByUsername() {
@@ -76,12 +76,16 @@ CallbackPackage& AccountRestController::LoginWithUsername() {
 
 CallbackPackage& AccountRestController::Post(const std::string& endpoint, std::vector<std::string> pathParams,
                                              Json body, std::string authToken) {
-    return _client.MakeRequest({.Endpoint = endpoint,
-                                .Method = "POST",
-                                .PathParams = std::move(pathParams),
-                                .Body = std::move(body),
-                                .AuthToken = std::move(authToken),
-                                .RetryCount = AccountRetryCount});
+    return OfThisRound(_client.MakeRequest({.Endpoint = endpoint,
+                                            .Method = "POST",
+                                            .PathParams = std::move(pathParams),
+                                            .Body = std::move(body),
+                                            .AuthToken = std::move(authToken),
+                                            .RetryCount = AccountRetryCount}));
+}
+
+CallbackPackage& AccountRestController::OfThisRound(CallbackPackage& request) {
+    return request.OnlyWhile([this, round = _round] { return _round == round; });
 }
 
 CallbackPackage& AccountRestController::AdoptingReply(CallbackPackage& request) {

@@ -41,10 +41,13 @@ public:
     CallbackPackage& RemoveAdditionalLogin(LoginMethod method);
     CallbackPackage& CreateAccountByUsername();
     CallbackPackage& LoginWithUsername();
+    /// The requests made so far belong to the account that the player is leaving: their replies are not heard.
+    void AbandonRequestsUnderWay() { ++_round; }
 
 private:
     CallbackPackage& Post(const std::string& endpoint, std::vector<std::string> pathParams, engine::Json body,
                           std::string authToken = {});
+    CallbackPackage& OfThisRound(CallbackPackage& request);
     CallbackPackage& AdoptingReply(CallbackPackage& request);
     engine::Json SocialCredentials() const;
     std::string BearerToken() const;
@@ -52,6 +55,8 @@ private:
     AccountModel& _model;
     GamestateManager& _gamestate;
     AccountManager& _accounts;
+    /// Grows each time the requests under way are abandoned.
+    int _round = 0;
 };
 
 }  // namespace pawlora

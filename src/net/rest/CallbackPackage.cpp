@@ -51,6 +51,11 @@ CallbackPackage& CallbackPackage::OnCode(int status, Callback callback) {
     return OnCode(status, IgnoringResponse(std::move(callback)));
 }
 
+CallbackPackage& CallbackPackage::OnlyWhile(std::function<bool()> isWanted) {
+    _isWanted = std::move(isWanted);
+    return *this;
+}
+
 void CallbackPackage::OnSuccessAction(const std::string& response) const {
     for (const ResponseCallback& callback : _onSuccess) callback(response);
 }

@@ -46,11 +46,15 @@ public:
     /// The one thing that happens at this HTTP error. It replaces an earlier one.
     CallbackPackage& OnCode(int status, ResponseCallback callback);
     CallbackPackage& OnCode(int status, Callback callback);
+    /// Once this answers false, the request is given up: it is not sent again, and nothing in the package runs.
+    CallbackPackage& OnlyWhile(std::function<bool()> isWanted);
 
     /// Nothing has been attached.
     bool IsEmpty() const {
-        return _onSuccess.empty() && _onFailure.empty() && _onNetworkError.empty() && _codeActions.empty();
+        return _onSuccess.empty() && _onFailure.empty() && _onNetworkError.empty() && _codeActions.empty() &&
+               !_isWanted;
     }
+    bool IsWanted() const { return !_isWanted || _isWanted(); }
     bool HasCodeAssigned(int status) const { return _codeActions.contains(status); }
     void CallCodeCallback(int status, const std::string& response) const { _codeActions.at(status)(response); }
     void OnSuccessAction(const std::string& response) const;
@@ -63,6 +67,7 @@ private:
     std::vector<ResponseCallback> _onFailure;
     std::vector<Callback> _onNetworkError;
     std::map<int, ResponseCallback> _codeActions;
+    std::function<bool()> _isWanted;
 };
 
 }  // namespace pawlora

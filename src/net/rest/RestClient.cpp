@@ -74,6 +74,7 @@ Routine RestClient::SendRun() {
 }
 
 Routine RestClient::Send(RequestWrapper wrapper) {
+    if (wrapper.Callbacks && !wrapper.Callbacks->IsWanted()) co_return;
     if (!wrapper.Request) {
         std::optional<RestRequest> request = _cache.Read(wrapper.CacheFile);
         if (!request) co_return;
@@ -110,6 +111,8 @@ HttpRequest RestClient::ToHttp(const RestRequest& request) const {
 void RestClient::HandleResponse(RequestWrapper wrapper, const HttpResponse& response) {
     const std::shared_ptr<const CallbackPackage> package = wrapper.Callbacks;
     const CallbackPackage& callbacks = package ? *package : _noCallbacks;
+    if (!callbacks.IsWanted())
+        return Log::Info("[GameAPI] A reply came for a request that was given up; it is not heard");
     if (response.IsNetworkError()) {
         if (wrapper.RetryCount-- > 0) Requeue(std::move(wrapper));
         callbacks.OnNetworkErrorAction();
