@@ -19,6 +19,7 @@ namespace pawlora {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The whole game with the local backend behind it.
@@ -56,6 +57,17 @@ struct OnlineTest : GameTest {
         Tap("Single");
         Wait(3);
         AwaitConnection();
+    }
+
+    /// Another installation has saved its progress at level 25 with this social login; this one starts afresh.
+    void SaveProgressAtLevel25AndLogOut() {
+        Do(R"(state {"PlayerProgress":{"NextLevelNumber":25},"PlayerPets":{"SelectedPetId":0,"OwnedPets":[{"PetId":0,"Level":2}]}})");
+        Tap("SaveProgress");
+        AwaitText("Welcome!");
+        Tap("Single");
+        Await("the progress is uploaded",
+              [&] { return server.Players.GamestateOf(1)["PlayerProgress"].Get<int>("NextLevelNumber") == 25; });
+        LogOutToANewAccount();
     }
 
     /// The screen can give up on a login before its replies are in, and a reply that comes later replaces the account.
@@ -132,13 +144,7 @@ TEST_F(OnlineTest, ALevelAVideoAChestAndAPurchaseReachTheBackendOnceEach) {
 // and its progress, the player hears of it, and the first screen decides anew from that progress.
 TEST_F(OnlineTest, ALoginThatEndsAfterTheScreenGaveUpStillBringsTheAccountsProgressFirst) {
     const auto nextLevel = [] { return Service<PlayerProgress>().NextLevelNumber.Value(); };
-    Do(R"(state {"PlayerProgress":{"NextLevelNumber":25},"PlayerPets":{"SelectedPetId":0,"OwnedPets":[{"PetId":0,"Level":2}]}})");
-    Tap("SaveProgress");
-    AwaitText("Welcome!");
-    Tap("Single");
-    Await("the progress is uploaded",
-          [&] { return server.Players.GamestateOf(1)["PlayerProgress"].Get<int>("NextLevelNumber") == 25; });
-    LogOutToANewAccount();
+    SaveProgressAtLevel25AndLogOut();
     ASSERT_EQ(nextLevel(), 1);
 
     server.Stage.SetFaults({.DeadPortsOnly = true});
@@ -160,13 +166,11 @@ TEST_F(OnlineTest, ALoginThatEndsAfterTheScreenGaveUpStillBringsTheAccountsProgr
 
 // Another account's progress that is slow to come keeps the login waiting, but not the player.
 TEST_F(OnlineTest, ALoginThatWaitsForAnotherAccountsProgressGivesTheScreenBackSoon) {
-    Do(R"(state {"PlayerProgress":{"NextLevelNumber":25},"PlayerPets":{"SelectedPetId":0,"OwnedPets":[{"PetId":0,"Level":2}]}})");
-    Tap("SaveProgress");
-    AwaitText("Welcome!");
-    Tap("Single");
-    Await("the progress is uploaded",
-          [&] { return server.Players.GamestateOf(1)["PlayerProgress"].Get<int>("NextLevelNumber") == 25; });
-    LogOutToANewAccount();
+    SaveProgressAtLevel25AndLogOut();
+    std::vector<std::string> lines;
+    const Log::Tap tap([&](Log::Level, std::string_view line) {
+        if (line.starts_with("[FacebookButton]")) lines.emplace_back(line);
+    });
 
     server.Stage.SetFaults({.WithholdGamestates = true});
     Tap("SaveProgress");
@@ -175,6 +179,7 @@ TEST_F(OnlineTest, ALoginThatWaitsForAnotherAccountsProgressGivesTheScreenBackSo
           [&] { return std::ranges::count(server.Stage.History(), "withheld application/GetGamestate") > 0; });
     AwaitText("No connection");
     EXPECT_LT(Time::UnscaledNow() - tapped, 20);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("the login goes on")));
     Tap("Single");
     Do("await Play");
     EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 1);

@@ -2,6 +2,7 @@
 
 #include "app/windows/BlockInputScreen.h"
 #include "contracts/SocialSignals.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "net/backend/BackendManager.h"
 #include "net/backend/RestControllers.h"
@@ -74,6 +75,8 @@ void FacebookButton::Login() {
     _backendManager->FinishedLoggingInProcessAction.Subscribe(attempt, [this] { OnLoginProcessActionFinished(); });
     // Requests and connections are tried again without end, and the screen must not stay blocked for as long.
     attempt.After(LongestLogin, [this] {
+        engine::Log::Info("[FacebookButton] The login has taken {} s; the screen is given back, and the login goes on",
+                          LongestLogin.Value);
         HandOverUnfinishedLogin();
         ShowNoConnectionWindow();
     });
