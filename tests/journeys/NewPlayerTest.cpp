@@ -116,6 +116,20 @@ TEST_F(NewPlayerTest, CanThinkAgainAndADoubleTapStillMakesOnePet) {
     EXPECT_TRUE(Pets().GetCurrentPet()->Name.Value().ends_with("Pingo"));
 }
 
+TEST_F(NewPlayerTest, ChoosingACandidateThatIsOwnedAlreadyLeavesItOwnedOnce) {
+    Do(R"(state {"PlayerName":"DefaultName","UserID":"","PlayerResources":{"Prestige":0,"Coins":0,"Gems":0,)"
+       R"("Stars":0,"Chests":0,"AnimalChests":0,"Elixir":0,"Keys":0},"PlayerPets":{"SelectedPetId":-1,"OwnedPets":)"
+       R"([{"PetId":1,"Name":"Rex","Cards":4,"Level":2}]},"PlayerProgress":{"NextLevelNumber":1,"LevelDataList":)"
+       R"([{"Chapter":1,"DifficultyGroup":1,"LevelNumber":1}]},"PlayerPetsResources":{"PetsItemResources":[]}})");
+    PickCandidate("Pet#2");
+    Tap("ConfirmName");
+    Wait(4);
+
+    ASSERT_EQ(Pets().OwnedPets.size(), 1u);
+    EXPECT_EQ(Pets().GetCurrentPet()->PetId, 1);
+    EXPECT_EQ(Pets().GetCurrentPet()->Cards.Value(), 4);
+}
+
 TEST_F(NewPlayerTest, TakesThePetFromTheChestIntoALevelButNotOneThatIsStillHiding) {
     PickCandidate("Pet");
     Tap("ConfirmName");

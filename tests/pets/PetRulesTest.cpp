@@ -98,6 +98,18 @@ TEST_F(PetRulesTest, APowerUpIsReadyOnlyOnceItsCooldownIsPast) {
     EXPECT_TRUE(Rules().IsPowerUpReadyForUse(0, 1));
 }
 
+TEST_F(PetRulesTest, AGrantOfAPetOwnedAlreadyLeavesItAsItIs) {
+    Own(2, 5, 7).Name.Set("Rex");
+    Rules().AddPetToCollection(2, "Another");
+    Rules().AddPetToCollection(3, "Hops");
+
+    const PlayerPets& pets = Service<PlayerPets>();
+    ASSERT_EQ(pets.OwnedPets.size(), 2u);
+    EXPECT_EQ(pets.GetPetById(2)->Name.Value(), "Rex");
+    EXPECT_EQ(pets.GetPetById(2)->Cards.Value(), 7);
+    EXPECT_EQ(pets.GetPetById(3)->Name.Value(), "Hops");
+}
+
 TEST_F(PetRulesTest, ShortAndEmptyTablesStillAnswer) {
     Own(0, 2, 50);
     Rows()[0].EvolutionStageInfos = {4};

@@ -85,7 +85,10 @@ void PetSelectionPanelPresenter::OnConfirmClicked() {
 
 void PetSelectionPanelPresenter::OnFinishedAnimatingOut(const std::string& name) {
     const int petId = _petSelectionView->SelectedPetId();
-    _playerPets->AddOwnedPet(std::make_unique<OwnedPetData>(petId, name, /*cards=*/0, /*isNewPet=*/false, /*level=*/1));
+    // Progress read in while the candidates were up may own this pet already: it is kept as it is, never owned twice.
+    if (!_playerPets->HasPet(petId))
+        _playerPets->AddOwnedPet(
+            std::make_unique<OwnedPetData>(petId, name, /*cards=*/0, /*isNewPet=*/false, /*level=*/1));
     _playerPets->SelectedPetId.Set(petId);
     _signals->Fire(FadeGroupSignal{UIGroup::Background, ImageFadeType::FadeIn});
     _signals->Fire(HidePanelSignal{PanelType::PetSelection, true});

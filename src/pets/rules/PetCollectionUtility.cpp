@@ -238,7 +238,7 @@ std::vector<TimeSpan> PetCollectionUtility::GetAllRemainingTimeForPowerUpToResto
 }
 
 void PetCollectionUtility::AddPetToCollection(int petId, std::string name) {
-    _pets.AddOwnedPet(std::make_unique<OwnedPetData>(petId, std::move(name), 0, true, 1));
+    if (!_pets.HasPet(petId)) _pets.AddOwnedPet(std::make_unique<OwnedPetData>(petId, std::move(name), 0, true, 1));
 }
 
 void PetCollectionUtility::ChangePetName(int petId, std::string name) {

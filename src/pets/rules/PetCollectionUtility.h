@@ -88,7 +88,7 @@ public:
     /// Owned. Of the unlocked power-ups that are not ready.
     std::vector<TimeSpan> GetAllRemainingTimeForPowerUpToRestore(int petId) const;
 
-    /// Does not check whether the pet is owned already.
+    /// Leaves a pet that is owned already as it is.
     void AddPetToCollection(int petId, std::string name);
     void ChangePetName(int petId, std::string name);
 
