@@ -225,6 +225,29 @@ TEST_F(OnlineTest, AServerErrorDuringALoginGivesTheScreenBack) {
     Do("await Play");
 }
 
+// The social network said yes, but the backend failed to link the account: the next login links it, goes over to the
+// other account, and brings its progress under a screen that had decided from the old one.
+TEST_F(OnlineTest, AnAccountMoveThatALaterLoginFinishesTakesTheGameBackToTheFirstScreen) {
+    SaveProgressAtLevel25AndLogOut();
+    const ExpectedErrors expected{"Response code: 503"};
+    server.Stage.SetFaults({.Statuses = {{"logins", 503}}});
+    Tap("SaveProgress");
+    AwaitText("No connection");
+    Tap("Single");
+    server.Stage.SetFaults({});
+    Tap("Play");
+    WaitUntil("the candidates", [&] { return Shows("Choose your companion"); });
+
+    server.Players.ForgetSessions();
+    server.GameServer.DropConnections();
+    Await("the other account's progress", [] { return Service<PlayerProgress>().NextLevelNumber.Value() == 25; });
+    AwaitText("Welcome!");
+    Tap("Single");
+    Tap("Play");
+    Await("the home screens", [&] { return IsOpen("MetaHome"); });
+    EXPECT_FALSE(IsOpen("Gameplay"));
+}
+
 TEST_F(OnlineTest, ALoginThatNeverReachesTheGameServerGivesTheScreenBack) {
     Service<AccountModel>().Account.GameServer.Ports = "1";
     Service<IConnection>().CloseConnection();

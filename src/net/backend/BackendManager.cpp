@@ -202,7 +202,7 @@ void BackendManager::OnConnectionSetup() {
     _loginPauseSeconds = FirstLoginPauseSeconds;
     _reconnection.Stop();
     if (_gamestate.ShouldRequestGamestateFromServer()) {
-        FinishLoggingInOnceServerCopyIsIn();
+        FinishLoggingInOnceServerCopyIsIn(_gamestate.HoldsAnotherAccountsProgress());
     } else {
         _serverCopyWait.reset();
         FinishedLoggingInProcessAction.Invoke();
@@ -214,9 +214,10 @@ void BackendManager::OnConnectionSetup() {
 
 // A login that has gone over to another account is not done before the game holds that account's progress: the
 // screens that come next decide from it.
-void BackendManager::FinishLoggingInOnceServerCopyIsIn() {
-    _gamestate.ServerReplyApplied.Subscribe(_serverCopyWait.emplace(), [this] {
+void BackendManager::FinishLoggingInOnceServerCopyIsIn(bool isAnotherAccount) {
+    _gamestate.ServerReplyApplied.Subscribe(_serverCopyWait.emplace(), [this, isAnotherAccount] {
         _serverCopyWait.reset();
+        if (isAnotherAccount) WentOverToAnotherAccount.Invoke();
         FinishedLoggingInProcessAction.Invoke();
     });
 }

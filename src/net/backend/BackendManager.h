@@ -49,6 +49,9 @@ public:
     engine::Observable<bool> IsLoggedToGameAPI;
 
     engine::Event<> FinishedLoggingInProcessAction;
+    /// Another account's progress has replaced ours after a login that went over to it, just before that login's
+    /// FinishedLoggingInProcessAction.
+    engine::Event<> WentOverToAnotherAccount;
     engine::Event<> FinishedLoggingOutProcessAction;
     engine::Event<> EncounteredServerErrorAction;
 
@@ -66,7 +69,7 @@ private:
     void Logout() { IsLoggedToGameAPI.Set(false); }
     void OnConnectionStatusChanged(const StatusChangedEventArgs& status);
     void OnConnectionSetup();
-    void FinishLoggingInOnceServerCopyIsIn();
+    void FinishLoggingInOnceServerCopyIsIn(bool isAnotherAccount);
 
     AccountManager& _accounts;
     GameConfigManager& _config;

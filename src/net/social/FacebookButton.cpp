@@ -81,11 +81,14 @@ void FacebookButton::Login() {
         ShowNoConnectionWindow();
     });
     _blockInputScreen->Block();
+    _facebookManager->SetLoginOnScreen(true);
     _facebookManager->Login(_sourceScreen);
 }
 
 void FacebookButton::EndAttempt() {
-    if (_attempt && _blockInputScreen) _blockInputScreen->Unblock();
+    if (!_attempt) return;
+    if (_blockInputScreen) _blockInputScreen->Unblock();
+    _facebookManager->SetLoginOnScreen(false);
     _attempt.reset();
 }
 

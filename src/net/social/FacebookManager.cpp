@@ -5,8 +5,10 @@
 #include "app/config/BuildTypeHelper.h"
 #include "contracts/SocialSignals.h"
 #include "engine/core/Log.h"
+#include "net/backend/BackendManager.h"
 #include "net/backend/outside/DesktopSocialSdk.h"
 #include "net/rest/AccountManager.h"
+#include "net/social/SocialDialogs.h"
 
 namespace pawlora {
 namespace {
@@ -16,6 +18,16 @@ namespace Log = engine::Log;
 const std::vector<std::string> PERMISSIONS{"public_profile", "email"};
 
 }  // namespace
+
+FacebookManager::FacebookManager(SocialSdk& sdk, SocialSettings& settings, FacebookAuthAnalytics& analytics,
+                                 AccountManager& accounts, engine::SignalBus& signals, BackendManager& backend)
+    : _sdk(sdk),
+      _settings(settings),
+      _facebookAuthAnalytics(analytics),
+      _accountManager(accounts),
+      _signalBus(signals) {
+    backend.WentOverToAnotherAccount.Subscribe(_backendEvents, [this] { OnWentOverToAnotherAccount(); });
+}
 
 void FacebookManager::Initialize() {
     const std::string& label = BuildTypeHelper::BUILD_TYPE();
@@ -61,6 +73,13 @@ void FacebookManager::Logout() {
     ForgetLateLogin();
     _sdk.LogOut();
     _isLoggedIn = false;
+}
+
+// A login that failed to link the account leaves the social network logged in, and the next login of the game's own
+// links it, at start or after a lost session. When that goes over to another account, the screens and the lesson
+// under way were decided from progress that is no longer the player's: the game starts again from the first screen.
+void FacebookManager::OnWentOverToAnotherAccount() {
+    if (!_isLoginOnScreen && !_lateLogin) CommonWindowManager::Show<LoginSuccessfulWindow>();
 }
 
 void FacebookManager::SaveToken() {

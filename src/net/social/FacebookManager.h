@@ -8,6 +8,7 @@
 
 namespace pawlora {
 
+class BackendManager;
 struct SocialSettings;
 
 /// Logs in to the social network and out of it. Linking the game's account is the backend manager's answer to
@@ -15,12 +16,7 @@ struct SocialSettings;
 class FacebookManager final : public engine::IInitializable {
 public:
     FacebookManager(SocialSdk& sdk, SocialSettings& settings, FacebookAuthAnalytics& analytics,
-                    AccountManager& accounts, engine::SignalBus& signals)
-        : _sdk(sdk),
-          _settings(settings),
-          _facebookAuthAnalytics(analytics),
-          _accountManager(accounts),
-          _signalBus(signals) {}
+                    AccountManager& accounts, engine::SignalBus& signals, BackendManager& backend);
 
     void Initialize() override;
 
@@ -32,6 +28,8 @@ public:
     /// Outlives the button of a login that stopped waiting for the backend, which may still finish that login.
     engine::Lifetime& KeepLateLogin() { return _lateLogin.emplace(); }
     void ForgetLateLogin() { _lateLogin.reset(); }
+    /// A button that waits for a login announces its end itself.
+    void SetLoginOnScreen(bool isOnScreen) { _isLoginOnScreen = isOnScreen; }
 
     engine::Event<> OnInitCompleted;
 
@@ -39,6 +37,7 @@ private:
     void OnInitComplete();
     void OnLoginResult(const SocialLoginResult& result);
     void SaveToken();
+    void OnWentOverToAnotherAccount();
 
     SocialSdk& _sdk;
     const SocialSettings& _settings;
@@ -48,6 +47,8 @@ private:
     SourceScreen _sourceScreen{};
     bool _isLoggedIn = false;
     std::optional<engine::Lifetime> _lateLogin;
+    bool _isLoginOnScreen = false;
+    engine::Lifetime _backendEvents;
 };
 
 void InstallSocialLogin(engine::Scope& scope);

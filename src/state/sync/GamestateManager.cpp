@@ -98,7 +98,10 @@ void GamestateManager::CheckIfShouldRequestGamestateFromServer() {
 }
 
 bool GamestateManager::ShouldRequestGamestateFromServer() const {
-    if (_store.HasKey(AwaitsServerCopyKey)) return true;
+    return _store.HasKey(AwaitsServerCopyKey) || HoldsAnotherAccountsProgress();
+}
+
+bool GamestateManager::HoldsAnotherAccountsProgress() const {
     const std::string& owner = Gamestate().UserID;
     return !owner.empty() && owner != _account.UserIdText();
 }

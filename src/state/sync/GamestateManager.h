@@ -47,6 +47,8 @@ public:
     void CheckIfShouldRequestGamestateFromServer();
     /// What that check will do: our copy is another player's, or lost, and the server's is to replace it.
     bool ShouldRequestGamestateFromServer() const;
+    /// Our copy names an account other than the one logged in.
+    bool HoldsAnotherAccountsProgress() const;
     /// Merges the server's copy into ours without sending it back. A JsonError leaves what was read before it.
     void MergeServerGamestate(const engine::Json& document);
 
