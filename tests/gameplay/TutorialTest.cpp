@@ -1,5 +1,7 @@
 #include "drive/Tutorial.h"
 
+#include "app/scenes/LoadingScreenBase.h"
+#include "app/scenes/ProjectScene.h"
 #include "board/field/Slot.h"
 #include "board/rule/LevelRule.h"
 #include "board/session/SessionInfo.h"
@@ -254,6 +256,32 @@ TEST_F(TutorialTest, ALessonWaitsForAWindowOverItsBoardToClose) {
     Do("back");
     WaitUntil("the lesson", [] { return IsActive(); });
     EXPECT_EQ(Window(), "");
+}
+
+// A dialog over the level sends the game back to its first screen, as one about another account does: the lesson that
+// waited for the window goes with the level.
+TEST_F(TutorialTest, ALessonWaitingUnderAWindowThatLeavesTheLevelIsNotTaught) {
+    LaunchOnFirstBoard("");
+    Service<TutorialController>().Model().LoadDefaultTutorialsFromResources();
+    Tap("Pause");
+    WaitUntil("the pause", [&] { return Window() == "PauseWindow"; });
+    Fire<ShowLevelTutorialSignal>();
+    Wait(1);
+    Fire<CloseWindowSignal>();
+    LoadingScreenBase::OpenSceneWithLoader(ProjectScene::FIRST_LOADING);
+    Wait(3);
+    EXPECT_FALSE(IsActive());
+    Do("await Play");
+}
+
+TEST_F(TutorialTest, AStepDueAfterTheLevelWasLeftIsNotBegun) {
+    LaunchOnFirstBoard(
+        R"(<step with="Board" action="Swap" delayBefore="0.5" highlight="3 4, 3 3" pointer="3 4, 3 3"/>)");
+    Show();
+    ASSERT_TRUE(IsActive());
+    LoadingScreenBase::OpenSceneWithLoader(ProjectScene::FIRST_LOADING);
+    Wait(3);
+    EXPECT_FALSE(IsActive());
 }
 
 TEST_F(TutorialTest, AStepThatAimsAPowerUpEndsWhenNoneIsSelected) {

@@ -39,6 +39,7 @@ void StepHandler::StartTutorial(const TutorialData& tutorial) {
 
     SessionInfo* session = SessionInfo::current();
     _rule = session ? session->rule : nullptr;
+    _isInLevel = static_cast<bool>(_rule);
     if (_rule) {
         _isSwapOnlyInWaitModeEnabled = _rule->swapOnlyInWaitMode;
         session->TutorialActive.Set(true);
@@ -61,6 +62,8 @@ void StepHandler::RunStep() {
     _tutorialPresenter.StartInterceptingClicks();
     _run.After(CurrentStep().DelaySecondsBeforeStep, [this] {
         _tutorialPresenter.StopInterceptingClicks();
+        // The level may have been left during the delay, before the tutorial noticed.
+        if (_isInLevel && !_rule) return Abort();
         try {
             BeginStep();
         } catch (const std::exception& error) {

@@ -62,6 +62,7 @@ private:
     BaseStepLogic* _stepLogic = nullptr;
     /// Of the level in which the tutorial began; absent on the home screens.
     Ref<LevelRule> _rule;
+    bool _isInLevel = false;
     bool _isSwapOnlyInWaitModeEnabled = false;
     Lifetime _run;
 };

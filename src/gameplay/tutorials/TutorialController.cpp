@@ -43,9 +43,11 @@ Routine TutorialController::ShowLevelTutorialOnceUncovered() {
     const SessionInfo* asked = SessionInfo::current();
     const std::string game = asked ? asked->GameNumber() : std::string();
     while (Service<UiManager>().IsWindowActive()) co_yield NextFrame;
-    // The pause may have left the level meanwhile.
+    // The pause may have left the level meanwhile, or a dialog sent the game back to its first screen: the session
+    // outlives its level, but not the rule.
     const SessionInfo* session = SessionInfo::current();
     if (session != asked || (session && session->GameNumber() != game)) co_return;
+    if (session && !session->rule) co_return;
     // The steps name cells of the board as it was dealt. They no longer fit one that may have been played on.
     if (session && (session->IsResumed() || session->swapEvent > 0)) co_return;
     RunStepHandler(_tutorialModel->GetLevelTutorialDataForCurrentLevel());
