@@ -1,10 +1,12 @@
+#include "app/config/GameConfigModel.h"
 #include "contracts/WindowSignals.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
 #include "gameplay/pregame/PreGamePlayView.h"
 #include "gameplay/pregame/ScrollViewPreGamePlay.h"
 #include "journeys/HomeTest.h"
 #include "meta/rules/levels/PreGameplayHelper.h"
-#include "pets/rules/PetDefinition.h"
+#include "pets/rules/PetCollectionUtility.h"
+#include "state/PlayerResources.h"
 
 namespace pawlora {
 namespace {
@@ -22,13 +24,17 @@ TEST(PetCellDataTest, TheSelectedPetLeadsAndTheFirstTwoOfTheGameAreAlwaysThere) 
                           {99, {99}, {0, 1}}};
     PetDefinitionGroup definitions;
     for (int id = 0; id <= 5; ++id) definitions.Pets.push_back({.PetId = id});
+    GameConfigModel config;
+    PlayerResources resources;
+    Scenes scenes;
     for (const auto& [selected, owned, listed] : cases) {
         PlayerPets pets;
+        const PetCollectionUtility collection(pets, definitions, config, resources, scenes);
         for (const int id : owned) pets.AddOwnedPet(std::make_unique<OwnedPetData>(id, "", 0, true, 1));
         pets.SelectedPetId.Set(selected);
 
         std::vector<int> ids;
-        for (const PetCellData& cell : PetCellDataSpawner(pets, definitions).CreatePreGamePlayPetData()) {
+        for (const PetCellData& cell : PetCellDataSpawner(pets, collection).CreatePreGamePlayPetData()) {
             ids.push_back(cell.PetId);
             EXPECT_EQ(cell.IsNewPet != nullptr, pets.HasPet(cell.PetId) && cell.PetId != selected) << cell.PetId;
         }

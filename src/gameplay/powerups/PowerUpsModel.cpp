@@ -16,7 +16,7 @@ namespace pawlora {
 void PowerUpsModel::SetupPropertiesByPetId(int petId) {
     if (!_pets.IsPetUnlocked(petId))
         throw std::invalid_argument(fmt::format("Pet {} is not one of the player's", petId));
-    if (!_pets.GetPetDefinition(petId)) throw std::invalid_argument(fmt::format("Pet {} has no definition", petId));
+    if (!_pets.CanBeShown(petId)) throw std::invalid_argument(fmt::format("Pet {} has no definition", petId));
     _petId = petId;
     PrepareFreeData();
     SetIncomingPowerUpNumber();

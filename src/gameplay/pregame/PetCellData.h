@@ -6,7 +6,7 @@
 
 namespace pawlora {
 
-class PetDefinitionGroup;
+class PetCollectionUtility;
 
 /// One pet of the carousel before a level.
 struct PetCellData {
@@ -17,16 +17,16 @@ struct PetCellData {
 
 class PetCellDataSpawner {
 public:
-    PetCellDataSpawner(PlayerPets& playerPets, const PetDefinitionGroup& definitions)
-        : _playerPets(playerPets), _definitions(definitions) {}
+    PetCellDataSpawner(PlayerPets& playerPets, const PetCollectionUtility& petCollection)
+        : _playerPets(playerPets), _petCollection(petCollection) {}
 
     /// The selected pet, the other owned ones, and then the game's first two as something to look forward to. A pet
-    /// that the game no longer defines is left out, with a warning.
+    /// that cannot be shown is left out.
     std::vector<PetCellData> CreatePreGamePlayPetData() const;
 
 private:
     PlayerPets& _playerPets;
-    const PetDefinitionGroup& _definitions;
+    const PetCollectionUtility& _petCollection;
 };
 
 }  // namespace pawlora

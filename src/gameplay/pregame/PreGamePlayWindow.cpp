@@ -11,7 +11,7 @@
 #include "meta/rules/levels/LevelInfoContentManager.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "meta/rules/levels/PreGameplayHelper.h"
-#include "pets/rules/PetDefinition.h"
+#include "pets/rules/PetCollectionUtility.h"
 
 namespace pawlora {
 

@@ -47,11 +47,7 @@ std::vector<int> CollectionController::AlbumOrder() const {
 
     std::vector<int> petIds;
     for (const OwnedPetData* pet : owned) {
-        if (_petCollection->GetPetDefinition(pet->PetId)) {
-            petIds.push_back(pet->PetId);
-        } else {
-            Log::Warning("The player's pet {} has no definition and is left out of the album", pet->PetId);
-        }
+        if (_petCollection->CanBeShown(pet->PetId)) petIds.push_back(pet->PetId);
     }
     for (const PetDefinition& definition : _petCollection->GetPetDefinitionGroup().Pets)
         petIds.push_back(definition.PetId);

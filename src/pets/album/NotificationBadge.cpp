@@ -11,10 +11,7 @@ static const RegisterComponent<NotificationBadgePresenter> registerNotificationB
     "NotificationBadgePresenter"};
 
 int StageUpNotificationProvider::GetNotificationCount() const {
-    const auto isInTheAlbum = [this](const OwnedPetData* pet) {
-        return _petCollection.GetPetDefinition(pet->PetId) != nullptr;
-    };
-    return static_cast<int>(std::ranges::count_if(_petCollection.GetPetsAvailableForStageUp(), isInTheAlbum));
+    return static_cast<int>(_petCollection.GetPetsAvailableForStageUp().size());
 }
 
 void StageUpNotificationProvider::ListenToDataChanges() {

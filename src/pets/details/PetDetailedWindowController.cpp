@@ -38,7 +38,7 @@ PetDetailedWindowController::CreationParameters PetDetailedWindowController::Cre
 Ref<WindowView> PetDetailedWindowController::Create(Node& parent, const std::string& data) {
     const int petId = CreationParameters::FromJson(data).PetId;
     const auto& petCollection = parent.GetScope().Resolve<PetCollectionUtility>();
-    if (!petCollection.IsPetUnlocked(petId) || !petCollection.GetPetDefinition(petId)) {
+    if (!petCollection.IsPetUnlocked(petId) || !petCollection.CanBeShown(petId)) {
         throw std::invalid_argument(fmt::format("pet {} is not in the album", petId));
     }
     const auto window =

@@ -15,7 +15,7 @@ namespace pawlora {
 namespace {
 
 bool CanStillEvolve(const PetCollectionUtility& petCollection, int petId) {
-    return petCollection.IsPetUnlocked(petId) && petCollection.GetPetDefinition(petId) &&
+    return petCollection.IsPetUnlocked(petId) && petCollection.CanBeShown(petId) &&
            petCollection.GetPetEvolutionStage(petId) < std::ssize(petCollection.GetEvolutionStageUpInfo(petId));
 }
 

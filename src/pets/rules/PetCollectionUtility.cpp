@@ -51,6 +51,16 @@ const PetDefinition* PetCollectionUtility::GetPetDefinition(int petId) const {
     return found == _definitions.Pets.end() ? nullptr : &*found;
 }
 
+bool PetCollectionUtility::CanBeShown(int petId) const {
+    if (petId < 0) return false;
+    if (GetPetDefinition(petId)) return true;
+    if (std::ranges::find(_reportedUndefinedPets, petId) == _reportedUndefinedPets.end()) {
+        _reportedUndefinedPets.push_back(petId);
+        Log::Warning("Pet {} has no definition and is shown nowhere", petId);
+    }
+    return false;
+}
+
 int PetCollectionUtility::GetCurrentPetId() const {
     return _pets.SelectedPetId.Value();
 }
@@ -60,7 +70,7 @@ OwnedPetData* PetCollectionUtility::GetPetDataById(int petId) const {
 }
 
 OwnedPetData* PetCollectionUtility::GetCurrentPetData() const {
-    return GetCurrentPetDefinition() ? _pets.GetCurrentPet() : nullptr;
+    return CanBeShown(GetCurrentPetId()) ? _pets.GetCurrentPet() : nullptr;
 }
 
 int PetCollectionUtility::GetCurrentPetXp() const {
@@ -148,8 +158,7 @@ bool PetCollectionUtility::IsAnyStageUpAvailableFor(int petId, int pendingCardsC
 std::vector<OwnedPetData*> PetCollectionUtility::GetPetsAvailableForStageUp(int pendingCardsCount) const {
     std::vector<OwnedPetData*> ready;
     for (OwnedPetData* pet : _pets.OwnedPets) {
-        // A pet that the game no longer defines is shown nowhere, so there is nothing to stage up.
-        if (!GetPetDefinition(pet->PetId)) continue;
+        if (!CanBeShown(pet->PetId)) continue;
         if (CanAffordStageUpByPetId(pet->PetId) && IsAnyStageUpAvailableFor(pet->PetId, pendingCardsCount)) {
             ready.push_back(pet);
         }

@@ -30,10 +30,14 @@ public:
 
     const PetDefinitionGroup& GetPetDefinitionGroup() const { return _definitions; }
     const PetDefinition* GetPetDefinition(int petId) const;
+    /// Whether the game defines the pet, so that a screen can show it. A pet that a later configuration drops stays
+    /// the player's and is shown nowhere, nor can it be selected; the first question about it says so in a warning,
+    /// once a run. No pet (a negative id) is never shown, without a word.
+    bool CanBeShown(int petId) const;
     int GetCurrentPetId() const;
     const PetDefinition* GetCurrentPetDefinition() const { return GetPetDefinition(GetCurrentPetId()); }
     OwnedPetData* GetPetDataById(int petId) const;
-    /// None when no pet is selected, or when the game no longer defines the selected one.
+    /// None when no pet is selected, or when the selected one cannot be shown.
     OwnedPetData* GetCurrentPetData() const;
     /// Owned.
     int GetCurrentPetXp() const;
@@ -108,6 +112,7 @@ private:
     PlayerResources& _resources;
     Scenes& _scenes;
     mutable bool _hasReportedMissingLevels = false;
+    mutable std::vector<int> _reportedUndefinedPets;
 };
 
 void InstallPetRules(Scope& scope);

@@ -27,8 +27,7 @@ void AnimatedPetManager::SpawnAnimatedPet(int petId) {
     if (petId < 0) return;
     if (_currentPet) _currentPet->GetNode().Destroy();
     _currentPetId = petId;
-    if (!_with->PetCollection.GetPetDefinition(petId))
-        return Log::Warning("Pet {} has no definition and is not shown", petId);
+    if (!_with->PetCollection.CanBeShown(petId)) return;
 
     _currentPet = _with->SkeletonFactory.Create(GetNode(), petId);
     _currentPet->GetNode().SetAsFirstSibling();
