@@ -1,5 +1,6 @@
 #include "state/PlayerPets.h"
 
+#include "engine/core/Log.h"
 #include "state/KeyedListMerge.h"
 
 namespace pawlora {
@@ -22,6 +23,23 @@ OwnedPetData* PlayerPets::GetPetById(int id) const {
     return found == OwnedPets.end() ? nullptr : *found;
 }
 
+void PlayerPets::SetSelectionRule(std::function<bool(int)> canBeSelected) {
+    _canBeSelected = std::move(canBeSelected);
+    SelectedPetId.Set(SelectionInPlaceOf(SelectedPetId.Value()));
+}
+
+int PlayerPets::SelectionInPlaceOf(int petId) const {
+    if (petId == STARTING_PET_ID || !_canBeSelected || _canBeSelected(petId)) return petId;
+    const auto other =
+        std::ranges::find_if(OwnedPets, [this](const OwnedPetData* pet) { return _canBeSelected(pet->PetId); });
+    if (other == OwnedPets.end()) {
+        engine::Log::Info("Pet {} cannot be selected, nor can another owned one: a first pet is to be chosen", petId);
+        return STARTING_PET_ID;
+    }
+    engine::Log::Info("Pet {} cannot be selected; pet {} is selected instead", petId, (*other)->PetId);
+    return (*other)->PetId;
+}
+
 void PlayerPets::ClearProperties() {
     OwnedPets.Clear();
     SelectedPetId.SetAndNotify(STARTING_PET_ID);
@@ -40,7 +58,10 @@ void PlayerPets::ReadJson(const Json& json, KeyedLists mode) {
         pet->ReadJson(item);
         AddOwnedPet(std::move(pet));
     });
-    ReactiveConverter::ReadJson(json, "SelectedPetId", SelectedPetId);
+    // Read aside, so that nobody hears of a selection that is refused.
+    ReactiveInt selection{SelectedPetId.Value()};
+    ReactiveConverter::ReadJson(json, "SelectedPetId", selection);
+    SelectedPetId.Set(SelectionInPlaceOf(selection.Value()));
 }
 
 }  // namespace pawlora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     OwnedPetData* GetCurrentPet() const { return GetPetById(SelectedPetId.Value()); }
     std::vector<OwnedPetData*> GetAllOwnedPets() const { return OwnedPets.Items(); }
 
+    /// Which pets can be selected. A selection that the rule refuses counts as none: setting the rule, and reading a
+    /// document after that, replace it by the first owned pet that the rule takes, or by no pet, as for a new player,
+    /// and publish that like any change. The refused pet stays owned as it is, for a later version may take it again.
+    void SetSelectionRule(std::function<bool(int petId)> canBeSelected);
+
     void ClearProperties();
     engine::Json ToJson() const;
     void ReadJson(const engine::Json& json, KeyedLists mode);
@@ -34,6 +40,9 @@ public:
     engine::ObservableList<OwnedPetData*> OwnedPets;
 
 private:
+    int SelectionInPlaceOf(int petId) const;
+
+    std::function<bool(int)> _canBeSelected;
     /// Keeps the pets of a cleared gamestate too: the screens that show them close only later.
     std::vector<std::unique_ptr<OwnedPetData>> _everyPet;
 };

@@ -1,7 +1,10 @@
 #include "board/design/LevelDesign.h"
 #include "board/session/SessionInfo.h"
+#include "engine/storage/StoredSettings.h"
 #include "game/GameTest.h"
+#include "gameplay/powerups/PowerUpsPanel.h"
 #include "gameplay/tutorials/TutorialController.h"
+#include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "state/Gamestate.h"
 
 namespace pawlora {
@@ -210,6 +213,74 @@ TEST_F(NewPlayerTest, MeetsEveryWindowOfALevelInTheFirstTwoAfterTheLessons) {
     EXPECT_EQ(Pets().GetCurrentPet()->Cards.Value(), cards + 2);
     EXPECT_EQ(NextLevel(), 8);
 }
+
+/// A copy from a newer version, stored on the device, that selects a pet which this version does not define.
+class UndefinedPetTest : public NewPlayerTest {
+protected:
+    void StoreCopyWithPets(std::string_view pets, int nextLevel) {
+        Wait(1);
+        auto& levels = Service<PawloraLevelDataUtility>();
+        while (NextLevel() < nextLevel) {
+            levels.RecentlyPlayedLevel = NextLevel();
+            levels.UpdatePlayerProgressAndIncrementNextLevelNumber();
+        }
+        Json copy = Do("state")["state"];
+        copy.Set("PlayerPets", Json::Parse(pets));
+        Service<SecureSettings>().SetString("Gamestate", copy.Dump());
+        Service<SecureSettings>().Save();
+        Game().Restart(/*quitFirst=*/false);
+    }
+    static Json StoredPets() { return Json::Parse(Service<SecureSettings>().GetString("Gamestate"))["PlayerPets"]; }
+};
+
+TEST_F(UndefinedPetTest, GivesWayToAnOwnedPetThatTheGameDefines) {
+    StoreCopyWithPets(R"({"SelectedPetId":99,"OwnedPets":[{"PetId":99,"Level":2},{"PetId":2,"Level":1}]})", 7);
+    EXPECT_EQ(Pets().SelectedPetId.Value(), 2);
+    Wait(6);
+    EXPECT_EQ(StoredPets().Get<int>("SelectedPetId"), 2);
+    EXPECT_EQ(StoredPets()["OwnedPets"].Items().size(), 2u);
+
+    // The same from a copy that is merged in.
+    Do(R"(state {"PlayerPets":{"SelectedPetId":99}})");
+    EXPECT_EQ(Pets().SelectedPetId.Value(), 2);
+}
+
+class OnlyAnUndefinedPetTest : public UndefinedPetTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OnlyAnUndefinedPetTest, LetsThePlayerChooseAFirstPetAgainAndKeepsTheOther) {
+    std::vector<std::string> warnings;
+    const Log::Tap tap([&warnings](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) warnings.emplace_back(line);
+    });
+    StoreCopyWithPets(R"({"SelectedPetId":99,"OwnedPets":[{"PetId":99,"Name":"Ghost","Cards":3,"Level":2}]})",
+                      GetParam());
+    EXPECT_EQ(Pets().SelectedPetId.Value(), PlayerPets::STARTING_PET_ID);
+    Tap("Play");
+    if (GetParam() > 5) Tap("QuickPlay");
+    WaitUntil("the candidates", [&] { return Shows("Choose your companion"); });
+    Tap("Pet#2");
+    Tap("Choose");
+    Tap("ConfirmName");
+    AwaitAttempt();
+    ASSERT_EQ(Session().level(), GetParam());
+    EXPECT_EQ(Pets().SelectedPetId.Value(), 1);
+    if (GetParam() == 5) {
+        // The lesson of the power-ups is taught with the pet just chosen.
+        EXPECT_TRUE(IsTaught());
+        EXPECT_TRUE(Find<PowerUpsPanel>());
+    }
+    EXPECT_EQ(Do("bot")["result"], Json("won"));
+    // Said once a run, if at all.
+    EXPECT_LE(warnings.size(), 1u);
+    EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("Pet 99 has no definition")));
+
+    Do("restart");
+    EXPECT_EQ(Pets().SelectedPetId.Value(), 1);
+    ASSERT_TRUE(Pets().HasPet(99));
+    EXPECT_EQ(Pets().GetPetById(99)->Cards.Value(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnlyAnUndefinedPetTest, testing::Values(5, 7));
 
 }  // namespace
 }  // namespace pawlora

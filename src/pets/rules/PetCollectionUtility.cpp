@@ -27,7 +27,13 @@ struct FollowedFlag final : Object {
 
 PetCollectionUtility::PetCollectionUtility(PlayerPets& pets, PetDefinitionGroup& definitions, GameConfigModel& config,
                                            PlayerResources& resources, Scenes& scenes)
-    : _pets(pets), _definitions(definitions), _config(config), _resources(resources), _scenes(scenes) {}
+    : _pets(pets), _definitions(definitions), _config(config), _resources(resources), _scenes(scenes) {
+    _pets.SetSelectionRule([this](int petId) { return CanBeShown(petId); });
+}
+
+PetCollectionUtility::~PetCollectionUtility() {
+    _pets.SetSelectionRule(nullptr);
+}
 
 // Rows go by position. A pet without one borrows the first; with no levels at all it can never grow.
 const PetData& PetCollectionUtility::RowOf(int petId) const {
@@ -278,6 +284,7 @@ void PetCollectionUtility::UseAllPowerUpsFromAllPets() {
 void InstallPetRules(Scope& scope) {
     scope.BindFactory<PetDefinitionGroup>(
         [] { return std::make_unique<PetDefinitionGroup>(LoadData<PetDefinitionGroup>("Config/Pets.xml")); });
+    // Started after the gamestate has been loaded, so that a selection that its rule replaces is saved and sent.
     scope.Bind<PetCollectionUtility>().NonLazy();
 }
 

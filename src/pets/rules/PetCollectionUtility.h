@@ -27,6 +27,9 @@ public:
 
     PetCollectionUtility(PlayerPets& pets, PetDefinitionGroup& definitions, GameConfigModel& config,
                          PlayerResources& resources, Scenes& scenes);
+    ~PetCollectionUtility();
+    PetCollectionUtility(const PetCollectionUtility&) = delete;
+    PetCollectionUtility& operator=(const PetCollectionUtility&) = delete;
 
     const PetDefinitionGroup& GetPetDefinitionGroup() const { return _definitions; }
     const PetDefinition* GetPetDefinition(int petId) const;

@@ -1,8 +1,10 @@
 #include "meta/rules/levels/PreGameplayHelper.h"
 
+#include "contracts/SceneSignals.h"
 #include "contracts/WindowSignals.h"
 #include "engine/json/Json.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
+#include "state/PlayerPets.h"
 
 namespace pawlora {
 
@@ -16,6 +18,8 @@ void PreGamePlayCreationParameters::ReadJson(const Json& json) {
 }
 
 void PreGameplayHelper::OpenPreGamePlayWindowFor(const LevelData& level) {
+    // The window offers only pets that are owned already, and would hold such a player before the level for ever.
+    if (!_pets.HasAnyPet()) return _signals.Fire(OpenGamplaySceneSignal{level.Chapter});
     const PreGamePlayCreationParameters parameters{_levels.GetGlobalLevelNumber(level), level};
     _signals.Fire(ShowWindowSignal{WindowType::PREGAMEPLAY, parameters.ToJson().Dump()});
 }

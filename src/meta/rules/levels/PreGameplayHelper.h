@@ -6,6 +6,7 @@
 namespace pawlora {
 
 class PawloraLevelDataUtility;
+class PlayerPets;
 
 /// The data text of the pre-game window.
 struct PreGamePlayCreationParameters {
@@ -18,13 +19,16 @@ struct PreGamePlayCreationParameters {
 
 class PreGameplayHelper {
 public:
-    PreGameplayHelper(PawloraLevelDataUtility& levels, SignalBus& signals) : _levels(levels), _signals(signals) {}
+    PreGameplayHelper(PawloraLevelDataUtility& levels, SignalBus& signals, PlayerPets& pets)
+        : _levels(levels), _signals(signals), _pets(pets) {}
 
+    /// For a player without a pet the level itself, which begins with the choice of a first pet.
     void OpenPreGamePlayWindowFor(const LevelData& level);
 
 private:
     PawloraLevelDataUtility& _levels;
     SignalBus& _signals;
+    PlayerPets& _pets;
 };
 
 }  // namespace pawlora
