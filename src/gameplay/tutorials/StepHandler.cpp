@@ -39,18 +39,19 @@ void StepHandler::StartTutorial(const TutorialData& tutorial) {
 
     SessionInfo* session = SessionInfo::current();
     _rule = session ? session->rule : nullptr;
-    _isInLevel = static_cast<bool>(_rule);
     if (_rule) {
         _isSwapOnlyInWaitModeEnabled = _rule->swapOnlyInWaitMode;
         session->TutorialActive.Set(true);
+        // Started first, so that in the frame after the level is left it looks before any step's delay runs out.
+        _run.StartRoutine(EndWithTheLevel());
     }
     TutorialActiveAction.Invoke();
 
     if (tutorial.Steps.empty()) return Fail("it has no steps");
     RunStep();
-    if (_rule && tutorial.TriggerType == TriggerType::LevelStart) _run.StartRoutine(EndWithTheLevel());
 }
 
+/// A lesson begun in a level goes with it, whether the level ends or its scene is left in the middle.
 Routine StepHandler::EndWithTheLevel() {
     Project::events().onLevelEnd.Subscribe(_run, [this] { Abort(); });
     while (_rule) co_yield NextFrame;
@@ -62,8 +63,6 @@ void StepHandler::RunStep() {
     _tutorialPresenter.StartInterceptingClicks();
     _run.After(CurrentStep().DelaySecondsBeforeStep, [this] {
         _tutorialPresenter.StopInterceptingClicks();
-        // The level may have been left during the delay, before the tutorial noticed.
-        if (_isInLevel && !_rule) return Abort();
         try {
             BeginStep();
         } catch (const std::exception& error) {

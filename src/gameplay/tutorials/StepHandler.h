@@ -62,7 +62,6 @@ private:
     BaseStepLogic* _stepLogic = nullptr;
     /// Of the level in which the tutorial began; absent on the home screens.
     Ref<LevelRule> _rule;
-    bool _isInLevel = false;
     bool _isSwapOnlyInWaitModeEnabled = false;
     Lifetime _run;
 };
