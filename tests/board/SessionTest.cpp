@@ -96,6 +96,21 @@ TEST_F(Sessions, ABoardThatNoShuffleCanReviveIsLost) {
     EXPECT_THAT(story, ElementsAre("failed", "end", "lost"));
 }
 
+TEST_F(Sessions, ADeadBoardWithABoosterToSetOffIsPlayedOn) {
+    for (const char* booster : {"H", "V", "B", "N", "R"}) {
+        story.clear();
+        const auto& notices = Record<ShowAutoReshuffleSignal>();
+        PlayAlone(std::string("r r g r ") + booster);
+        Swap({3, 0}, {2, 0});
+        EXPECT_THAT(story, testing::IsEmpty()) << booster;
+        if (!story.empty()) continue;
+        EXPECT_EQ(Session().GetMovesCount(), 19);
+        EXPECT_FALSE(Rule().IsThereAnyMoves());
+        EXPECT_EQ(Rule().GetMode(), PlayingMode::Wait) << booster;
+        EXPECT_THAT(notices, testing::IsEmpty()) << booster;
+    }
+}
+
 TEST_F(Sessions, AKilledGameResumesItsBoard) {
     Play(". . . . . / . Wrg . F . / . .L2 C3 . . / . Q _ .| B / .G _ _ .M S",
          "colors 5; goal colors 90 90; goal flowers rg 1");

@@ -110,6 +110,7 @@ private:
     Routine DrivePipelines();
     Routine SessionPipeline(PlayingMode mode);
     void ChangeMode(PlayingMode mode);
+    /// No swap makes a match and no booster can be set off: the one test of whether the player can go on.
     bool IsBoardDead();
     static bool IsBoardMoving();
 

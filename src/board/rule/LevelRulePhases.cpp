@@ -142,7 +142,7 @@ Routine LevelRule::RunNextReaction() {
 }
 
 Routine LevelRule::ShuffleIfStuck() {
-    if (!IsThereAnyMoves() && !Current().IsCompleteTarget()) {
+    if (IsBoardDead() && !Current().IsCompleteTarget()) {
         if (!Shuffle()) co_yield PlayingMode::YouLose;
         _signals->Fire<ShowAutoReshuffleSignal>();
         ++Current().ReshuffleCount;
