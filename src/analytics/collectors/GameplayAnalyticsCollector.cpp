@@ -44,11 +44,9 @@ void GameplayAnalyticsCollector::SendGameStart() {
                       {"Is_quick_start", AsFlag(_levels.UsedQuickPlay)}});
 }
 
-// Asking a session for its goals adds to its record of them, so each event asks once and then clears that.
 void GameplayAnalyticsCollector::SendOutOfMoves() {
     SessionInfo& session = *SessionInfo::current();
     Fire(OUT_OF_MOVES, {{"Goals", CountsOf(session.Goals())}, BoardIdParam(_levels), GameNumberParam()});
-    session.ClearGoalsAnalyticsData();
 }
 
 void GameplayAnalyticsCollector::SendGameEnd(bool isWin) {
@@ -73,7 +71,6 @@ void GameplayAnalyticsCollector::SendGameEnd(bool isWin) {
                       {"Score_before_rebuy", beforeRebuy},
                       {"Reshuffle", session.ReshuffleCount},
                       {"Status", _resources.GetPlayerResourceStatus()}});
-    session.ClearGoalsAnalyticsData();
 }
 
 void GameplayAnalyticsCollector::Fire(const char* eventName, AnalyticsParams params) {

@@ -133,7 +133,7 @@ void SessionInfo::CompleteAllGoals() {
     }
 }
 
-OrderedMap<std::string, int> SessionInfo::Goals() {
+OrderedMap<std::string, int> SessionInfo::Goals() const {
     OrderedMap<std::string, int> status;
     for (const auto& goal : _goals) {
         if (goal) status.AddPairs(goal->GetGoalsStatus());
@@ -153,11 +153,6 @@ float SessionInfo::GetGoalsCompletionPercentage() const {
         }
     }
     return count > 0 ? std::max(0.0f, sum / count * 100) : 0;
-}
-
-void SessionInfo::ClearGoalsAnalyticsData() {
-    GoalsLeftOnlyValues.clear();
-    GoalsIndex = 0;
 }
 
 void SessionInfo::AddReaction(std::unique_ptr<IReactionProvider> provider) {

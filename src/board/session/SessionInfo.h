@@ -88,9 +88,8 @@ public:
     bool IsFailedTarget() const;
     void CompleteAllGoals();
     /// What is left of each goal, for analytics.
-    OrderedMap<std::string, int> Goals();
+    OrderedMap<std::string, int> Goals() const;
     float GetGoalsCompletionPercentage() const;
-    void ClearGoalsAnalyticsData();
 
     void AddReaction(std::unique_ptr<IReactionProvider> provider);
     const std::vector<std::unique_ptr<IReactionProvider>>& GetReactions() const { return _reactions; }
@@ -135,8 +134,6 @@ public:
     int ScoreAfterAutoMatch = 0;
     /// -1 until the completion bonus begins.
     int MovesLeftBeforeAftermatch = -1;
-    std::vector<int> GoalsLeftOnlyValues;
-    int GoalsIndex = 0;
     bool HasPlayerGivenUp = false;
 
 private:

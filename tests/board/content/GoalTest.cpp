@@ -92,10 +92,6 @@ TEST_F(GoalTest, WhenTheMovesRunOutEachGoalReportsWhatIsLeftOfItsOwn) {
              fmt::format("moves 1; {}", each.goals));
         Swap({3, 2}, {2, 2});
         ASSERT_EQ(Session().GetMovesCount(), 0);
-        // The offer of more moves shows every goal's counters, which note the numbers that are still open.
-        for (size_t i = 0; i < Session().GetGoals().size(); ++i)
-            Session().GetGoals()[i]->GetPreviewCounters(*Session().design, &Session().design->goals.at(i),
-                                                        PreviewType::Current);
         std::string left;
         for (const auto& [key, value] : Session().Goals()) left += fmt::format("{} {}, ", key, value);
         EXPECT_EQ(left, each.left);

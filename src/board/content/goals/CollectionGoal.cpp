@@ -78,10 +78,8 @@ int CollectionGoal::GetAssess(const Slot& slot) const {
     return targets * TargetWorth + (current ? current->destroyReward() : 0);
 }
 
-// What is left of this goal, as its counter shows it. The session's list of values noted when the moves ran out has
-// one entry per number that any counter showed, so it cannot tell which of them belongs to this goal.
+// What is left of this goal, as its counter shows it.
 GoalsStatus CollectionGoal::GetGoalsStatus() const {
-    ++SessionInfo::current()->GoalsIndex;
     const ISlotContent& kind = *target.Get();
     return {{TypeName(typeid(kind)), IsComplete() ? 0 : std::max(Left(), 0)}};
 }

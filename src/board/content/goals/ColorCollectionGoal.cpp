@@ -73,7 +73,6 @@ int ColorCollectionGoal::GetAssess(const Slot& slot) const {
 GoalsStatus ColorCollectionGoal::GetGoalsStatus() const {
     GoalsStatus status;
     for (const auto& [color, count] : _colorTarget) status.Set(std::string(ColorName(color)), count);
-    ++SessionInfo::current()->GoalsIndex;
     return status;
 }
 

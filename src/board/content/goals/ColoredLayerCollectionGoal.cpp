@@ -90,7 +90,6 @@ int ColoredLayerCollectionGoal::GetAssess(const Slot& slot) const {
 GoalsStatus ColoredLayerCollectionGoal::GetGoalsStatus() const {
     GoalsStatus status;
     for (const auto& [layers, count] : _colorTarget) status.Set("Layers: " + IdOf(layers), count);
-    ++SessionInfo::current()->GoalsIndex;
     return status;
 }
 

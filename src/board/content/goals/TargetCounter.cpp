@@ -5,7 +5,6 @@
 #include "board/content/hooks/ContentAnimator.h"
 #include "board/content/hooks/ContentSound.h"
 #include "board/content/hooks/SetSpriteColor.h"
-#include "board/session/SessionInfo.h"
 #include "engine/text/Label.h"
 
 namespace pawlora {
@@ -30,20 +29,11 @@ void TargetCounter::ShowValue(const std::string& text) {
         if (_currentValue == 0 && _startValue == 0) _startValue = *value;
         _currentValue = *value;
     }
-    RecordOpenValue();
 }
 
 void TargetCounter::ShowRemaining(int amount) {
     ShowValue(std::to_string(amount));
     if (amount < 1) Complete();
-}
-
-// The session keeps the numbers that were still open when the moves ran out, each number once.
-void TargetCounter::RecordOpenValue() const {
-    SessionInfo* session = SessionInfo::current();
-    if (!session || session->GetMovesCount() != 0) return;
-    std::vector<int>& values = session->GoalsLeftOnlyValues;
-    if (std::ranges::find(values, _currentValue) == values.end()) values.push_back(_currentValue);
 }
 
 void TargetCounter::Complete() {

@@ -38,8 +38,6 @@ public:
     bool complete = false;
 
 private:
-    void RecordOpenValue() const;
-
     Ref<Label> _label;
     int _currentValue = 0;
     int _startValue = 0;

@@ -94,7 +94,6 @@ void IngredientsGoal::Deserialize(XmlElement element, LevelGoalInfo& entry) {
 }
 
 GoalsStatus IngredientsGoal::GetGoalsStatus() const {
-    ++SessionInfo::current()->GoalsIndex;
     return {{"Ingredients", std::max(_targetCount, 0)}};
 }
 
