@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace pawlora {
 
 // The course of a level.
@@ -20,6 +22,11 @@ struct IncrementLevelSignal {};
 
 /// Starts the next level in the gameplay scene that is already open.
 struct PlayLevelSignal {};
+
+/// The level's start was given up, because its design cannot be played. The reason names the file and the field.
+struct LevelRefusedSignal {
+    std::string Reason;
+};
 
 struct GameplayBoardShowHintSignal {};
 struct GameplayUnselectPressedSlotsSignal {};

@@ -61,12 +61,31 @@ TEST_F(Designs, AMalformedOneFailsWithTheFileAndTheReason) {
         {"position=\"(1, 0)\"", "position=\"(0, 0)\"", "two slots at (0, 0)"},
         {"color_0=\"Red\"", "color_0=\"9\"", "not a colour"},
         {"/3.Chapter/2.Group", "", "names no chapter"},
+        // Designs that read well but could not be played.
+        {"<bigObject position=\"(0, 1)\"", "<bigObject position=\"(3, 2)\"",
+         "\"bigObjects\" has a Shell at (3, 2) that covers (4, 2), where there is no slot"},
+        {"<bigObject position=\"(0, 1)\"", "<bigObject position=\"(-1, -1)\"",
+         "covers (-1, -1), where there is no slot"},
+        {"moves=\"20\"", "moves=\"0\"", "\"moves\" is 0"},
+        {"moves=\"20\"", "moves=\"-3\"", "\"moves\" is -3"},
+        {"size=\"(4, 3)\"", "size=\"(0, 0)\"", "\"size\" is (0, 0)"},
+        {"size=\"(4, 3)\"", "size=\"(4, 0)\"", "\"size\" is (4, 0)"},
+        {"deep=\"0\" deepHeight=\"3\"", "deep=\"1\" deepHeight=\"0\"", "\"deepHeight\" is 0"},
+        {"mask=\"0,1,2\"", "mask=\"0,0,0\"", "\"mask\" names Red twice"},
     };
     for (const Case& each : cases) {
         EXPECT_THAT([&] { LevelDesign::Parse(ReplaceAll(Sample, each.Sound, each.Damaged), "12.xml"); },
                     testing::ThrowsMessage<std::runtime_error>(
                         AllOf(testing::StartsWith("12.xml: "), testing::HasSubstr(each.Reason))));
     }
+}
+
+TEST_F(Designs, AMaskMayRepeatOnlyTheColoursThatAreDrawnForEachSession) {
+    for (const char* mask : {"100,1,100", "0,1,2,0"}) {
+        const std::string xml = ReplaceAll(Sample, "mask=\"0,1,2\"", fmt::format("mask=\"{}\"", mask));
+        EXPECT_NO_THROW(LevelDesign::Parse(ReplaceAll(xml, "r_colors=\"0\"", "r_colors=\"1\""), "drawn")) << mask;
+    }
+    EXPECT_NO_THROW(LevelDesign::Parse(ReplaceAll(Sample, "mask=\"0,1,2\"", "mask=\"100,1,100\""), "fixed"));
 }
 
 TEST_F(Designs, TheMaskFollowsTheListOrTheSeed) {

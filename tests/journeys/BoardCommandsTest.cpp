@@ -3,6 +3,7 @@
 #include "levels/sketch/LevelSketch.h"
 #include "state/PlayerProgress.h"
 #include "state/PlayerResources.h"
+#include "support/ExpectedErrors.h"
 #include "support/TempFolder.h"
 
 namespace pawlora {
@@ -71,6 +72,54 @@ TEST_F(BoardCommands, AMalformedDesignIsRefusedAndTheGameGoesOn) {
     Tap("Pause");
     Wait(1);
     Do("level {}", Design(8, 3));
+    EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
+}
+
+/// A shell in the lower left corner of a board of fixed colours.
+constexpr const char* ShellSketch = R"(
+    number 9
+    colors rgby
+    goal colors 10
+    board
+    . . . . .
+    . . . . .
+    . . . . .
+    _ _ . . .
+    Q _ . . .
+)";
+
+TEST_F(BoardCommands, ADesignThatCannotBePlayedIsRefusedAndThePlayerGoesBackToTheMap) {
+    const std::string sound = BakeLevel(ShellSketch);
+    const struct {
+        const char *Sound, *Damaged, *Reason;
+    } cases[] = {
+        {"position=\"(0, 0)\">", "position=\"(4, 4)\">", "\"bigObjects\" has a Shell at (4, 4) that covers (5, 4)"},
+        {"position=\"(0, 0)\">", "position=\"(-1, -1)\">", "\"bigObjects\" has a Shell at (-1, -1)"},
+        {"moves=\"20\"", "moves=\"0\"", "\"moves\" is 0"},
+        {"size=\"(5, 5)\"", "size=\"(0, 0)\"", "\"size\" is (0, 0)"},
+        {"deep=\"0\" deepHeight=\"5\"", "deep=\"1\" deepHeight=\"0\"", "\"deepHeight\" is 0"},
+        {"mask=\"0,1,2,3\"", "mask=\"0,0,0,0\"", "\"mask\" names Red twice"},
+    };
+    bool byTheBackKey = false;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Damaged);
+        ASSERT_THAT(sound, testing::HasSubstr(each.Sound));
+        _folder.Write("bad.xml", ReplaceAll(sound, each.Sound, each.Damaged));
+        const std::string file = (_folder.Path() / "bad.xml").string();
+        const ExpectedErrors refused{"The level cannot be played: " + file + ": " + each.Reason};
+
+        const Json answer = Game().Execute("level " + file);
+        EXPECT_THAT(answer.Get<std::string>("error"), testing::StartsWith(file + ": " + each.Reason));
+        EXPECT_EQ(Window(), "CommonWindow");
+        EXPECT_TRUE(Shows("This level can't be played right now."));
+        if (std::exchange(byTheBackKey, !byTheBackKey)) {
+            Do("back");
+        } else {
+            Tap("Single");
+        }
+        WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+    }
+    Do("level {}", Design(9, 3));
     EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
 }
 

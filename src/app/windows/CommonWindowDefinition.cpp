@@ -30,6 +30,7 @@ void CommonWindowSettings::Describe(Fields& fields) {
     fields("confirmShopTransaction", ConfirmShopTransactionWindow);
     fields("completeShopTransaction", CompleteShopTransactionWindow);
     fields("notEnoughGemsShopTransaction", NotEnoughGemsShopTransactionWindow);
+    fields("levelRefused", LevelRefusedWindow);
 }
 
 }  // namespace pawlora

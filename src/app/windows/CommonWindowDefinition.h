@@ -45,6 +45,7 @@ struct CommonWindowSettings {
     CommonWindowDefinition ConfirmShopTransactionWindow;
     CommonWindowDefinition CompleteShopTransactionWindow;
     CommonWindowDefinition NotEnoughGemsShopTransactionWindow;
+    CommonWindowDefinition LevelRefusedWindow;
 
     void Describe(Fields& fields);
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/content/blocks/IBigObject.h"
 #include "board/content/bonus/CompleteBonus.h"
 #include "board/content/modifiers/SlotGeneratorExtended.h"
 #include "board/kit/Content.h"
@@ -23,6 +24,26 @@ void CheckNestedRecords(const SlotContent& record) {
     const bool hasText =
         std::ranges::any_of(record.parameters, [](const LevelParameter& parameter) { return !parameter.Text.empty(); });
     if (hasText && Content::GetTemplate<SlotGeneratorExtended>(record.name)) SlotGeneratorExtended::ReadCases(record);
+}
+
+/// Two entries of one colour would paint two colours of the board alike. Entries drawn for each session may repeat.
+void CheckMask(const std::vector<ItemColor>& mask) {
+    for (auto color = mask.begin(); color != mask.end(); ++color) {
+        if (IsPhysicalColor(*color) && std::find(mask.begin(), color, *color) != color)
+            throw std::runtime_error(fmt::format("\"mask\" names {} twice", ColorName(*color)));
+    }
+}
+
+/// A big object stands on slots of the board, each cell of its shape on one.
+void CheckCells(const BigObjectSettings& record, const std::set<int2>& slots) {
+    const auto* bigObject = dynamic_cast<const IBigObject*>(Content::GetTemplate<ISlotContent>(record.content.name));
+    if (!bigObject) return;
+    for (const int2 offset : bigObject->Shape()) {
+        if (const int2 cell = record.position + offset; !slots.contains(cell)) {
+            throw std::runtime_error(fmt::format("\"bigObjects\" has a {} at {} that covers {}, where there is no slot",
+                                                 record.content.name, record.position.ToString(), cell.ToString()));
+        }
+    }
 }
 
 /// An editor path reads "Root/3.Some chapter/2.Some group".
@@ -54,13 +75,19 @@ std::shared_ptr<LevelDesign>& LevelDesign::selected() {
 }
 
 std::shared_ptr<LevelDesign> LevelDesign::Parse(std::string_view xml, std::string_view fileName) {
+    auto design = Read(xml, fileName);
+    design->Validate();
+    return design;
+}
+
+std::shared_ptr<LevelDesign> LevelDesign::Read(std::string_view xml, std::string_view fileName) {
     try {
         pugi::xml_document document;
         auto design = std::make_shared<LevelDesign>(Deserialize(Xml::Parse(document, xml)));
-        design->Validate();
+        design->file = fileName;
         return design;
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", fileName, error.what()));
+        throw LevelDesignError(fmt::format("{}: {}", fileName, error.what()));
     }
 }
 
@@ -141,6 +168,18 @@ void LevelDesign::WriteAttributes(XmlElement element) const {
 }
 
 void LevelDesign::Validate() const {
+    try {
+        CheckPlayable();
+    } catch (const std::exception& error) {
+        throw LevelDesignError(
+            fmt::format("{}: {}", file.empty() ? fmt::format("Level {}", number) : file, error.what()));
+    }
+}
+
+void LevelDesign::CheckPlayable() const {
+    if (_totalMovesCount < 1)
+        throw std::runtime_error(fmt::format("\"moves\" is {}, but a level needs a move", _totalMovesCount));
+
     const size_t available = ItemColorUtils::physiscalColors.size();
     const int colorLimit = randomizeColors || mask.empty() ? available : std::min(available, mask.size());
     if (colorCount < 1 || colorCount > colorLimit)
@@ -150,6 +189,13 @@ void LevelDesign::Validate() const {
         if (length < 0 || length > SizeLimit)
             throw std::runtime_error(fmt::format("A board cannot be {} cells across", length));
     }
+    if (width() < 1 || height() < 1)
+        throw std::runtime_error(fmt::format("\"size\" is {}, which leaves nothing to play on", fieldSize.ToString()));
+    if (deep && deepHeight < height()) {
+        throw std::runtime_error(
+            fmt::format("\"deepHeight\" is {}, but a deep level is at least its {} rows tall", deepHeight, height()));
+    }
+    if (!randomizeColors) CheckMask(mask);
 
     const Morvik::GameCore::area limits{int2::one * -SizeLimit, int2::one * (2 * SizeLimit)};
     std::set<int2> positions;
@@ -160,6 +206,7 @@ void LevelDesign::Validate() const {
             throw std::runtime_error(fmt::format("There are two slots at {}", slot.position.ToString()));
         for (const SlotContent& record : slot.content) CheckNestedRecords(record);
     }
+    for (const BigObjectSettings& bigObject : bigObjects) CheckCells(bigObject, positions);
 }
 
 LevelDesign LevelDesign::Clone() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "board/design/LevelExtensionInfo.h"
 #include "board/design/LevelGoalInfo.h"
@@ -13,6 +14,12 @@ namespace pawlora {
 
 class CompleteBonus;
 class LevelRule;
+
+/// A design that cannot be played. The message names the file, and the field at fault.
+class LevelDesignError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// What the level editor notes in a design.
 struct EditorData {
@@ -34,11 +41,13 @@ public:
     /// The design of the next session.
     static std::shared_ptr<LevelDesign>& selected();
 
-    /// Reads a design that can be played, or throws with `fileName` and the reason.
+    /// Reads a design that can be played, or throws a LevelDesignError with `fileName` and the reason.
     static std::shared_ptr<LevelDesign> Parse(std::string_view xml, std::string_view fileName);
+    /// Reads a design without asking whether it can be played, so that the level's start refuses it.
+    static std::shared_ptr<LevelDesign> Read(std::string_view xml, std::string_view fileName);
     static LevelDesign Deserialize(XmlElement element);
     void Serialize(XmlElement element) const;
-    /// Throws when no session could be made of the design.
+    /// Throws a LevelDesignError when no session could be made of the design, or none could be played.
     void Validate() const;
 
     /// The clone shares the moves counter, so that whoever watches it sees the session's moves.
@@ -61,6 +70,8 @@ public:
     CompleteBonus* bonus = nullptr;
     int number = 0;
     std::string path;
+    /// Where the design was read from, for its errors.
+    std::string file;
     std::optional<pawlora::LevelData> LevelData;
 
     int2 fieldSize{5, 5};
@@ -90,6 +101,7 @@ public:
     std::vector<BigObjectSettings> bigObjects;
 
 private:
+    void CheckPlayable() const;
     void ReadAttributes(XmlElement element);
     void WriteAttributes(XmlElement element) const;
 

@@ -12,6 +12,7 @@
 #include "board/rule/LevelRule.h"
 #include "board/session/LevelAssistant.h"
 #include "board/session/SessionInfo.h"
+#include "contracts/GameplaySignals.h"
 #include "state/PlayerProgress.h"
 
 namespace pawlora {
@@ -48,9 +49,10 @@ void SessionAssistant::Describe(Fields& fields) {
     fields("save_sessions", save_sessions);
 }
 
-void SessionAssistant::Construct(PlayerProgress& playerProgress, LevelSource& levels) {
+void SessionAssistant::Construct(PlayerProgress& playerProgress, LevelSource& levels, SignalBus& signals) {
     _playerProgress = &playerProgress;
     _levels = &levels;
+    _signals = &signals;
 }
 
 void SessionAssistant::Start() {
@@ -84,7 +86,12 @@ void SessionAssistant::PlayCurrentLevel() {
 void SessionAssistant::PlayNextLevel() {
     if (SessionInfo* session = SessionInfo::current()) session->NumberOfBurnedMoves = 0;
     int levelNumber = _playerProgress->NextLevelNumber.Value();
-    const auto design = _levels->GetDesign(levelNumber);
+    std::shared_ptr<LevelDesign> design;
+    try {
+        design = _levels->GetDesign(levelNumber);
+    } catch (const LevelDesignError& error) {
+        return Refuse(error);
+    }
     const auto& reached = _playerProgress->LevelDataList;
     if (design && design->LevelData && !reached.empty()) {
         LevelData progress = reached[0];
@@ -98,7 +105,13 @@ void SessionAssistant::PlayNextLevel() {
 
 Routine SessionAssistant::PlayLevelRoutine(int levelNumber) {
     while (UiPanel::UiAnimation() > 0) co_yield NextFrame;
-    LevelAssistant::SelectDesign(levelNumber);
+    try {
+        // The level's file is read the first time that it is wanted.
+        LevelAssistant::SelectDesign(levelNumber);
+    } catch (const LevelDesignError& error) {
+        Refuse(error);
+        co_return;
+    }
     if (!LevelDesign::selected()) throw std::runtime_error(fmt::format("There is no level {}", levelNumber));
     StartSession(*LevelDesign::selected());
 }
@@ -116,7 +129,13 @@ void SessionAssistant::StartSession() {
 
 void SessionAssistant::StartSession(const LevelDesign& design) {
     ClearBoard();
-    Run(std::make_shared<SessionInfo>(design));
+    std::shared_ptr<SessionInfo> session;
+    try {
+        session = std::make_shared<SessionInfo>(design);
+    } catch (const LevelDesignError& error) {
+        return Refuse(error);
+    }
+    Run(std::move(session));
 }
 
 void SessionAssistant::Quit() {
@@ -131,6 +150,11 @@ void SessionAssistant::ClearBoard() {
     StopAllRoutines();
     if (SessionInfo* session = PlayingSession()) session->isPlaying = false;
     FieldAssistant::main()->RemoveField();
+}
+
+void SessionAssistant::Refuse(const LevelDesignError& error) {
+    Log::Error("The level cannot be played: {}", error.what());
+    _signals->Fire(LevelRefusedSignal{error.what()});
 }
 
 void SessionAssistant::Run(std::shared_ptr<SessionInfo> session) {

@@ -13,6 +13,7 @@ class IBlock;
 class IChip;
 class ISlotModifier;
 class LevelDesign;
+class LevelDesignError;
 class LevelRule;
 class LevelSource;
 class PlayerProgress;
@@ -22,7 +23,7 @@ class SessionInfo;
 class SessionAssistant : public ComponentAssistant<SessionAssistant> {
 public:
     void Describe(Fields& fields) override;
-    void Construct(PlayerProgress& playerProgress, LevelSource& levels);
+    void Construct(PlayerProgress& playerProgress, LevelSource& levels, SignalBus& signals);
     void Start() override;
     void OnDestroy() override;
 
@@ -36,7 +37,8 @@ public:
 
     /// Starts the selected design afresh.
     void StartSession();
-    /// Any previous board is removed first.
+    /// Any previous board is removed first. A design that cannot be played is refused: no session starts, and
+    /// `LevelRefusedSignal` says why.
     void StartSession(const LevelDesign& design);
     /// Gives the running level up, and deletes its save.
     void Quit();
@@ -50,10 +52,12 @@ public:
 private:
     Routine PlayLevelRoutine(int levelNumber);
     void ClearBoard();
+    void Refuse(const LevelDesignError& error);
     void Run(std::shared_ptr<SessionInfo> session);
 
     PlayerProgress* _playerProgress = nullptr;
     LevelSource* _levels = nullptr;
+    SignalBus* _signals = nullptr;
 };
 
 }  // namespace pawlora

@@ -4,7 +4,9 @@
 #include "board/rule/LevelRule.h"
 #include "board/session/SessionAssistant.h"
 #include "board/session/SessionInfo.h"
+#include "contracts/GameplaySignals.h"
 #include "contracts/PowerUpSignals.h"
+#include "contracts/SceneSignals.h"
 #include "contracts/WindowSignals.h"
 #include "engine/scene/World.h"
 #include "gameplay/scene/GameplayPanelsController.h"
@@ -35,6 +37,7 @@ void GameplayScene::Construct(SignalBus& signals, AudioAssistant& audio, PlayerP
 void GameplayScene::Start() {
     // The last scene left it visible, and the session must not be announced before there is a pet.
     LevelRule::IsBoardVisible() = false;
+    _signals->Subscribe<LevelRefusedSignal>(*this, [] { CommonWindowManager::Show<LevelRefusedWindow>(); });
     SessionAssistant::main()->PlayCurrentLevel();
     _audio->StopCurrentMusic();
     _pets->SelectedPetId.Subscribe(*this, &GameplayScene::StartGame);
@@ -71,6 +74,14 @@ void GameplayScene::HandleBackButton() {
     } else {
         _signals->Fire(ShowWindowSignal{WindowType::PAUSE_WINDOW});
     }
+}
+
+void LevelRefusedWindow::OnSingleButtonClicked() {
+    _signalBus.Fire(CloseWindowSignal{});
+}
+
+void LevelRefusedWindow::OnClosed() {
+    _signalBus.Fire(OpenMapSceneSignal{});
 }
 
 void GameplayCanvasScaler::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/windows/CommonWindowManager.h"
 #include "app/windows/NativeButtonHandler.h"
 #include "contracts/Engine.h"
 
@@ -32,6 +33,16 @@ private:
     Ref<GameplayPanelsController> _panels;
     Ref<NativeButtonHandler> _backButton;
     Ref<TopBarPanelController> _topBar;
+};
+
+/// Says that the level cannot be played, and takes the player back to the map however it is closed.
+class LevelRefusedWindow final : public CommonWindowLogic {
+public:
+    using CommonWindowLogic::CommonWindowLogic;
+
+    const CommonWindowDefinition& GetDefinition() const override { return _settings.LevelRefusedWindow; }
+    void OnSingleButtonClicked() override;
+    void OnClosed() override;
 };
 
 /// Keeps the screen's controls to a portrait column however wide the window is, and shades what is left over.

@@ -9,8 +9,10 @@
 #include "board/content/chips/IChip.h"
 #include "board/content/modifiers/ISlotModifier.h"
 #include "board/field/Slot.h"
+#include "contracts/GameplaySignals.h"
 #include "contracts/SceneSignals.h"
 #include "drive/Command.h"
+#include "drive/Screen.h"
 #include "drive/Tutorial.h"
 #include "engine/input/Picking.h"
 #include "gameplay/tutorials/TutorialController.h"
@@ -59,11 +61,12 @@ void WaitUntilSteady(Driver& driver, const std::function<bool()>& condition, dou
     if (!driver.WaitUntil(isSteady, Patience)) throw std::runtime_error(fmt::format("the board did not {}", what));
 }
 
+/// Whether the design can be played is for the level's start to find, as it does for the game's own levels.
 std::shared_ptr<LevelDesign> ReadDesign(const std::string& file) {
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file)) throw std::runtime_error(file + ": cannot read the file");
     const std::string text(std::istreambuf_iterator<char>(stream), {});
-    return LevelDesign::Parse(file.ends_with(".level") ? BakeLevel(text) : text, file);
+    return LevelDesign::Read(file.ends_with(".level") ? BakeLevel(text) : text, file);
 }
 
 void GiveFirstPet() {
@@ -124,9 +127,18 @@ void OpenLevel(Driver& driver, Arguments& arguments) {
 
     const auto attempt = [] { return SessionInfo::current() ? SessionInfo::current()->GameNumber() : ""; };
     const std::string attemptBefore = attempt();
+    Lifetime listener;
+    std::optional<std::string> refusal;
+    Service<SignalBus>().Subscribe<LevelRefusedSignal>(
+        listener, [&](const LevelRefusedSignal& signal) { refusal = signal.Reason; });
     Service<SignalBus>().Fire(OpenGamplaySceneSignal{place.Chapter});
-    if (!driver.WaitUntil([&] { return attempt() != attemptBefore; }, Patience))
+    if (!driver.WaitUntil([&] { return attempt() != attemptBefore || refusal; }, Patience))
         throw std::runtime_error("the level did not start");
+    if (refusal) {
+        // The answer comes once the dialog that says so is on the screen.
+        driver.WaitUntil([] { return TopWindowName() && IsScreenFree(); }, Patience);
+        throw std::runtime_error(*refusal);
+    }
     WaitUntilSteady(
         driver, [] { return TakesInput() || IsOutOfMoves(); }, 0.1, "come to take input");
 }
