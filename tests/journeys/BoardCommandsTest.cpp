@@ -123,6 +123,23 @@ TEST_F(BoardCommands, ADesignThatCannotBePlayedIsRefusedAndThePlayerGoesBackToTh
     EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
 }
 
+TEST_F(BoardCommands, ALevelFileThatCannotBePlayedSpoilsNoOtherLevel) {
+    TempFolder resources;
+    resources.Write("Levels/010.xml", BakeLevel("number 10\nchapter 2\nmoves 0\nboard\nr r g r"));
+    Options.Game.ResourceFolder = resources.Path();
+    const ExpectedErrors refused{"The level cannot be played: Levels/010.xml: \"moves\" is 0"};
+
+    Do("level {}", Design(9, 3));
+    EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
+    Tap("Map");
+    Tap("PlayLevel");
+    Tap("Play");
+    WaitUntil("the dialog", [&] { return Window() == "CommonWindow"; });
+    EXPECT_TRUE(Shows("Level unavailable"));
+    Tap("Single");
+    WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+}
+
 /// The chapters' entries are left as a player has them who has won every level before: the earlier chapters finished
 /// unless they are further on, the level's own at the level, and the next chapter open once the level is past its
 /// chapter's first group. No key is given for the wins.

@@ -57,7 +57,8 @@ PawloraLevelDataUtility::DesignList PawloraLevelDataUtility::GetDesignsToLoad(in
     DesignList designs;
     for (const std::string& name : group.LevelNames | std::views::drop(group.LocalLevelNumber(globalLevel) - 1)) {
         const std::string file = fmt::format("Levels/{}.xml", name);
-        designs.push_back(LevelDesign::Parse(Resources::Read(file), file));
+        // Whether a level can be played is asked when it starts, so that a faulty one spoils no other.
+        designs.push_back(LevelDesign::Read(Resources::Read(file), file));
     }
     return designs;
 }
