@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/storage/Storage.h"
 #include "engine/render/DrawList.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace engine {
@@ -35,8 +36,9 @@ Application::Application(Platform& platform, const WorldSetup& setup)
 Application::~Application() = default;
 
 void Application::OpenStores(std::string_view password, std::string_view salt) {
-    _stored = std::make_unique<StoredSettings>(Service<Storage>());
-    _secure = std::make_unique<SecureSettings>(Service<Storage>(), password, salt);
+    _writer = std::make_unique<SaveWriter>(Service<Storage>());
+    _stored = std::make_unique<StoredSettings>(*_writer);
+    _secure = std::make_unique<SecureSettings>(*_writer, password, salt);
     _world->ProjectScope().BindInstance(*_stored);
     _world->ProjectScope().BindInstance(*_secure);
 }
@@ -60,6 +62,7 @@ void Application::Step() {
 
     _secondsSinceSave += seconds;
     if (_secondsSinceSave >= SaveInterval) SaveStores();
+    if (_writer) _writer->Update();
     if (_world->IsQuitRequested()) Quit();
 }
 
@@ -75,6 +78,7 @@ void Application::Quit() {
     if (std::exchange(_hasQuit, true)) return;
     _world->Quitting.Invoke();
     SaveStores();
+    FinishSaves();
 }
 
 void Application::SetPaused(bool paused) {
@@ -82,6 +86,7 @@ void Application::SetPaused(bool paused) {
     Service<Audio>().SetPaused(paused);
     _world->Paused.Invoke(paused);
     SaveStores();
+    if (paused) FinishSaves();
 }
 
 void Application::FitToWindow() {
@@ -93,6 +98,10 @@ void Application::SaveStores() {
     _secondsSinceSave = 0;
     if (_stored) _stored->Save();
     if (_secure) _secure->Save();
+}
+
+void Application::FinishSaves() {
+    if (_writer) _writer->Finish();
 }
 
 }  // namespace engine

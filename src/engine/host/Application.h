@@ -9,6 +9,7 @@
 namespace engine {
 
 class DrawList;
+class SaveWriter;
 class SecureSettings;
 class StoredSettings;
 struct Frame;
@@ -21,8 +22,8 @@ public:
 
     World& GetWorld() { return *_world; }
 
-    /// Binds the plain and the encrypted settings. From here on their changes are saved within a second, and at once
-    /// on a pause or a quit.
+    /// Binds the plain and the encrypted settings. From here on their changes are saved within a second, away from the
+    /// frame loop; a pause or a quit saves them at once and waits until they are on the disk.
     void OpenStores(std::string_view password, std::string_view salt);
 
     /// Steps and draws frames until the game has quit.
@@ -42,9 +43,11 @@ private:
     void SetPaused(bool paused);
     void FitToWindow();
     void SaveStores();
+    void FinishSaves();
 
     Platform& _platform;
-    // The game may still write to the stores while its world ends.
+    // The game may still write to the stores while its world ends, and the stores to the writer while they end.
+    std::unique_ptr<SaveWriter> _writer;
     std::unique_ptr<StoredSettings> _stored;
     std::unique_ptr<SecureSettings> _secure;
     std::unique_ptr<World> _world;

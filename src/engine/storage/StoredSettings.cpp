@@ -37,13 +37,21 @@ std::string ChecksumOf(const std::map<std::string, std::string, std::less<>>& va
 
 }  // namespace
 
-SettingsStore::SettingsStore(Storage& storage, std::string file, std::optional<Cipher> cipher)
-    : _cipher(cipher), _storage(storage), _file(std::move(file)) {
+SettingsStore::SettingsStore(SaveWriter& writer, std::string file, std::optional<Cipher> cipher)
+    : _cipher(cipher), _writer(writer), _file(std::move(file)) {
     Load();
+    _savedValues = _values;
+}
+
+SettingsStore::SettingsStore(Storage& storage, std::string file, std::optional<Cipher> cipher)
+    : _cipher(cipher), _ownWriter(std::make_unique<SaveWriter>(storage)), _writer(*_ownWriter), _file(std::move(file)) {
+    Load();
+    _savedValues = _values;
 }
 
 SettingsStore::~SettingsStore() {
     Save();
+    _writer.Finish();
 }
 
 struct SettingsStore::Reading {
@@ -59,7 +67,7 @@ struct SettingsStore::Reading {
 SettingsStore::Reading SettingsStore::Read(const std::string& file) const {
     Reading reading;
     try {
-        std::optional<std::string> text = _storage.Read(file);
+        std::optional<std::string> text = _writer.Read(file);
         if (!text) return reading;
         reading.Outcome = Reading::Kind::Damaged;
         if (_cipher) text = _cipher->Open(*text);
@@ -144,7 +152,8 @@ void SettingsStore::Load() {
 
 std::string SettingsStore::SetFileAside(const std::string& file) {
     try {
-        return _storage.SetAside(file);
+        _writer.Finish();
+        return _writer.Files().SetAside(file);
     } catch (const StorageError& error) {
         _mayWrite = false;
         return fmt::format("{}, where it cannot be moved from ({})", file, error.what());
@@ -158,6 +167,11 @@ std::string SettingsStore::UnsavedNote() const {
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
     auto entry = _values.find(key);
     return entry == _values.end() ? std::string(fallback) : entry->second;
+}
+
+std::string SettingsStore::GetSavedString(std::string_view key) const {
+    auto entry = _savedValues.find(key);
+    return entry == _savedValues.end() ? std::string() : entry->second;
 }
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
@@ -199,15 +213,19 @@ void SettingsStore::Save() {
     Json document = Json::Object();
     for (const auto& [key, value] : _values) document.Set(_cipher ? key : MemberOf(key), value);
     if (!_cipher) document.Set(ChecksumKey, ChecksumOf(_values));
-    const std::string bytes = _cipher ? _cipher->Seal(document.Dump()) : document.Dump(2);
-    try {
-        // The file first: a kill between the two writes leaves the new file, which wins, and the old copy.
-        _storage.Write(_file, bytes);
-        _storage.Write(CopyName(), bytes);
-        _hasChanges = _lastSaveFailed = false;
-    } catch (const StorageError& error) {
-        if (!std::exchange(_lastSaveFailed, true)) Log::Error("The settings are not saved: {}", error.what());
-    }
+    std::string bytes = _cipher ? _cipher->Seal(document.Dump()) : document.Dump(2);
+    _hasChanges = false;
+    // The file first: a kill between the two writes leaves the new file, which wins, and the old copy.
+    std::vector<SaveWriter::File> files{{_file, bytes}, {CopyName(), std::move(bytes)}};
+    _writer.Hand(_file, std::move(files), [this, values = _values](const std::optional<std::string>& error) mutable {
+        if (!error) {
+            _savedValues = std::move(values);
+            _lastSaveFailed = false;
+            return;
+        }
+        _hasChanges = true;
+        if (!std::exchange(_lastSaveFailed, true)) Log::Error("The settings are not saved: {}", *error);
+    });
 }
 
 }  // namespace engine

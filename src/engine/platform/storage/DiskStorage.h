@@ -26,6 +26,7 @@ public:
     void Rename(const std::string& name, const std::string& newName) override;
     void Remove(const std::string& name) override;
     void CreateFolder(const std::string& folder) override;
+    bool TakesWritesFromAnotherThread() const override { return true; }
 
 private:
     class File;

@@ -35,6 +35,8 @@ public:
     virtual void Remove(const std::string& name) = 0;
     /// Makes the folder, and those above it, where they are missing. Exists answers true for it from then on.
     virtual void CreateFolder(const std::string& folder) = 0;
+    /// True when one thread may write a file while another uses the others.
+    virtual bool TakesWritesFromAnotherThread() const { return false; }
 
     /// Moves an unreadable file out of the way, to a name that is not taken yet, and answers that name.
     std::string SetAside(const std::string& name);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class Storage;
+
+/// Puts saves on the disk away from the frame loop. The caller builds a save's bytes, so that it holds the state of
+/// that moment, and hands them over; one thread writes the saves in the order they came, each file all or nothing. A
+/// save that has not been started yet gives way to a newer one of the same key. Where the storage cannot be written
+/// from another thread, as in memory, a save is written at once instead, on the caller's thread.
+class SaveWriter {
+public:
+    struct File {
+        std::string Name;
+        std::string Bytes;
+    };
+    /// Runs on the caller's thread once the save is on the disk, with nothing, or has failed, with why.
+    using Done = std::function<void(const std::optional<std::string>& error)>;
+
+    explicit SaveWriter(Storage& storage);
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+    /// Finishes the saves that it holds.
+    ~SaveWriter();
+
+    /// Returns at once. The files are written in turn, so that a kill between them leaves the first new and the rest
+    /// old.
+    void Hand(std::string key, std::vector<File> files, Done done);
+    /// The bytes of the save last handed over for the file, whether they are on the disk yet or not; without one, the
+    /// storage's.
+    std::optional<std::string> Read(const std::string& name) const;
+    /// Runs the Done of each save that has ended since. Called once a frame.
+    void Update();
+    /// Waits until every save handed over has ended, then updates.
+    void Finish();
+
+    Storage& Files() const { return _storage; }
+
+private:
+    struct Save {
+        std::string Key;
+        std::vector<File> Files;
+        Done OnDone;
+    };
+    struct Ended {
+        Done OnDone;
+        std::optional<std::string> Error;
+    };
+
+    static std::optional<std::string> Write(Storage& storage, const std::vector<File>& files);
+    void Work();
+
+    Storage& _storage;
+    mutable std::mutex _mutex;
+    std::condition_variable _hasWork;
+    std::condition_variable _isIdle;
+    std::deque<Save> _waiting;
+    /// The save on its way to the disk. Only the writer changes its files, and only while it holds the lock.
+    std::optional<Save> _writing;
+    std::vector<Ended> _ended;
+    bool _isStopping = false;
+    std::thread _thread;
+};
+
+}  // namespace engine

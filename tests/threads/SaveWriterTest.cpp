@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "engine/platform/storage/DiskStorage.h"
+#include "engine/storage/SaveWriter.h"
+#include "engine/storage/StoredSettings.h"
+#include "support/ExpectedErrors.h"
+#include "support/TempFolder.h"
+
+// These also run under TSan (`./check`).
+namespace engine {
+namespace {
+
+using File = SaveWriter::File;
+
+TEST(SaveWriter, WritesTheLatestOfEachSaveInTurnAndAnswersOnTheCallersThread) {
+    const TempFolder folder;
+    DiskStorage storage(folder.Path());
+    std::vector<std::string> done;
+    const std::thread::id caller = std::this_thread::get_id();
+    {
+        SaveWriter writer(storage);
+        for (int turn = 0; turn < 300; ++turn) {
+            const std::string bytes = fmt::format("{}:{}", turn, std::string(turn * 97 % 5000, 'x'));
+            const std::string key = turn % 3 == 0 ? "b" : "a";
+            writer.Hand(key, {{key, bytes}, {key + ".copy", bytes}},
+                        [&, key, turn](const std::optional<std::string>& error) {
+                            EXPECT_EQ(std::this_thread::get_id(), caller);
+                            EXPECT_EQ(error, std::nullopt);
+                            done.push_back(fmt::format("{}{}", key, turn));
+                        });
+            // A read sees what was handed over last, whether it is on the disk yet or not.
+            ASSERT_EQ(writer.Read(key + ".copy"), bytes);
+            if (turn % 50 == 0) writer.Update();
+        }
+        writer.Finish();
+        EXPECT_EQ(storage.Read("a"), writer.Read("a"));
+        EXPECT_EQ(storage.Read("a.copy"), storage.Read("a"));
+        EXPECT_THAT(storage.Read("a"), testing::Optional(testing::StartsWith("299:")));
+        EXPECT_THAT(storage.Read("b"), testing::Optional(testing::StartsWith("297:")));
+    }
+    // Saves that waited behind a newer one of their key give way to it, but the last of each key is always written.
+    EXPECT_LE(done.size(), 300u);
+    ASSERT_GE(done.size(), 2u);
+    EXPECT_THAT(done, testing::Contains("a299"));
+    EXPECT_THAT(done, testing::Contains("b297"));
+}
+
+TEST(SaveWriter, ReportsAFailureAtTheNextUpdateAndKeepsWriting) {
+    const TempFolder folder;
+    DiskStorage storage(folder.Path());
+    SaveWriter writer(storage);
+    std::optional<std::string> failure;
+    const std::thread::id caller = std::this_thread::get_id();
+    writer.Hand("bad", {{"../outside", "1"}}, [&](const std::optional<std::string>& error) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        failure = error;
+    });
+    writer.Hand("good", {{"good", "2"}}, nullptr);
+    writer.Finish();
+    EXPECT_THAT(failure, testing::Optional(testing::HasSubstr("not a name inside the data directory")));
+    EXPECT_EQ(storage.Read("good"), "2");
+}
+
+TEST(SaveWriter, AStoreReadsTheValuesThatAnotherHandedOverAndKnowsWhenTheyAreOnTheDisk) {
+    const TempFolder folder;
+    DiskStorage storage(folder.Path());
+    SaveWriter writer(storage);
+    {
+        SecureSettings first(writer, "password", "salt");
+        for (int coins = 1; coins <= 100; ++coins) {
+            first.SetInt("coins", coins);
+            first.Save();
+            writer.Update();
+            EXPECT_LE(std::stoi("0" + first.GetSavedString("coins")), coins);
+            EXPECT_EQ(SecureSettings(writer, "password", "salt").GetInt("coins"), coins);
+        }
+        writer.Finish();
+        EXPECT_EQ(first.GetSavedString("coins"), "100");
+    }
+    const SecureSettings fromDisk(storage, "password", "salt");
+    EXPECT_EQ(fromDisk.GetInt("coins"), 100);
+}
+
+}  // namespace
+}  // namespace engine
