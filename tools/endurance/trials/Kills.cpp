@@ -4,15 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <limits>
-#include <set>
 
 #include "endurance/trials/Player.h"
 #include "endurance/trials/Scratch.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/StoredSettings.h"
+#include "meta/rules/levels/ChapterData.h"
 #include "state/GamestateModel.h"
 #include "state/sync/GamestateManager.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int StarterPackLevel = 5;
 constexpr int StarsPerLevel = 3;
 /// A win that a video has doubled.
 constexpr int CardsPerLevel = 2;
@@ -87,7 +87,8 @@ private:
     }
 
     void TellChanges() {
-        const std::string saved = Service<SecureSettings>().GetString(GamestateManager::KEY_NAME_GAMESTATE);
+        // What the writer has put on the disk, not what it has been handed: a kill may come before that is written.
+        const std::string saved = Service<SecureSettings>().GetSavedString(GamestateManager::KEY_NAME_GAMESTATE);
         if (std::exchange(_saved, saved) != saved) Tell(Saved, saved);
         const std::string live = Service<GamestateModel>().SerializedGamestate();
         if (std::exchange(_live, live) != live) Tell(Changed, live);
@@ -124,77 +125,82 @@ std::string LiveAndDie(const fs::path& folder, uint64_t seed, int longestLife) {
     return news.substr(0, news.rfind('\n') + 1);
 }
 
+/// The levels won in a chapter, from its entry of the progress: the next level to play there, by group and number.
+/// A finished chapter's entry names the group after its last.
+int WinsIn(const ChapterData& chapter, const Json& entry) {
+    const int group = entry["DifficultyGroup"].AsInt(), number = entry["LevelNumber"].AsInt();
+    int wins = 0;
+    for (const DifficultyGroup& earlier : chapter.DifficultyGroups) {
+        if (earlier.Index < group) wins += earlier.LevelCount();
+        if (earlier.Index == group) wins += std::clamp(number - 1, 0, earlier.LevelCount());
+    }
+    return wins;
+}
+
 /// What a gamestate has achieved, and what it holds.
 struct Ledger {
-    explicit Ledger(const std::string& gamestate) {
+    Ledger(const std::vector<ChapterData>& chapters, const std::string& gamestate) {
         const Json state = Json::Parse(gamestate);
         Wallet = state["PlayerResources"];
-        NextLevel = state["PlayerProgress"]["NextLevelNumber"].AsInt();
+        Wins.assign(chapters.size(), 0);
+        for (const Json& entry : state["PlayerProgress"]["LevelDataList"].Items()) {
+            const int chapter = entry["Chapter"].AsInt();
+            if (chapter > 0 && chapter < std::ssize(chapters)) Wins[chapter] = WinsIn(chapters[chapter], entry);
+        }
         for (const Json& pet : state["PlayerPets"]["OwnedPets"].Items()) Cards += pet["Cards"].AsInt();
     }
 
     Json Wallet;
-    int NextLevel = 0;
+    /// By chapter index.
+    std::vector<int> Wins;
     int Cards = 0;
 };
 
 /// The parent's side: holds each start against what the games before it have told.
 class Auditor {
 public:
-    Auditor(KillReport& report, const std::string& gamestate) : _report(report), _lastStart(gamestate) {
-        _possible = {gamestate};
-    }
+    Auditor(KillReport& report, std::vector<ChapterData> chapters, const std::string& gamestate)
+        : _report(report), _chapters(std::move(chapters)), _lastStart(gamestate), _since({gamestate}) {}
 
     void Hear(News news, const std::string& text) {
         switch (news) {
             case Failed: throw std::runtime_error(text);
-            case Changed: _possible.insert(text); break;
-            case Saved: _possible = {text, _live}; break;
+            case Changed: _since.push_back(text); break;
+            case Saved: {
+                // The writer may have written later states meanwhile, but none before this one any more. Of two equal
+                // states the first is kept, as the second may not be the one written.
+                const auto saved = std::ranges::find(_since, text);
+                if (saved == _since.end()) throw std::runtime_error("saved a state it never had: " + text);
+                _since.erase(_since.begin(), saved);
+                break;
+            }
             case Started:
-                if (!_possible.contains(text)) throw std::runtime_error("started with a state it never saved: " + text);
-                CheckEarnings(std::exchange(_lastStart, text), text);
-                _possible = {text};
+                if (std::ranges::find(_since, text) == _since.end()) {
+                    throw std::runtime_error("started with a state it never saved: " + text);
+                }
+                CheckEarnings(_chapters, std::exchange(_lastStart, text), text, _report);
+                _since = {text};
         }
-        if (news != Saved) _live = text;
     }
 
 private:
-    /// A reward can only be paid twice if it was saved without the progress, or the price, that earns it.
-    void CheckEarnings(const std::string& earlier, const std::string& later) {
-        const Ledger before(earlier), after(later);
-        const auto gain = [&](const char* item) { return after.Wallet[item].AsInt() - before.Wallet[item].AsInt(); };
-        const int levels = after.NextLevel - before.NextLevel;
-        const int chests = gain("Chests") + gain("AnimalChests");
-        const bool gotStarterPack = before.NextLevel <= StarterPackLevel && after.NextLevel > StarterPackLevel;
-        _report.LevelsWon += levels;
-        _report.ChestsOpened += chests;
-
-        const auto require = [&](bool holds, std::string_view what) {
-            if (!holds) throw std::runtime_error(fmt::format("{}\n  from {}\n  to {}", what, earlier, later));
-        };
-        require(levels >= 0 && chests >= 0, "progress was lost");
-        require(gain("Stars") + gain("Chests") <= StarsPerLevel * levels, "stars were not earned, or not spent");
-        require(gain("Keys") + gain("AnimalChests") <= levels, "keys were not earned, or not spent");
-        require(chests > 0 || after.Cards - before.Cards <= CardsPerLevel * levels, "cards were not earned");
-        require(chests > 0 || gotStarterPack || gain("Gems") <= 0, "gems were not earned");
-        // Elixir also comes from the shop for gems, and from the island and its lessons. Coins have no such check: a
-        // lost level pays some, and leaves no trace in the gamestate.
-        require(chests > 0 || gotStarterPack || gain("Gems") < 0 || after.Wallet["Elixir"].AsInt() == EndlessElixir ||
-                    gain("Elixir") <= ElixirLessonGift,
-                "elixir was not earned");
-    }
-
     KillReport& _report;
+    std::vector<ChapterData> _chapters;
     std::string _lastStart;
-    std::string _live;
-    /// The last save, and every state since: the kill may have come right after one more save.
-    std::set<std::string> _possible;
+    /// The last state known to be on the disk, and every state since, in order: any of them may be written before the
+    /// kill.
+    std::vector<std::string> _since;
 };
 
-std::string Install(const fs::path& folder, Random& dice) {
+struct Installation {
+    std::vector<ChapterData> Chapters;
+    std::string Gamestate;
+};
+
+Installation Install(const fs::path& folder, Random& dice) {
     drive::Driver driver(OptionsFor(folder, dice.Next()));
     Player(driver, dice).InventPast(dice.Range(0, 2) == 0 ? 0 : dice.Range(4, 40));
-    return Service<GamestateModel>().SerializedGamestate();
+    return {LoadChapters(), Service<GamestateModel>().SerializedGamestate()};
 }
 
 bool HasDraftSince(const fs::path& folder, fs::file_time_type moment) {
@@ -205,11 +211,45 @@ bool HasDraftSince(const fs::path& folder, fs::file_time_type moment) {
 
 }  // namespace
 
+void CheckEarnings(const std::vector<ChapterData>& chapters, const std::string& earlier, const std::string& later,
+                   KillReport& report) {
+    const Ledger before(chapters, earlier), after(chapters, later);
+    const auto gain = [&](const char* item) { return after.Wallet[item].AsInt() - before.Wallet[item].AsInt(); };
+    int levels = 0;
+    bool lostLevels = false;
+    for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {
+        levels += after.Wins[chapter] - before.Wins[chapter];
+        lostLevels |= after.Wins[chapter] < before.Wins[chapter];
+    }
+    const int chests = gain("Chests") + gain("AnimalChests");
+    // The starter pack comes with the last lesson's level.
+    const int lessons = chapters.at(ChapterData::Tutorial).LevelCount();
+    const bool gotStarterPack =
+        before.Wins[ChapterData::Tutorial] < lessons && after.Wins[ChapterData::Tutorial] == lessons;
+    report.LevelsWon += levels;
+    report.ChestsOpened += chests;
+
+    const auto require = [&](bool holds, std::string_view what) {
+        if (!holds) throw std::runtime_error(fmt::format("{}\n  from {}\n  to {}", what, earlier, later));
+    };
+    require(!lostLevels && chests >= 0, "progress was lost");
+    require(gain("Stars") + gain("Chests") <= StarsPerLevel * levels, "stars were not earned, or not spent");
+    require(gain("Keys") + gain("AnimalChests") <= levels, "keys were not earned, or not spent");
+    require(chests > 0 || after.Cards - before.Cards <= CardsPerLevel * levels, "cards were not earned");
+    require(chests > 0 || gotStarterPack || gain("Gems") <= 0, "gems were not earned");
+    // Elixir also comes from the shop for gems, and from the island and its lessons. Coins have no such check: a
+    // lost level pays some, and leaves no trace in the gamestate.
+    require(chests > 0 || gotStarterPack || gain("Gems") < 0 || after.Wallet["Elixir"].AsInt() == EndlessElixir ||
+                gain("Elixir") <= ElixirLessonGift,
+            "elixir was not earned");
+}
+
 KillReport RunKills(uint64_t seed, int kills, int longestLife) {
     const ScratchFolder folder;
     Random dice(seed);
     KillReport report;
-    Auditor auditor(report, Install(folder.Path(), dice));
+    Installation installation = Install(folder.Path(), dice);
+    Auditor auditor(report, std::move(installation.Chapters), installation.Gamestate);
     try {
         for (; report.Kills < kills; ++report.Kills) {
             const auto launch = fs::file_time_type::clock::now();

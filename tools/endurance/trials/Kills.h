@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace pawlora {
+struct ChapterData;
+}
 
 namespace pawlora::endurance {
 
@@ -19,5 +24,11 @@ struct KillReport {
 /// during the launch, or in the middle of a save. Each start must find a state that the game had, no older than its
 /// last save, and with no more in it than the progress has earned. The caller must have no threads and no world.
 KillReport RunKills(uint64_t seed, int kills, int longestLife);
+
+/// Throws when a later start holds stars, keys, cards, gems or elixir that the levels won since the earlier one
+/// (counted from each chapter's progress), the chests opened and the gems spent do not explain, or has lost a level
+/// won. Adds the levels and chests to the report.
+void CheckEarnings(const std::vector<ChapterData>& chapters, const std::string& earlier, const std::string& later,
+                   KillReport& report);
 
 }  // namespace pawlora::endurance
