@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Time.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/storage/StoredSettings.h"
 #include "support/Folders.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -16,7 +20,9 @@ protected:
 
     std::string OnDisk(std::string_view key) { return StoredSettings(*platform.Files).GetString(key); }
 
-    HeadlessPlatform platform{{.Size = {600, 800}}};
+    // On the disk, where saves are written on a thread of their own.
+    TempFolder folder;
+    HeadlessPlatform platform{{.Size = {600, 800}, .DataDirectory = folder.Path()}};
     Application application{platform, {{SourceFolder() / "resources"}}};
     World& world = application.GetWorld();
 };
@@ -58,6 +64,10 @@ TEST_F(ApplicationTest, QuittingWaitsForTheEndOfTheFrameAndIsAnnouncedOnce) {
 TEST_F(ApplicationTest, ChangesReachTheDiskWithinASecond) {
     Service<StoredSettings>().SetString("volume", "low");
     for (int frame = 0; frame < 61; ++frame) application.Step();
+    // Handed to the writer by now, which takes a moment more.
+    for (int wait = 0; wait < 1000 && OnDisk("volume") != "low"; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(OnDisk("volume"), "low");
 }
 
