@@ -125,19 +125,31 @@ TEST_F(BoardCommands, ADesignThatCannotBePlayedIsRefusedAndThePlayerGoesBackToTh
 
 TEST_F(BoardCommands, ALevelFileThatCannotBePlayedSpoilsNoOtherLevel) {
     TempFolder resources;
-    resources.Write("Levels/010.xml", BakeLevel("number 10\nchapter 2\nmoves 0\nboard\nr r g r"));
     Options.Game.ResourceFolder = resources.Path();
-    const ExpectedErrors refused{"The level cannot be played: Levels/010.xml: \"moves\" is 0"};
+    const struct {
+        std::string Text;
+        const char* Reason;
+    } files[] = {
+        {BakeLevel("number 10\nchapter 2\nmoves 0\nboard\nr r g r"), "\"moves\" is 0"},
+        {R"(<level number="10" moves=)", "line 1"},
+    };
+    for (const auto& each : files) {
+        SCOPED_TRACE(each.Reason);
+        resources.Write("Levels/010.xml", each.Text);
+        if (&each != files) Game().Restart(false);
+        const ExpectedErrors refused{std::string("The level cannot be played: Levels/010.xml: ") + each.Reason};
 
-    Do("level {}", Design(9, 3));
-    EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
-    Tap("Map");
-    Tap("PlayLevel");
-    Tap("Play");
-    WaitUntil("the dialog", [&] { return Window() == "CommonWindow"; });
-    EXPECT_TRUE(Shows("Level unavailable"));
-    Tap("Single");
-    WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+        Do("level {}", Design(9, 3));
+        EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
+        Tap("Map");
+        EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 10);
+        Tap("PlayLevel");
+        Tap("Play");
+        WaitUntil("the dialog", [&] { return Window() == "CommonWindow"; });
+        EXPECT_TRUE(Shows("Level unavailable"));
+        Tap("Single");
+        WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+    }
 }
 
 /// The chapters' entries are left as a player has them who has won every level before: the earlier chapters finished

@@ -7,6 +7,7 @@
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "state/PlayerProgress.h"
 #include "state/PlayerResources.h"
+#include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
 namespace pawlora {
@@ -86,6 +87,30 @@ TEST_F(LevelCatalogueTest, HarderGroupsRepeatTheNumbersOfTheNormalOne) {
         EXPECT_EQ(Service<LevelInfoContentManager>().PrepareLevelInfoLabelContent(level), label) << level;
     }
     EXPECT_EQ(Service<LevelInfoContentManager>().GetDisplayLevelNumber(3), 3);
+}
+
+/// The file of level 10, the last of its group, cannot be read.
+class UnreadableLevelTest : public LevelCatalogueTest {
+protected:
+    void SetUp() override {
+        _resources.Write("Levels/010.xml", R"(<level number="10" moves=)");
+        Options.Game.ResourceFolder = _resources.Path();
+        LevelCatalogueTest::SetUp();
+    }
+
+    TempFolder _resources;
+};
+
+TEST_F(UnreadableLevelTest, SpoilsOnlyItsOwnLevelAndTheWinBeforeItCounts) {
+    for (int won = 1; won <= 9; ++won) {
+        ASSERT_TRUE(Levels().GetLevelDesign(won)) << won;
+        Fire<IncrementLevelSignal>();
+        ASSERT_EQ(Progress().NextLevelNumber.Value(), won + 1);
+    }
+    EXPECT_EQ(Entries(), "010205 020105");
+    EXPECT_THAT([] { Levels().GetLevelDesign(10); },
+                testing::ThrowsMessage<LevelDesignError>(testing::StartsWith("Levels/010.xml: ")));
+    EXPECT_TRUE(Levels().GetLevelDesign(11));
 }
 
 using ChapterFilesTest = WorldTest;

@@ -49,30 +49,38 @@ const ChapterData* PawloraLevelDataUtility::ChapterOf(int globalLevel) const {
     return nullptr;
 }
 
-PawloraLevelDataUtility::DesignList PawloraLevelDataUtility::GetDesignsToLoad(int globalLevel) const {
+void PawloraLevelDataUtility::LoadDesigns(int globalLevel) {
+    _designs.emplace();
+    _unreadable.clear();
     const ChapterData* chapter = ChapterOf(globalLevel);
-    if (!chapter || (chapter->Index == ChapterData::WorkInProgress && BuildTypeHelper::IsProduction())) return {};
+    if (!chapter || (chapter->Index == ChapterData::WorkInProgress && BuildTypeHelper::IsProduction())) return;
 
     const DifficultyGroup& group = GroupOf(*chapter, globalLevel);
-    DesignList designs;
+    int number = globalLevel;
     for (const std::string& name : group.LevelNames | std::views::drop(group.LocalLevelNumber(globalLevel) - 1)) {
         const std::string file = fmt::format("Levels/{}.xml", name);
         // Whether a level can be played is asked when it starts, so that a faulty one spoils no other.
-        designs.push_back(LevelDesign::Read(Resources::Read(file), file));
+        try {
+            _designs->push_back(LevelDesign::Read(Resources::Read(file), file));
+        } catch (const LevelDesignError& error) {
+            _unreadable.emplace(number, error.what());
+        }
+        ++number;
     }
-    return designs;
 }
 
 const std::vector<std::shared_ptr<LevelDesign>>& PawloraLevelDataUtility::Designs() {
-    if (!_designs) _designs = GetDesignsToLoad(_progress.NextLevelNumber.Value());
+    if (!_designs) LoadDesigns(_progress.NextLevelNumber.Value());
     return *_designs;
 }
 
 std::shared_ptr<LevelDesign> PawloraLevelDataUtility::GetLevelDesign(int levelNumber) {
     std::shared_ptr<LevelDesign> design = FindDesign(_replacements, levelNumber);
     if (!design) {
-        if (!FindDesign(Designs(), levelNumber)) _designs = GetDesignsToLoad(levelNumber);
+        if (!FindDesign(Designs(), levelNumber)) LoadDesigns(levelNumber);
         design = FindDesign(*_designs, levelNumber);
+        if (const auto unreadable = _unreadable.find(levelNumber); !design && unreadable != _unreadable.end())
+            throw LevelDesignError(unreadable->second);
     }
     if (design) design->GetPreparedLevelDesign();
     return design;
@@ -162,11 +170,17 @@ void PawloraLevelDataUtility::ReachLevel(const LevelData& level) {
 
 LevelData PawloraLevelDataUtility::ProgressAfterWinning(int globalLevel) {
     const LevelData won = ConvertGlobalToLocal(globalLevel);
-    const std::shared_ptr<LevelDesign> nextDesign = GetLevelDesign(GetGlobalLevelNumber(won) + 1);
-    const LevelData next = nextDesign ? nextDesign->LevelData.value_or(LevelData{}) : LevelData{};
+    const int nextLevel = GetGlobalLevelNumber(won) + 1;
+    std::optional<LevelData> next;
+    try {
+        if (const auto nextDesign = GetLevelDesign(nextLevel)) next = nextDesign->LevelData.value_or(LevelData{});
+    } catch (const LevelDesignError&) {
+        // The win counts all the same: the chapters tell where the next level lies, and its start refuses it.
+        next = ConvertGlobalToLocal(nextLevel);
+    }
 
-    if (!nextDesign || won.Chapter < next.Chapter) return {won.Chapter, won.DifficultyGroup + 1, won.LevelNumber};
-    if (won.DifficultyGroup < next.DifficultyGroup) return {won.Chapter, next.DifficultyGroup, 1};
+    if (!next || won.Chapter < next->Chapter) return {won.Chapter, won.DifficultyGroup + 1, won.LevelNumber};
+    if (won.DifficultyGroup < next->DifficultyGroup) return {won.Chapter, next->DifficultyGroup, 1};
     return {won.Chapter, won.DifficultyGroup, won.LevelNumber + 1};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,7 +71,9 @@ private:
     using DesignList = std::vector<std::shared_ptr<LevelDesign>>;
 
     const ChapterData* ChapterOf(int globalLevel) const;
-    DesignList GetDesignsToLoad(int globalLevel) const;
+    /// Reads the designs of the level's group from that level on. A file that cannot be read spoils only its own
+    /// level: its error is kept, and given to whoever asks for that level.
+    void LoadDesigns(int globalLevel);
     /// The entry of the level's chapter once the level is won. It has left the level's group when the win finishes it.
     LevelData ProgressAfterWinning(int globalLevel);
     void CompleteDifficultyGroup();
@@ -81,6 +84,7 @@ private:
     SignalBus& _signals;
     mutable std::optional<std::vector<ChapterData>> _chapters;
     std::optional<DesignList> _designs;
+    std::map<int, std::string> _unreadable;
     DesignList _replacements;
 };
 
