@@ -80,12 +80,16 @@ TEST_F(Designs, AMalformedOneFailsWithTheFileAndTheReason) {
     }
 }
 
-TEST_F(Designs, AMaskMayRepeatOnlyTheColoursThatAreDrawnForEachSession) {
+TEST_F(Designs, AMaskMayRepeatOnlyTheColoursThatAreDrawnForEachSessionOrNotInPlay) {
     for (const char* mask : {"100,1,100", "0,1,2,0"}) {
         const std::string xml = ReplaceAll(Sample, "mask=\"0,1,2\"", fmt::format("mask=\"{}\"", mask));
         EXPECT_NO_THROW(LevelDesign::Parse(ReplaceAll(xml, "r_colors=\"0\"", "r_colors=\"1\""), "drawn")) << mask;
     }
-    EXPECT_NO_THROW(LevelDesign::Parse(ReplaceAll(Sample, "mask=\"0,1,2\"", "mask=\"100,1,100\""), "fixed"));
+    // The sample has three colours in play, so the fourth entry of a fixed list paints nothing.
+    for (const char* mask : {"100,1,100", "0,1,2,2"}) {
+        const std::string xml = ReplaceAll(Sample, "mask=\"0,1,2\"", fmt::format("mask=\"{}\"", mask));
+        EXPECT_NO_THROW(LevelDesign::Parse(xml, "fixed")) << mask;
+    }
 }
 
 TEST_F(Designs, TheMaskFollowsTheListOrTheSeed) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "board/content/blocks/IBigObject.h"
 #include "board/content/bonus/CompleteBonus.h"
 #include "board/content/modifiers/SlotGeneratorExtended.h"
@@ -26,8 +28,9 @@ void CheckNestedRecords(const SlotContent& record) {
     if (hasText && Content::GetTemplate<SlotGeneratorExtended>(record.name)) SlotGeneratorExtended::ReadCases(record);
 }
 
-/// Two entries of one colour would paint two colours of the board alike. Entries drawn for each session may repeat.
-void CheckMask(const std::vector<ItemColor>& mask) {
+/// Two entries of one colour would paint two colours of the board alike. Entries drawn for each session may repeat,
+/// and so may those past the colours in play, which nothing paints with.
+void CheckMask(std::span<const ItemColor> mask) {
     for (auto color = mask.begin(); color != mask.end(); ++color) {
         if (IsPhysicalColor(*color) && std::find(mask.begin(), color, *color) != color)
             throw std::runtime_error(fmt::format("\"mask\" names {} twice", ColorName(*color)));
@@ -195,7 +198,7 @@ void LevelDesign::CheckPlayable() const {
         throw std::runtime_error(
             fmt::format("\"deepHeight\" is {}, but a deep level is at least its {} rows tall", deepHeight, height()));
     }
-    if (!randomizeColors) CheckMask(mask);
+    if (!randomizeColors) CheckMask(std::span(mask).first(std::min<size_t>(colorCount, mask.size())));
 
     const Morvik::GameCore::area limits{int2::one * -SizeLimit, int2::one * (2 * SizeLimit)};
     std::set<int2> positions;
