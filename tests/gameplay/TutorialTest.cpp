@@ -284,6 +284,20 @@ TEST_F(TutorialTest, AStepDueAfterTheLevelWasLeftIsNotBegun) {
     EXPECT_FALSE(IsActive());
 }
 
+// The level goes in the very frame in which its lesson begins, and the first step falls due in the next one.
+TEST_F(TutorialTest, AFirstStepDueJustAfterTheLevelWasLeftIsNotBegun) {
+    LaunchOnFirstBoard(R"(<step with="Board" action="Swap" highlight="3 4, 3 3" pointer="3 4, 3 3"/>)");
+    Lifetime frame;
+    frame.OnNextFrame([this] {
+        Service<Scenes>().Load(ProjectScene::FIRST_LOADING.Name);
+        Show();
+        ASSERT_TRUE(IsActive());
+    });
+    Wait(1);
+    EXPECT_FALSE(IsActive());
+    Do("await Play");
+}
+
 TEST_F(TutorialTest, AStepThatAimsAPowerUpEndsWhenNoneIsSelected) {
     LaunchOnFirstBoard(R"(<step with="Board" action="PowerUpUsage" highlight="3 3" pointer="3 3"/>)");
     Show();
