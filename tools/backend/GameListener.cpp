@@ -77,6 +77,14 @@ public:
         Send(_msg.WI(IGM_CONNECTION_RETRY).W(target));
     }
 
+    void AnswerHeld(bool refuse) {
+        for (const std::string& body : std::exchange(_held, {})) {
+            const std::string name(LogicMessage::GetGamestate);
+            const engine::Json reply = refuse ? _logic.Refusal(body, "held back") : _logic.Answer(*_userId, name, body);
+            Send(_msg.WI(IGM_GAME_LOGIC_MESSAGE).WT(name).WT(reply.Dump()));
+        }
+    }
+
 private:
     void OnBytes(std::size_t count) {
         try {
@@ -119,6 +127,10 @@ private:
         const std::string body = _msg.RT();
         if (name == LogicMessage::GetGamestate && _stagehand.CurrentFaults().WithholdGamestates) {
             return _stagehand.Note("withheld " + name);
+        }
+        if (name == LogicMessage::GetGamestate && _stagehand.CurrentFaults().HoldGamestates) {
+            _held.push_back(body);
+            return _stagehand.Note("held " + name);
         }
         const std::string reply = _logic.Answer(*_userId, name, body).Dump();
         Send(_msg.WI(IGM_GAME_LOGIC_MESSAGE).WT(name).WT(reply));
@@ -171,6 +183,8 @@ private:
     std::array<char, 16384> _block{};
     std::deque<Piece> _unsent;
     std::optional<int> _userId;
+    /// The bodies of requests for the gamestate that wait for an answer.
+    std::vector<std::string> _held;
 };
 
 class GameListener::Server {
@@ -239,6 +253,10 @@ std::uint16_t GameListener::Port() const {
 
 void GameListener::DropConnections() {
     _server->ForEachConnection(&Connection::Drop);
+}
+
+void GameListener::AnswerHeldGamestates(bool refuse) {
+    _server->ForEachConnection([refuse](Connection& connection) { connection.AnswerHeld(refuse); });
 }
 
 void GameListener::TransferConnections() {

@@ -22,6 +22,8 @@ public:
     void DropConnections();
     /// Asks everybody to move to another server, which is this one again.
     void TransferConnections();
+    /// Answers the requests for gamestates that were held back: with the gamestate as it is by now, or with a refusal.
+    void AnswerHeldGamestates(bool refuse = false);
 
 private:
     class Connection;

@@ -10,20 +10,43 @@ namespace pawlora::backend {
 
 using engine::Json;
 
+namespace {
+
+Json Header() {
+    return Json::Object({{"Status", true},
+                         {"ErrorCode", 0},
+                         {"ErrorMessage", ""},
+                         {"Timestamp", std::time(nullptr)},
+                         {"RequestId", 0}});
+}
+
+void Refuse(Json& reply, std::string_view reason) {
+    reply.Set("Status", false).Set("ErrorCode", 1).Set("ErrorMessage", std::string(reason));
+}
+
+}  // namespace
+
 Json GameLogic::Answer(int userId, std::string_view name, std::string_view body) {
-    Json reply = Json::Object({{"Status", true},
-                               {"ErrorCode", 0},
-                               {"ErrorMessage", ""},
-                               {"Timestamp", std::time(nullptr)},
-                               {"RequestId", 0}});
+    Json reply = Header();
     try {
         const Json request = Json::Parse(body);
         reply.Set("RequestId", request.Get<int>("RequestId"));
         Fill(reply, userId, name, request);
     } catch (const std::runtime_error& error) {
-        reply.Set("Status", false).Set("ErrorCode", 1).Set("ErrorMessage", error.what());
+        Refuse(reply, error.what());
     }
     _stagehand.Note(std::string(name.substr(0, 100)));
+    return reply;
+}
+
+Json GameLogic::Refusal(std::string_view body, std::string_view reason) const {
+    Json reply = Header();
+    Refuse(reply, reason);
+    try {
+        reply.Set("RequestId", Json::Parse(body).Get<int>("RequestId"));
+    } catch (const std::runtime_error&) {
+    }
+    _stagehand.Note("refused");
     return reply;
 }
 

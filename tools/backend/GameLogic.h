@@ -17,6 +17,8 @@ public:
         : _accounts(accounts), _stagehand(stagehand), _config(std::move(config)) {}
 
     engine::Json Answer(int userId, std::string_view name, std::string_view body);
+    /// A reply that says no to the request, with the reason.
+    engine::Json Refusal(std::string_view body, std::string_view reason) const;
 
 private:
     void Fill(engine::Json& reply, int userId, std::string_view name, const engine::Json& request);

@@ -21,6 +21,8 @@ struct Faults {
     bool UpdateRequired = false;
     /// A request for a player's gamestate gets no answer.
     bool WithholdGamestates = false;
+    /// A request for a player's gamestate waits for the game listener's `AnswerHeldGamestates`.
+    bool HoldGamestates = false;
 };
 
 /// Lets a test make the backend misbehave and see what it was asked. Any thread may call.
