@@ -10,6 +10,7 @@
 #include "net/backend/outside/DesktopSocialSdk.h"
 #include "net/rest/AccountManager.h"
 #include "state/Gamestate.h"
+#include "state/PlayerPets.h"
 #include "state/PlayerProgress.h"
 #include "state/PlayerResources.h"
 #include "support/ExpectedErrors.h"
@@ -61,7 +62,8 @@ struct OnlineTest : GameTest {
 
     /// Another installation has saved its progress at level 25 with this social login; this one starts afresh.
     void SaveProgressAtLevel25AndLogOut() {
-        Do(R"(state {"PlayerProgress":{"NextLevelNumber":25},"PlayerPets":{"SelectedPetId":0,"OwnedPets":[{"PetId":0,"Level":2}]}})");
+        Do(R"(state {"PlayerResources":{"Coins":555},"PlayerProgress":{"NextLevelNumber":25},)"
+           R"("PlayerPets":{"SelectedPetId":0,"OwnedPets":[{"PetId":0,"Level":2}]}})");
         Tap("SaveProgress");
         AwaitText("Welcome!");
         Tap("Single");
@@ -76,6 +78,37 @@ struct OnlineTest : GameTest {
     }
 
     std::string Events() { return server.Files.Read(backend::GameApi::AnalyticsFile).value_or(""); }
+
+    /// The login goes over to the account of level 25, whose copy the game server holds back; the screen gives up on
+    /// it, and the player chooses a first pet and names it meanwhile.
+    void PlayWhileTheOtherAccountsCopyIsHeld() {
+        SaveProgressAtLevel25AndLogOut();
+        server.Stage.SetFaults({.HoldGamestates = true});
+        Tap("SaveProgress");
+        Await("the other account's copy is asked for",
+              [&] { return std::ranges::count(server.Stage.History(), "held application/GetGamestate") > 0; });
+        AwaitText("No connection");
+        Tap("Single");
+        Tap("Play");
+        WaitUntil("the candidates", [&] { return Shows("Choose your companion"); });
+        Tap("Pet");
+        Tap("Choose");
+        Tap("PetName");
+        Do("type Pingo");
+        Do("key Enter");
+        Tap("ConfirmName");
+        Wait(3);
+        ASSERT_EQ(Service<PlayerPets>().OwnedPets.size(), 1u);
+        ASSERT_TRUE(Service<PlayerPets>().GetAllOwnedPets().at(0)->Name.Value().ends_with("Pingo"));
+        EXPECT_FALSE(Shows("Welcome!"));
+        ExpectTheOtherAccountKeepsItsProgress();
+    }
+
+    void ExpectTheOtherAccountKeepsItsProgress() {
+        const Json copy = server.Players.GamestateOf(1);
+        EXPECT_EQ(copy["PlayerProgress"].Get<int>("NextLevelNumber"), 25);
+        EXPECT_EQ(copy["PlayerResources"].Get<int>("Coins"), 555);
+    }
 
     TempFolder folder;
     backend::Backend server{{folder.Path()}};
@@ -189,6 +222,38 @@ TEST_F(OnlineTest, ALoginThatWaitsForAnotherAccountsProgressGivesTheScreenBackSo
     server.GameServer.DropConnections();
     AwaitText("Welcome!");
     EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 25);
+}
+
+// Nothing that the player does while the other account's copy is on its way reaches that account, and the login ends
+// only with the copy, which is taken in as at any switch of accounts.
+TEST_F(OnlineTest, PlayWhileTheOtherAccountsCopyIsHeldNeitherReachesItNorEndsTheLogin) {
+    PlayWhileTheOtherAccountsCopyIsHeld();
+    server.GameServer.AnswerHeldGamestates();
+    AwaitText("Welcome!");
+    EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 25);
+    EXPECT_EQ(Service<PlayerResources>().Coins.Value(), 555);
+    Tap("Single");
+    Tap("Play");
+    Await("the home screens", [&] { return IsOpen("MetaHome"); });
+    Service<PlayerResources>().Coins.Set(556);
+    Await("the change is uploaded",
+          [&] { return server.Players.GamestateOf(1)["PlayerResources"].Get<int>("Coins") == 556; });
+    EXPECT_EQ(server.Players.GamestateOf(1)["PlayerProgress"].Get<int>("NextLevelNumber"), 25);
+}
+
+// A login that fails while the other account's copy is awaited leaves the device as it was, and says so.
+TEST_F(OnlineTest, ALoginThatFailsAfterTheScreenGaveUpKeepsTheDevicesProgress) {
+    PlayWhileTheOtherAccountsCopyIsHeld();
+    server.GameServer.AnswerHeldGamestates(true);
+    AwaitText("Nothing is lost");
+    EXPECT_FALSE(Shows("Welcome!"));
+    EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 1);
+    EXPECT_TRUE(Service<PlayerPets>().GetCurrentPet()->Name.Value().ends_with("Pingo"));
+    EXPECT_EQ(Service<Gamestate>().UserID, "2");
+    Tap("Single");
+    Service<PlayerResources>().Coins.Set(7);
+    Wait(2);
+    ExpectTheOtherAccountKeepsItsProgress();
 }
 
 // A login that the screen gave up on and that the player logged out of meanwhile is not announced when the new

@@ -7,6 +7,7 @@
 #include "net/Installation.h"
 #include "net/backend/BackendManager.h"
 #include "net/rest/AccountManager.h"
+#include "state/Gamestate.h"
 #include "state/sync/GamestateManager.h"
 #include "support/ExpectedErrors.h"
 
@@ -58,6 +59,13 @@ struct SynchronisationTest : testing::Test {
         server.Reply(
             LogicMessage::UpdateGamestate,
             fmt::format(R"({{"RequestId":{},"Gamestate":{{"PlayerResources":{{"Coins":{}}}}}}})", requestId, coins));
+    }
+
+    /// What was sent of the gamestate since last asked.
+    std::vector<std::string> TakeGamestateMessages() {
+        std::vector<std::string> sent = server.TakeSent();
+        std::erase_if(sent, [](const std::string& each) { return each.find("Gamestate ") == std::string::npos; });
+        return sent;
     }
 
     ReactiveInt& Coins() { return Service<PlayerResources>().Coins; }
@@ -114,23 +122,61 @@ TEST_F(SynchronisationTest, AnotherUsersGamestateIsFetchedNotOverwrittenAndTheSa
     EXPECT_THAT(device.Stored("Gamestate"), HasSubstr(R"("UserID":"23")"));
 }
 
-/// A login that went over to another account waits for that account's copy, but not for ever on one that cannot be
-/// read: no better one is coming on that connection.
-TEST_F(SynchronisationTest, ALoginThatWaitsForAnotherAccountsCopyEndsOnAReplyThatCannotBeRead) {
+/// A login that went over to another account waits for that account's copy, but not for ever on one that cannot be read
+/// or that the server does not give: no better one is coming on that connection. Nothing of ours reaches the account
+/// before its copy is in.
+TEST_F(SynchronisationTest, AWaitForAnotherAccountsCopyEndsOnlyWithTheCopyOrItsRefusal) {
     const ExpectedErrors expected{"Cannot read"};
     StartConnected();
-    int logins = 0;
-    Service<BackendManager>().FinishedLoggingInProcessAction.Subscribe(listener, [&] { ++logins; });
+    std::vector<std::string> ends;
+    GamestateManager& manager = Service<GamestateManager>();
+    manager.ServerCopyTakenIn.Subscribe(listener,
+                                        [&](bool isAnother) { ends.emplace_back(isAnother ? "in" : "ours"); });
+    manager.ServerCopyRefused.Subscribe(listener, [&] { ends.emplace_back("refused"); });
     Service<AccountModel>().Account.User->UserId = "23";
-    for (const char* reply : {"<html>", R"({"RequestId":0,"Gamestate":{"PlayerResources":{"Coins":"many"}}})"}) {
+    for (const char* reply : {"<html>", R"({"RequestId":0,"Gamestate":{"PlayerResources":{"Coins":"many"}}})",
+                              R"({"Status":false,"ErrorMessage":"busy","RequestId":0})"}) {
         SCOPED_TRACE(reply);
-        const int before = logins;
         server.SetReady(false);
         server.SetReady(true);
-        EXPECT_EQ(logins, before);
+        Coins().Set(Coins().Value() + 1);
+        EXPECT_THAT(TakeGamestateMessages(), ElementsAre(R"(GetGamestate {"RequestId":0})"));
         server.Reply(LogicMessage::GetGamestate, reply);
-        EXPECT_EQ(logins, before + 1);
+        EXPECT_THAT(ends, ElementsAre("refused"));
+        ends.clear();
     }
+    server.SetReady(false);
+    server.SetReady(true);
+    server.Reply(LogicMessage::GetGamestate,
+                 R"({"RequestId":0,"Gamestate":{"UserID":"23","PlayerResources":{"Coins":9}}})");
+    EXPECT_THAT(ends, ElementsAre("in"));
+    Coins().Set(10);
+    EXPECT_THAT(TakeGamestateMessages(), ElementsAre(StartsWith("GetGamestate"),
+                                                     AllOf(StartsWith("UpdateGamestate"), HasSubstr(R"("UserID":"23")"),
+                                                           HasSubstr(R"("Coins":10)"))));
+}
+
+/// The game can end while the copy is on its way; the next run, which may log in by installation id, keeps our
+/// progress off the account until the copy is in.
+TEST_F(SynchronisationTest, AWaitForAnotherAccountsCopyOutlastsTheRun) {
+    StartConnected();
+    Service<AccountModel>().Account.User->UserId = "23";
+    server.SetReady(false);
+    server.SetReady(true);
+    Coins().Set(5);
+    device.Quit();
+    server.Sent.clear();
+
+    Start();
+    LogIn("23");
+    EXPECT_EQ(Service<Gamestate>().UserID, "17");
+    server.SetReady(true);
+    Coins().Set(6);
+    EXPECT_THAT(TakeGamestateMessages(), ElementsAre(R"(GetGamestate {"RequestId":0})"));
+    server.Reply(LogicMessage::GetGamestate,
+                 R"({"RequestId":0,"Gamestate":{"UserID":"23","PlayerResources":{"Coins":40}}})");
+    EXPECT_EQ(Coins().Value(), 40);
+    EXPECT_EQ(StoredCoins(), 40);
 }
 
 TEST_F(SynchronisationTest, OnlyAReplyToTheLatestUploadCountsAndItIsNotSentBack) {

@@ -27,6 +27,7 @@ void CommonWindowSettings::Describe(Fields& fields) {
     fields("logout", LogoutWindow);
     fields("logoutSuccessful", LogoutSuccessfulWindow);
     fields("loginSuccessful", LoginSuccessfulWindow);
+    fields("loginUnfinished", LoginUnfinishedWindow);
     fields("confirmShopTransaction", ConfirmShopTransactionWindow);
     fields("completeShopTransaction", CompleteShopTransactionWindow);
     fields("notEnoughGemsShopTransaction", NotEnoughGemsShopTransactionWindow);

@@ -42,6 +42,7 @@ struct CommonWindowSettings {
     CommonWindowDefinition LogoutWindow;
     CommonWindowDefinition LogoutSuccessfulWindow;
     CommonWindowDefinition LoginSuccessfulWindow;
+    CommonWindowDefinition LoginUnfinishedWindow;
     CommonWindowDefinition ConfirmShopTransactionWindow;
     CommonWindowDefinition CompleteShopTransactionWindow;
     CommonWindowDefinition NotEnoughGemsShopTransactionWindow;

@@ -15,8 +15,10 @@ namespace {
 
 constexpr int HealthCheckRetryCount = 99999;
 constexpr engine::Seconds ReconnectDelay = engine::RealSeconds(5);
-constexpr float FirstLoginPauseSeconds = 1;
-constexpr float LongestLoginPauseSeconds = 60;
+constexpr engine::Seconds FirstLoginPause = engine::RealSeconds(1);
+constexpr engine::Seconds LongestLoginPause = engine::RealSeconds(60);
+constexpr std::string_view NewAccount = "a new account";
+constexpr std::string_view NewLogin = "a new login";
 
 }  // namespace
 
@@ -33,7 +35,7 @@ BackendManager::BackendManager(AccountManager& accounts, GameConfigManager& conf
       _signals(signals),
       _gamestate(gamestate),
       _socialSdk(socialSdk),
-      _loginPauseSeconds(FirstLoginPauseSeconds) {
+      _loginPause(FirstLoginPause) {
     connection.ConnectionStatusChanged.Subscribe(*this, &BackendManager::OnConnectionStatusChanged);
 }
 
@@ -78,10 +80,14 @@ void BackendManager::LoginWithInstallationId() {
             ConnectToServer(false);
         })
         .OnCode(AccountError,
-                [this] { LoginAgainAfterPause("The game API refused the login (400)", &BackendManager::ResetAccount); })
+                [this] {
+                    LoginAgainAfterPause("The game API refused the login (400)", NewAccount,
+                                         &BackendManager::ResetAccount);
+                })
         .OnCode(UserNotFound,
                 [this] {
-                    LoginAgainAfterPause("The game API does not know the account (404)", &BackendManager::ResetAccount);
+                    LoginAgainAfterPause("The game API does not know the account (404)", NewAccount,
+                                         &BackendManager::ResetAccount);
                 })
         .OnCode(AccountMovedToNewUserId, [this] { HandleGamestateConflict(); });
 }
@@ -95,7 +101,7 @@ void BackendManager::LoginWithFacebook(bool reconnect) {
         .OnCode(AccountMovedToNewUserId, [this] { HandleGamestateConflict(); })
         .OnCode(UserNotFound,
                 [this] {
-                    LoginAgainAfterPause("The game API does not know the social login's account (404)",
+                    LoginAgainAfterPause("The game API does not know the social login's account (404)", NewAccount,
                                          &BackendManager::ResetAccount);
                 })
         .OnFailure([this] { EncounteredServerErrorAction.Invoke(); });
@@ -126,6 +132,8 @@ void BackendManager::HandleFacebookAccountExistsError(const std::string& reply) 
     }
     _api.ChangeUserId(owner.UserId, LoginMethod::facebook)
         .OnSuccess([this] {
+            // From here on our progress is not the account's, and stays off it until the account's own is in.
+            _gamestate.AwaitServerCopy();
             _accounts.SetHasFacebookLink(true);
             LoginWithFacebook(true);
         })
@@ -147,20 +155,17 @@ void BackendManager::ResetAccount() {
 
 // A backend that turns every login down would otherwise be asked again at once, for ever, and the store rewritten
 // with each new account. The game plays on offline meanwhile.
-void BackendManager::LoginAgainAfterPause(std::string_view reason, void (BackendManager::*next)()) {
+void BackendManager::LoginAgainAfterPause(std::string_view reason, std::string_view then,
+                                          void (BackendManager::*next)()) {
     Logout();
-    const std::string_view then = next == &BackendManager::ResetAccount ? "a new account" : "a new login";
-    engine::Log::Warning("[BackendManager] {}; {} in {} s", reason, then, _loginPauseSeconds);
+    engine::Log::Warning("[BackendManager] {}; {} in {} s", reason, then, _loginPause.Value);
     _nextLogin.Stop();
-    _nextLogin = After(engine::RealSeconds(_loginPauseSeconds), [this, next] { (this->*next)(); });
-    _loginPauseSeconds = std::min(_loginPauseSeconds * 2, LongestLoginPauseSeconds);
+    _nextLogin = After(_loginPause, [this, next] { (this->*next)(); });
+    _loginPause.Value = std::min(_loginPause.Value * 2, LongestLoginPause.Value);
 }
 
 void BackendManager::ConnectToServer(bool reconnect) {
-    if (_connection.Ready() && !reconnect) {
-        if (!_serverCopyWait) FinishedLoggingInProcessAction.Invoke();
-        return;
-    }
+    if (_connection.Ready() && !reconnect) return FinishedLoggingInProcessAction.Invoke();
     _reconnection.Stop();
     if (reconnect) _connection.CloseConnection();
     const std::optional<int> userId = _accounts.ReadUserId();
@@ -188,7 +193,8 @@ void BackendManager::OnConnectionStatusChanged(const StatusChangedEventArgs& sta
     if (status.Connecting) return;
     if (status.Ready) return OnConnectionSetup();
     if (status.HasBadCredentials) {
-        return LoginAgainAfterPause("The game server turned the session away", &BackendManager::CheckInstallationId);
+        return LoginAgainAfterPause("The game server turned the session away", NewLogin,
+                                    &BackendManager::CheckInstallationId);
     }
     // A move to another server looks like a loss too, and is often followed by one.
     if (_accounts.IsLoggedIn()) {
@@ -199,27 +205,12 @@ void BackendManager::OnConnectionStatusChanged(const StatusChangedEventArgs& sta
 }
 
 void BackendManager::OnConnectionSetup() {
-    _loginPauseSeconds = FirstLoginPauseSeconds;
+    _loginPause = FirstLoginPause;
     _reconnection.Stop();
-    if (_gamestate.ShouldRequestGamestateFromServer()) {
-        FinishLoggingInOnceServerCopyIsIn(_gamestate.HoldsAnotherAccountsProgress());
-    } else {
-        _serverCopyWait.reset();
-        FinishedLoggingInProcessAction.Invoke();
-    }
+    FinishedLoggingInProcessAction.Invoke();
     _gamestate.CheckIfShouldRequestGamestateFromServer();
     _connectionResult.Invoke(true);
     IsConnectedToGameServer.Set(true);
-}
-
-// A login that has gone over to another account is not done before the game holds that account's progress: the
-// screens that come next decide from it.
-void BackendManager::FinishLoggingInOnceServerCopyIsIn(bool isAnotherAccount) {
-    _gamestate.ServerReplyApplied.Subscribe(_serverCopyWait.emplace(), [this, isAnotherAccount] {
-        _serverCopyWait.reset();
-        if (isAnotherAccount) WentOverToAnotherAccount.Invoke();
-        FinishedLoggingInProcessAction.Invoke();
-    });
 }
 
 }  // namespace pawlora

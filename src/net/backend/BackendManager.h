@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Observable.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SignalBus.h"
 
 namespace pawlora {
@@ -48,10 +48,9 @@ public:
     engine::Observable<bool> IsConnectedToGameServer;
     engine::Observable<bool> IsLoggedToGameAPI;
 
+    /// The connection is ready. A login that went over to another account is done only once the gamestate manager has
+    /// taken in that account's copy.
     engine::Event<> FinishedLoggingInProcessAction;
-    /// Another account's progress has replaced ours after a login that went over to it, just before that login's
-    /// FinishedLoggingInProcessAction.
-    engine::Event<> WentOverToAnotherAccount;
     engine::Event<> FinishedLoggingOutProcessAction;
     engine::Event<> EncounteredServerErrorAction;
 
@@ -65,11 +64,11 @@ private:
     void HandleFacebookAccountExistsError(const std::string& reply);
     void HandleGamestateConflict();
     void ResetAccount();
-    void LoginAgainAfterPause(std::string_view reason, void (BackendManager::*next)());
+    /// Logs `reason`, and that `next` follows after the pause, as `then`.
+    void LoginAgainAfterPause(std::string_view reason, std::string_view then, void (BackendManager::*next)());
     void Logout() { IsLoggedToGameAPI.Set(false); }
     void OnConnectionStatusChanged(const StatusChangedEventArgs& status);
     void OnConnectionSetup();
-    void FinishLoggingInOnceServerCopyIsIn(bool isAnotherAccount);
 
     AccountManager& _accounts;
     GameConfigManager& _config;
@@ -81,12 +80,10 @@ private:
     SocialSdk& _socialSdk;
     engine::Event<bool> _connectionResult;
     /// Grows with each login that the backend turns down, up to a minute; a ready connection sets it back.
-    float _loginPauseSeconds;
+    engine::Seconds _loginPause;
     engine::RoutineHandle _nextLogin;
     /// At most one reconnection waits at a time.
     engine::RoutineHandle _reconnection;
-    /// Present while the login waits for the server's copy of the account's gamestate, which replaces ours.
-    std::optional<engine::Lifetime> _serverCopyWait;
 };
 
 }  // namespace pawlora

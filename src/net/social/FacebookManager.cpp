@@ -8,7 +8,8 @@
 #include "net/backend/BackendManager.h"
 #include "net/backend/outside/DesktopSocialSdk.h"
 #include "net/rest/AccountManager.h"
-#include "net/social/SocialDialogs.h"
+#include "net/social/LoginWatch.h"
+#include "state/sync/GamestateManager.h"
 
 namespace pawlora {
 namespace {
@@ -20,14 +21,12 @@ const std::vector<std::string> PERMISSIONS{"public_profile", "email"};
 }  // namespace
 
 FacebookManager::FacebookManager(SocialSdk& sdk, SocialSettings& settings, FacebookAuthAnalytics& analytics,
-                                 AccountManager& accounts, engine::SignalBus& signals, BackendManager& backend)
+                                 AccountManager& accounts, engine::SignalBus& signals)
     : _sdk(sdk),
       _settings(settings),
       _facebookAuthAnalytics(analytics),
       _accountManager(accounts),
-      _signalBus(signals) {
-    backend.WentOverToAnotherAccount.Subscribe(_backendEvents, [this] { OnWentOverToAnotherAccount(); });
-}
+      _signalBus(signals) {}
 
 void FacebookManager::Initialize() {
     const std::string& label = BuildTypeHelper::BUILD_TYPE();
@@ -69,17 +68,8 @@ void FacebookManager::OnLoginResult(const SocialLoginResult& result) {
 }
 
 void FacebookManager::Logout() {
-    // A login that the button stopped waiting for is over too: the next account's connection is not its end.
-    ForgetLateLogin();
     _sdk.LogOut();
     _isLoggedIn = false;
-}
-
-// A login that failed to link the account leaves the social network logged in, and the next login of the game's own
-// links it, at start or after a lost session. When that goes over to another account, the screens and the lesson
-// under way were decided from progress that is no longer the player's: the game starts again from the first screen.
-void FacebookManager::OnWentOverToAnotherAccount() {
-    if (!_isLoginOnScreen && !_lateLogin) CommonWindowManager::Show<LoginSuccessfulWindow>();
 }
 
 void FacebookManager::SaveToken() {
@@ -89,6 +79,8 @@ void FacebookManager::SaveToken() {
 void InstallSocialLogin(engine::Scope& scope) {
     scope.Bind<FacebookAuthAnalytics>();
     scope.Bind<FacebookManager>();
+    // From the start: a login that no screen waits for may go over to another account.
+    scope.Bind<LoginWatch>().NonLazy();
 }
 
 }  // namespace pawlora

@@ -16,6 +16,10 @@ void AccountChangedWindow::OnClosed() {
     LoadingScreenBase::OpenSceneWithLoader(ProjectScene::FIRST_LOADING);
 }
 
+void LoginUnfinishedWindow::OnSingleButtonClicked() {
+    _signalBus.Fire<CloseWindowSignal>();
+}
+
 void LogoutWindow::OnConfirmClicked() {
     _facebook.Logout();
     _backend.LogoutFromFacebook();

@@ -30,6 +30,15 @@ public:
     const CommonWindowDefinition& GetDefinition() const override { return _settings.LogoutSuccessfulWindow; }
 };
 
+/// A login that the screen stopped waiting for has failed since, and the device goes on as it was.
+class LoginUnfinishedWindow final : public CommonWindowLogic {
+public:
+    using CommonWindowLogic::CommonWindowLogic;
+
+    const CommonWindowDefinition& GetDefinition() const override { return _settings.LoginUnfinishedWindow; }
+    void OnSingleButtonClicked() override;
+};
+
 /// Asks first, because logging out leaves the progress behind with the account.
 class LogoutWindow final : public CommonWindowLogic {
 public:

@@ -11,7 +11,8 @@
 namespace pawlora {
 namespace {
 
-/// Present from the loss of the local copy until the server has answered with its own, which may be some runs later.
+/// Present from the loss of the local copy, or from a login's move to another account, until the server has answered
+/// with its own copy, which may be some runs later.
 constexpr const char* AwaitsServerCopyKey = "GamestateAwaitsServerCopy";
 
 }  // namespace
@@ -72,14 +73,17 @@ void GamestateManager::ResetGamestate() {
     SaveLocalGamestate();
 }
 
+// Progress that names another account stays that account's until the copy that replaces it is in: a login by
+// installation id, after a restart in the middle of a move, must not make the new account adopt it.
 void GamestateManager::SetUserId(std::string userId) {
     if (Gamestate().UserID == userId) return;
+    if (IsAwaitingServerCopy() && !Gamestate().UserID.empty()) return;
     Gamestate().UserID = std::move(userId);
     CatchUpWithSilentChanges();
 }
 
 void GamestateManager::SaveGamestate() {
-    if (_buffer.empty() || !_connection.Ready() || _store.HasKey(AwaitsServerCopyKey)) return;
+    if (_buffer.empty() || !_connection.Ready() || IsAwaitingServerCopy()) return;
     _connection.SendMessage(LogicMessage::UpdateGamestate,
                             fmt::format(R"({{"RequestId":{},"Gamestate":{}}})", ++_lastRequestId, _buffer));
 }
@@ -90,15 +94,26 @@ void GamestateManager::RequestGamestateFromServer() {
 }
 
 void GamestateManager::CheckIfShouldRequestGamestateFromServer() {
-    if (_store.HasKey(AwaitsServerCopyKey)) return RequestGamestateFromServer();
+    if (IsAwaitingServerCopy()) return RequestGamestateFromServer();
     if (Gamestate().UserID.empty()) return;
-    if (!ShouldRequestGamestateFromServer()) return SaveGamestate();
+    if (!HoldsAnotherAccountsProgress()) return SaveGamestate();
+    AwaitServerCopy();
     ClearBuffer();
     RequestGamestateFromServer();
 }
 
 bool GamestateManager::ShouldRequestGamestateFromServer() const {
-    return _store.HasKey(AwaitsServerCopyKey) || HoldsAnotherAccountsProgress();
+    return IsAwaitingServerCopy() || HoldsAnotherAccountsProgress();
+}
+
+void GamestateManager::AwaitServerCopy() {
+    if (IsAwaitingServerCopy()) return;
+    _store.SetBool(AwaitsServerCopyKey, true);
+    _store.Save();
+}
+
+bool GamestateManager::IsAwaitingServerCopy() const {
+    return _store.HasKey(AwaitsServerCopyKey);
 }
 
 bool GamestateManager::HoldsAnotherAccountsProgress() const {
@@ -108,12 +123,10 @@ bool GamestateManager::HoldsAnotherAccountsProgress() const {
 
 void GamestateManager::MergeServerGamestate(const engine::Json& document) {
     const std::string before = SerializedGamestate();
+    const bool isAnotherAccount = HoldsAnotherAccountsProgress();
     const auto finish = [&] {
         Gamestate().ShouldUpdateGamestate = true;
         if (SerializedGamestate() != before) CatchUpWithSilentChanges();
-        if (!_store.HasKey(AwaitsServerCopyKey)) return;
-        _store.DeleteKey(AwaitsServerCopyKey);
-        SaveLocalGamestate();
     };
     Gamestate().ShouldUpdateGamestate = false;
     try {
@@ -123,6 +136,14 @@ void GamestateManager::MergeServerGamestate(const engine::Json& document) {
         throw;
     }
     finish();
+    if (!IsAwaitingServerCopy()) return;
+    _store.DeleteKey(AwaitsServerCopyKey);
+    SaveLocalGamestate();
+    ServerCopyTakenIn.Invoke(isAnotherAccount);
+}
+
+void GamestateManager::RefuseServerCopy() {
+    ServerCopyRefused.Invoke();
 }
 
 /// The user id and the power-ups' dates are plain members, whose changes publish nothing.

@@ -41,6 +41,7 @@ public:
     void ResetGamestate();
 
     /// The account adopts the progress made so far.
+    /// The account adopts the progress made so far, unless that progress is another account's whose copy is awaited.
     void SetUserId(std::string userId);
     void RequestGamestateFromServer();
     /// For a connection that has become ready: uploads our copy if it is this account's, else asks for the server's.
@@ -49,11 +50,20 @@ public:
     bool ShouldRequestGamestateFromServer() const;
     /// Our copy names an account other than the one logged in.
     bool HoldsAnotherAccountsProgress() const;
+
+    /// The account is going over to another one, or our copy is lost: nothing is uploaded from now on, through
+    /// restarts, until the server's copy has been taken in.
+    void AwaitServerCopy();
+    bool IsAwaitingServerCopy() const;
     /// Merges the server's copy into ours without sending it back. A JsonError leaves what was read before it.
     void MergeServerGamestate(const engine::Json& document);
+    /// The server answered for an awaited copy with something other than a copy that can be read.
+    void RefuseServerCopy();
 
-    /// A reply of the server's has been read into the live gamestate (or had none to give, or could not be read).
-    engine::Event<> ServerReplyApplied;
+    /// The awaited copy has been taken in; true when it is another account's than the one our copy named.
+    engine::Event<bool> ServerCopyTakenIn;
+    /// The server did not give the awaited copy. Nothing was uploaded, and the next connection asks again.
+    engine::Event<> ServerCopyRefused;
 
 private:
     void LoadLocalGamestate();

@@ -52,17 +52,24 @@ void ConfigMsgHandler::HandleMessage(std::string_view body) {
 }
 
 void GamestateMsgHandler::HandleMessage(std::string_view body) {
+    const bool isAwaited = _manager.IsAwaitingServerCopy();
     try {
         const Json reply = Json::Parse(body);
-        if (reply.As<BaseResponseMsg>().RequestId < _manager.LastRequestId()) return;
-        if (const Json* gamestate = reply.Find("Gamestate")) _manager.MergeServerGamestate(*gamestate);
+        const auto header = reply.As<BaseResponseMsg>();
+        if (header.RequestId < _manager.LastRequestId()) return;
+        const Json* gamestate = reply.Find("Gamestate");
+        if (isAwaited && (!gamestate || !gamestate->IsObject())) {
+            engine::Log::Warning("[GamestateManager] The server did not give the account's gamestate: {:?}",
+                                 header.ErrorMessage);
+            return _manager.RefuseServerCopy();
+        }
+        if (gamestate) _manager.MergeServerGamestate(*gamestate);
     } catch (const engine::JsonError&) {
-        // No better reply is coming on this connection, and whoever waits for the server's copy must not wait for ever.
-        _manager.ServerReplyApplied.Invoke();
+        // No better reply is coming on this connection, and whoever waits for the copy must not wait for ever.
+        if (isAwaited) _manager.RefuseServerCopy();
         throw;
     }
     if (std::exchange(_manager.Gamestate().ShouldUpdateCounters, true)) _signals.Fire<UpdateCountersSignal>();
-    _manager.ServerReplyApplied.Invoke();
 }
 
 }  // namespace pawlora

@@ -70,7 +70,8 @@ private:
     GameConfigManager& _manager;
 };
 
-/// Merges the server's gamestate into ours, whatever the reply's status, unless a later upload has overtaken it.
+/// Merges the server's gamestate into ours, whatever the reply's status, unless a later upload has overtaken it. While
+/// the server's copy is awaited, a reply without a copy that can be read refuses it.
 class GamestateMsgHandler final : public BaseMsgHandler {
 public:
     GamestateMsgHandler(GamestateManager& manager, engine::SignalBus& signals) : _manager(manager), _signals(signals) {}
