@@ -45,6 +45,16 @@ void OwnedPetData::MarkPowerUpUsage(int index) {
     React();
 }
 
+void OwnedPetData::KeepUsageDatesUpTo(DateTime now) {
+    bool isChanged = false;
+    for (DateTime& date : PowerUpsUsageDates) {
+        if (date <= now) continue;
+        date = now;
+        isChanged = true;
+    }
+    if (isChanged) React();
+}
+
 Json OwnedPetData::ToJson() const {
     Json dates;
     for (DateTime date : PowerUpsUsageDates) dates.Push(WriteDate(date));

@@ -16,6 +16,9 @@ public:
     void RemoveNewMarkByIndex(int index);
     /// Starts the power-up's cooldown.
     void MarkPowerUpUsage(int index);
+    /// A use dated after `now` (the clock was put back, or another device's runs ahead) is taken as made at `now`,
+    /// so that its wait is the cooldown and runs down. Publishes a change when there was one.
+    void KeepUsageDatesUpTo(engine::DateTime now);
 
     engine::Json ToJson() const;
     void ReadJson(const engine::Json& json);

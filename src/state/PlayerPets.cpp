@@ -40,6 +40,10 @@ int PlayerPets::SelectionInPlaceOf(int petId) const {
     return (*other)->PetId;
 }
 
+void PlayerPets::KeepUsageDatesUpTo(engine::DateTime now) {
+    for (OwnedPetData* pet : OwnedPets.Items()) pet->KeepUsageDatesUpTo(now);
+}
+
 void PlayerPets::ClearProperties() {
     OwnedPets.Clear();
     SelectedPetId.SetAndNotify(STARTING_PET_ID);

@@ -32,6 +32,9 @@ public:
     /// and publish that like any change. The refused pet stays owned as it is, for a later version may take it again.
     void SetSelectionRule(std::function<bool(int petId)> canBeSelected);
 
+    /// For every owned pet: OwnedPetData::KeepUsageDatesUpTo.
+    void KeepUsageDatesUpTo(engine::DateTime now);
+
     void ClearProperties();
     engine::Json ToJson() const;
     void ReadJson(const engine::Json& json, KeyedLists mode);

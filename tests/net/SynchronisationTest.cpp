@@ -8,6 +8,7 @@
 #include "net/backend/BackendManager.h"
 #include "net/rest/AccountManager.h"
 #include "state/Gamestate.h"
+#include "state/PlayerPets.h"
 #include "state/sync/GamestateManager.h"
 #include "support/ExpectedErrors.h"
 
@@ -177,6 +178,36 @@ TEST_F(SynchronisationTest, AWaitForAnotherAccountsCopyOutlastsTheRun) {
                  R"({"RequestId":0,"Gamestate":{"UserID":"23","PlayerResources":{"Coins":40}}})");
     EXPECT_EQ(Coins().Value(), 40);
     EXPECT_EQ(StoredCoins(), 40);
+}
+
+/// A use dated ahead of the clock (the clock was put back, or another device's runs ahead) is taken as made now when
+/// the gamestate is read or merged, and that is saved and uploaded as any change: after a restart the wait goes on.
+TEST_F(SynchronisationTest, AUseDatedAheadOfTheClockIsTakenAsMadeNowOnceAndKept) {
+    const auto ahead = [] { return fmt::format(R"("{}Z")", (Time::UtcNow() + TimeSpan::FromHours(72)).ToIso()); };
+    const auto pet = [](const std::string& date) {
+        return fmt::format(
+            R"({{"PetId":0,"Level":1,"PowerUpsUsageDates":[{},"0001-01-01T00:00:00","0001-01-01T00:00:00"]}})", date);
+    };
+    const auto firstUse = [] { return Service<PlayerPets>().GetPetById(0)->PowerUpsUsageDates[0]; };
+    device.Store("Gamestate", fmt::format(R"({{"UserID":"17","PlayerPets":{{"OwnedPets":[{}]}}}})", pet(ahead())));
+    Start();
+    const DateTime loaded = firstUse();
+    EXPECT_LE(loaded, Time::UtcNow());
+    LogIn("17");
+    server.SetReady(true);
+    EXPECT_THAT(TakeGamestateMessages(), ElementsAre(HasSubstr(loaded.ToIso() + "Z")));
+    device.RunSeconds(2);
+    device.Quit();
+
+    Start();
+    EXPECT_EQ(firstUse(), loaded);
+    LogIn("17");
+    server.SetReady(true);
+    server.Sent.clear();
+    server.Reply(LogicMessage::UpdateGamestate,
+                 fmt::format(R"({{"RequestId":0,"Gamestate":{{"PlayerPets":{{"OwnedPets":[{}]}}}}}})", pet(ahead())));
+    EXPECT_LE(firstUse(), Time::UtcNow());
+    EXPECT_THAT(TakeGamestateMessages(), ElementsAre(HasSubstr(firstUse().ToIso() + "Z")));
 }
 
 TEST_F(SynchronisationTest, OnlyAReplyToTheLatestUploadCountsAndItIsNotSentBack) {

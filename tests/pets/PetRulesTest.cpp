@@ -88,14 +88,6 @@ TEST_F(PetRulesTest, APowerUpIsReadyOnlyOnceItsCooldownIsPast) {
     EXPECT_EQ(Rules().GetAllRemainingTimeForPowerUpToRestore(0), std::vector{TimeSpan::FromMinutes(-20)});
     Do("clock 1201");
     EXPECT_TRUE(Rules().IsPowerUpReadyForUse(0, 1));
-
-    // The clock was put back three days after a use: the wait is the cooldown, no longer, and it runs down.
-    pet.PowerUpsUsageDates[1] = Time::UtcNow() + TimeSpan::FromHours(72);
-    EXPECT_EQ(Rules().GetAllRemainingTimeForPowerUpToRestore(0), std::vector{TimeSpan::FromHours(-5)});
-    Do("clock 3600");
-    EXPECT_EQ(Rules().GetAllRemainingTimeForPowerUpToRestore(0), std::vector{TimeSpan::FromHours(-4)});
-    Do("clock 14401");
-    EXPECT_TRUE(Rules().IsPowerUpReadyForUse(0, 1));
 }
 
 TEST_F(PetRulesTest, AGrantOfAPetOwnedAlreadyLeavesItAsItIs) {

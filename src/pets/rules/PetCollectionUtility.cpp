@@ -230,12 +230,8 @@ std::vector<TimeSpan> PetCollectionUtility::GetPowerUpCooldownTimes(int petId, i
 }
 
 TimeSpan PetCollectionUtility::GetRemainingTimeForPowerUpToRestore(int petId, int powerUpId) const {
-    DateTime& lastUse = Owned(petId).PowerUpsUsageDates.at(powerUpId);
-    // A use that lies ahead of the clock (the clock was put back) is taken as made just now, and kept so: the wait
-    // then runs down from the cooldown instead of standing still until the clock has caught up with the use.
-    const DateTime now = Time::UtcNow();
-    if (lastUse > now) lastUse = now;
-    return now - lastUse - GetPowerUpCooldownTime(petId, powerUpId);
+    const DateTime lastUse = Owned(petId).PowerUpsUsageDates.at(powerUpId);
+    return Time::UtcNow() - lastUse - GetPowerUpCooldownTime(petId, powerUpId);
 }
 
 bool PetCollectionUtility::IsPowerUpReadyForUse(int petId, int powerUpId) const {

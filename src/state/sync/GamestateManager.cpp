@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "contracts/RewardSignals.h"
+#include "engine/core/Time.h"
 #include "engine/json/Json.h"
 #include "engine/scene/World.h"
 #include "engine/storage/StoredSettings.h"
@@ -23,6 +24,7 @@ GamestateManager::GamestateManager(GamestateModel& model, IConnection& connectio
     LoadLocalGamestate();
     Gamestate().Subscribe(*this, &GamestateManager::OnChanged);
     engine::World::Current().Quitting.Subscribe(*this, &GamestateManager::OnQuit);
+    KeepUsageDatesUpToTheClock();
 }
 
 void GamestateManager::LoadLocalGamestate() {
@@ -136,14 +138,21 @@ void GamestateManager::MergeServerGamestate(const engine::Json& document) {
         throw;
     }
     finish();
-    if (!IsAwaitingServerCopy()) return;
-    _store.DeleteKey(AwaitsServerCopyKey);
+    const bool wasAwaited = IsAwaitingServerCopy();
+    if (wasAwaited) _store.DeleteKey(AwaitsServerCopyKey);
+    KeepUsageDatesUpToTheClock();
+    if (!wasAwaited) return;
     SaveLocalGamestate();
     ServerCopyTakenIn.Invoke(isAnotherAccount);
 }
 
 void GamestateManager::RefuseServerCopy() {
     ServerCopyRefused.Invoke();
+}
+
+// Once the handlers are there, so that the change is saved and uploaded as any other.
+void GamestateManager::KeepUsageDatesUpToTheClock() {
+    Gamestate().PlayerPets.KeepUsageDatesUpTo(engine::Time::UtcNow());
 }
 
 /// The user id and the power-ups' dates are plain members, whose changes publish nothing.

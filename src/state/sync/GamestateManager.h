@@ -72,6 +72,7 @@ private:
     void SaveGamestate();
     void SaveSoon();
     void CatchUpWithSilentChanges();
+    void KeepUsageDatesUpToTheClock();
 
     GamestateModel& _model;
     IConnection& _connection;
