@@ -242,7 +242,7 @@ TEST_F(LoginTest, AReplyThatComesAfterALogoutLeavesTheNewAccountAlone) {
 }
 
 TEST_F(LoginTest, AUserIdThatIsNotA32BitNumberIsReportedOnceAndTheGamePlaysOffline) {
-    for (const char* id : {"x42", "99999999999"}) {
+    for (const char* id : {"x42", "99999999999", "+42", "42 ", " 42", "-42", ""}) {
         SCOPED_TRACE(id);
         userId = id;
         std::vector<std::string> warnings;

@@ -1,5 +1,7 @@
 #include "net/rest/AccountManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/json/Json.h"
@@ -30,9 +32,12 @@ int AccountManager::UserId() const {
     return *id;
 }
 
+// Plain digits only: the REST paths carry the text as it stands, and must name the account that the number does.
 std::optional<int> AccountManager::ReadUserId() const {
     if (!_model.HasUserInfo()) return 0;
-    return engine::ParseInt(_model.UserIdText());
+    const std::string text = _model.UserIdText();
+    if (text.empty() || !std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; })) return {};
+    return engine::ParseInt(text);
 }
 
 void AccountManager::SetHasFacebookLink(bool isLinked) {

@@ -18,7 +18,7 @@ public:
 
     /// 0 without a user. Throws for an id that is not a number.
     int UserId() const;
-    /// Nothing for an id that is not a 32-bit decimal number; 0 without a user.
+    /// Nothing for an id that is not a 32-bit number in plain decimal digits; 0 without a user.
     std::optional<int> ReadUserId() const;
     std::string UserIdText() const { return _model.UserIdText(); }
     /// False after a restart, until the next login.
