@@ -241,6 +241,25 @@ TEST_F(LoginTest, AReplyThatComesAfterALogoutLeavesTheNewAccountAlone) {
     EXPECT_TRUE(server.IsReady);
 }
 
+// A hotel's login page, an array or a document nested too deep: the request ends, and the log says which.
+TEST_F(LoginTest, AnAccountReplyThatIsNotAnAccountIsReportedOnceNamingTheRequest) {
+    for (const std::string& body : {std::string("<html>"), std::string("[1]"), std::string(R"({"user":[]})"),
+                                    std::string(100000, '[') + std::string(100000, ']')}) {
+        SCOPED_TRACE(body.substr(0, 20));
+        statuses = {{"accounts/7/login", 200}};
+        replies = {{"accounts/7/login", body}};
+        std::vector<std::string> warnings;
+        const Log::Tap tap([&](Log::Level level, std::string_view line) {
+            if (level >= Log::Level::Warning) warnings.emplace_back(line);
+        });
+        Start();
+        RunSeconds(3);
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("POST accounts/{0}/login")));
+        EXPECT_THAT(server.Setups, IsEmpty());
+        device.Quit();
+    }
+}
+
 TEST_F(LoginTest, AUserIdThatIsNotA32BitNumberIsReportedOnceAndTheGamePlaysOffline) {
     for (const char* id : {"x42", "99999999999", "+42", "42 ", " 42", "-42", ""}) {
         SCOPED_TRACE(id);

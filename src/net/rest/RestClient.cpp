@@ -117,7 +117,7 @@ void RestClient::HandleResponse(RequestWrapper wrapper, const HttpResponse& resp
         if (wrapper.RetryCount-- > 0) Requeue(std::move(wrapper));
         callbacks.OnNetworkErrorAction();
     } else if (response.Status < 300) {
-        HandleSuccess(callbacks, wrapper.CacheFile, response.Body);
+        HandleSuccess(callbacks, wrapper, response.Body);
     } else if (callbacks.HasCodeAssigned(response.Status)) {
         callbacks.CallCodeCallback(response.Status, response.Body);
     } else {
@@ -132,15 +132,19 @@ void RestClient::Requeue(RequestWrapper wrapper) {
     _queue.push_back(std::move(wrapper));
 }
 
-// A reply that is not what it should be, such as a hotel network's login page, ends the request without a word.
-void RestClient::HandleSuccess(const CallbackPackage& callbacks, const std::string& cacheFile,
+// A reply that is not what it should be, such as a hotel network's login page or a document of the wrong shape, ends
+// the request with one line that names it. The endpoint is named without its values, which may be credentials.
+void RestClient::HandleSuccess(const CallbackPackage& callbacks, const RequestWrapper& wrapper,
                                const std::string& response) {
-    if (!IsUsable(response)) return;
-    if (!cacheFile.empty()) _cache.Remove(cacheFile);
+    const auto request = [&wrapper] {
+        return fmt::format("{} {}", wrapper.Request->Method, wrapper.Request->Endpoint);
+    };
+    if (!IsUsable(response)) return Log::Warning("[GameAPI] The reply to {} cannot be read", request());
+    if (!wrapper.CacheFile.empty()) _cache.Remove(wrapper.CacheFile);
     try {
         callbacks.OnSuccessAction(response);
     } catch (const std::exception& error) {
-        Log::Debug("[GameAPI] {}", error.what());
+        Log::Warning("[GameAPI] The reply to {} is not what was asked for: {}", request(), error.what());
     }
 }
 

@@ -48,7 +48,7 @@ private:
     engine::HttpRequest ToHttp(const RestRequest& request) const;
     void HandleResponse(RequestWrapper wrapper, const engine::HttpResponse& response);
     void Requeue(RequestWrapper wrapper);
-    void HandleSuccess(const CallbackPackage& callbacks, const std::string& cacheFile, const std::string& response);
+    void HandleSuccess(const CallbackPackage& callbacks, const RequestWrapper& wrapper, const std::string& response);
     bool IsUsable(const std::string& response) const;
     void OnQuit();
 
