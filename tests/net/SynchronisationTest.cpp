@@ -56,10 +56,10 @@ struct SynchronisationTest : testing::Test {
         Service<GamestateManager>().SetUserId(userId);
     }
 
-    void ReplyWithCoins(int requestId, std::string_view coins) {
-        server.Reply(
-            LogicMessage::UpdateGamestate,
-            fmt::format(R"({{"RequestId":{},"Gamestate":{{"PlayerResources":{{"Coins":{}}}}}}})", requestId, coins));
+    void ReplyWithCoins(int requestId, std::string_view coins,
+                        std::string_view message = LogicMessage::UpdateGamestate) {
+        server.Reply(message, fmt::format(R"({{"RequestId":{},"Gamestate":{{"PlayerResources":{{"Coins":{}}}}}}})",
+                                          requestId, coins));
     }
 
     /// What was sent of the gamestate since last asked.
@@ -148,6 +148,10 @@ TEST_F(SynchronisationTest, AWaitForAnotherAccountsCopyEndsOnlyWithTheCopyOrItsR
     }
     server.SetReady(false);
     server.SetReady(true);
+    // The reply to an upload made on the connection of the account left behind.
+    ReplyWithCoins(5, "77");
+    EXPECT_THAT(ends, IsEmpty());
+    EXPECT_NE(Coins().Value(), 77);
     server.Reply(LogicMessage::GetGamestate,
                  R"({"RequestId":0,"Gamestate":{"UserID":"23","PlayerResources":{"Coins":9}}})");
     EXPECT_THAT(ends, ElementsAre("in"));
@@ -285,7 +289,7 @@ TEST_F(SynchronisationTest, ALostSaveIsFetchedFromTheServerBeforeAnythingIsUploa
     server.SetReady(true);
     Coins().Set(2);
     EXPECT_THAT(server.TakeSent(), ElementsAre(R"(GetGamestate {"RequestId":0})", StartsWith("ClientVersion")));
-    ReplyWithCoins(0, "500");
+    ReplyWithCoins(0, "500", LogicMessage::GetGamestate);
     EXPECT_EQ(StoredCoins(), 500);
     Coins().Set(501);
     EXPECT_THAT(server.Sent, ElementsAre(HasSubstr(R"("Coins":501)")));

@@ -41,7 +41,7 @@ void GameServices::HandleMessage(const MessageReceivedEventArgs& message) {
     const auto handler = _handlers.find(message.Message);
     if (handler == _handlers.end()) return engine::Log::Error("[GameServices] Unknown message {:?}", message.Message);
     try {
-        handler->second->HandleMessage(message.Body);
+        handler->second->HandleMessage(message.Message, message.Body);
     } catch (const engine::JsonError& error) {
         engine::Log::Error("[GameServices] Cannot read {}: {}", message.Message, error.what());
     }

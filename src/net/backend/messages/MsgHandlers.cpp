@@ -4,6 +4,7 @@
 #include "contracts/TopBarSignals.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "net/client/IConnection.h"
 #include "state/sync/GamestateManager.h"
 
 namespace pawlora {
@@ -35,13 +36,13 @@ void AwaitedMsgHandler<Results...>::Answer(int requestId, Results... results) {
 template class AwaitedMsgHandler<bool>;
 template class AwaitedMsgHandler<bool, bool>;
 
-void VersionMsgHandler::HandleMessage(std::string_view body) {
+void VersionMsgHandler::HandleMessage(std::string_view, std::string_view body) {
     const Json reply = Json::Parse(body);
     const auto header = reply.As<BaseResponseMsg>();
     Answer(header.RequestId, header.Status, reply["Response"].Get<bool>("updateRequired"));
 }
 
-void ConfigMsgHandler::HandleMessage(std::string_view body) {
+void ConfigMsgHandler::HandleMessage(std::string_view, std::string_view body) {
     const Json reply = Json::Parse(body);
     const auto header = reply.As<BaseResponseMsg>();
     if (!reply["Response"].IsNull()) {
@@ -51,8 +52,12 @@ void ConfigMsgHandler::HandleMessage(std::string_view body) {
     Answer(header.RequestId, header.Status);
 }
 
-void GamestateMsgHandler::HandleMessage(std::string_view body) {
-    const bool isAwaited = _manager.IsAwaitingServerCopy();
+// While the copy is awaited, an upload's reply can still come on the connection of the account that we are leaving: it
+// is our own copy coming back, and is not heard.
+void GamestateMsgHandler::HandleMessage(std::string_view name, std::string_view body) {
+    const bool isAwaiting = _manager.IsAwaitingServerCopy();
+    const bool isAwaited = isAwaiting && name == LogicMessage::GetGamestate;
+    if (isAwaiting && !isAwaited) return;
     try {
         const Json reply = Json::Parse(body);
         const auto header = reply.As<BaseResponseMsg>();

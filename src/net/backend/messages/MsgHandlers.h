@@ -32,7 +32,8 @@ struct BaseResponseMsg {
 class BaseMsgHandler {
 public:
     virtual ~BaseMsgHandler() = default;
-    virtual void HandleMessage(std::string_view body) = 0;
+    /// `name` is the message's, for a handler of several.
+    virtual void HandleMessage(std::string_view name, std::string_view body) = 0;
 };
 
 /// A handler of replies that somebody is waiting for.
@@ -55,7 +56,7 @@ private:
 /// Answers with the reply's status, and whether an update is required.
 class VersionMsgHandler final : public AwaitedMsgHandler<bool, bool> {
 public:
-    void HandleMessage(std::string_view body) override;
+    void HandleMessage(std::string_view name, std::string_view body) override;
 };
 
 /// Stores the server's configuration for the next start, and answers with the reply's status.
@@ -63,7 +64,7 @@ class ConfigMsgHandler final : public AwaitedMsgHandler<bool> {
 public:
     ConfigMsgHandler(GameConfigModel& model, GameConfigManager& manager) : _model(model), _manager(manager) {}
 
-    void HandleMessage(std::string_view body) override;
+    void HandleMessage(std::string_view name, std::string_view body) override;
 
 private:
     GameConfigModel& _model;
@@ -71,12 +72,13 @@ private:
 };
 
 /// Merges the server's gamestate into ours, whatever the reply's status, unless a later upload has overtaken it. While
-/// the server's copy is awaited, a reply without a copy that can be read refuses it.
+/// the server's copy is awaited, only the answer to the request for it counts, and one without a copy that can be read
+/// refuses it.
 class GamestateMsgHandler final : public BaseMsgHandler {
 public:
     GamestateMsgHandler(GamestateManager& manager, engine::SignalBus& signals) : _manager(manager), _signals(signals) {}
 
-    void HandleMessage(std::string_view body) override;
+    void HandleMessage(std::string_view name, std::string_view body) override;
 
 private:
     GamestateManager& _manager;
