@@ -6,8 +6,11 @@
 #include "app/config/ABTestManager.h"
 #include "app/config/PawloraAppDataUtility.h"
 #include "contracts/AnalyticsSignal.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/World.h"
 #include "engine/storage/StoredSettings.h"
+#include "net/backend/outside/ServiceJournal.h"
 #include "net/rest/AccountManager.h"
 #include "net/rest/AccountModel.h"
 #include "support/ExpectedErrors.h"
@@ -98,6 +101,36 @@ TEST_F(PipelineTest, TheDesktopAppAnalyticsAnswersOnAThreadOfItsOwnAndHasAnswere
     Game().Step(1);
     ASSERT_TRUE(answeredOn);
     EXPECT_NE(*answeredOn, std::this_thread::get_id());
+}
+
+TEST_F(PipelineTest, TheSameRunGivesTheSameJournalEvenForEventsSentAsTheAppAnalyticsAnswers) {
+    Options.Game.Settings.Set("BuildType", "production");
+    auto journalOfARun = [this] {
+        drive::Driver game(Options);
+        Lifetime lifetime;
+        int frame = 0;
+        // An event before each of the first frames, and one in each: the answer is taken in among them.
+        auto report = [&game, &frame](std::string_view when) {
+            game.GetWorld().ProjectScope().Resolve<SignalBus>().Fire(
+                AnalyticsSignal{fmt::format("{}-{}", when, frame), AnalyticsEventCategory::Game, {}});
+        };
+        game.Stepping.Subscribe(lifetime, [&] { report("before"); });
+        game.GetWorld().On(Stage::Input).Subscribe(lifetime, [&] { report("in"); });
+        for (; frame < 4; ++frame) game.Step();
+        return game.Platform().Files->Read(ServiceJournal::FileName).value_or("");
+    };
+    const std::string journal = journalOfARun();
+    std::string atAppAnalytics;
+    for (std::string_view line : Split(journal, '\n')) {
+        const std::optional<Json> call = Json::TryParse(line);
+        if (call && (*call)["service"].AsString() == "app-analytics")
+            atAppAnalytics +=
+                (*call)["call"].AsString() + " " + (call->Find("name") ? (*call)["name"].AsString() + " " : "");
+    }
+    // Taken in at the network stage of the first frame, after the input stage.
+    EXPECT_THAT(atAppAnalytics, testing::StartsWith("CheckAndFixDependencies SetAnalyticsCollectionEnabled LogEvent "
+                                                    "before-1 LogEvent in-1 "));
+    EXPECT_EQ(journalOfARun(), journal);
 }
 
 TEST_F(PipelineTest, InProductionEachServiceGetsItsOwnShare) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <atomic>
 #include <mutex>
@@ -8,6 +8,7 @@
 #include "analytics/pipeline/Trackers.h"
 #include "analytics/services/Initializers.h"
 #include "engine/json/Json.h"
+#include "engine/scene/World.h"
 #include "support/ExpectedErrors.h"
 
 // These also run under TSan (`./check`).
@@ -24,18 +25,27 @@ struct SlowSdk : AppAnalyticsSdk {
     std::function<void(DependencyStatus)> Answer;
 };
 
-TEST(AppAnalyticsStart, CallbacksRunOnceInOrderAndOnlyIfTheCheckSucceeds) {
+constexpr float FrameSeconds = 1.0f / 60;
+
+TEST(AppAnalyticsStart, CallbacksRunOnceInOrderInTheFrameAfterTheAnswerAndOnlyIfTheCheckSucceeds) {
     const ExpectedErrors expected{"UnavailableOther"};
     for (const DependencyStatus status : {DependencyStatus::Available, DependencyStatus::UnavailableOther}) {
+        engine::World world;
         SlowSdk sdk;
         FirebaseInitializer initializer(sdk);
         std::string ran;
         initializer.SubmitFirebaseReadyState([&] { ran += 'a'; });
-        initializer.SubmitFirebaseReadyState([&] { ran += 'b'; });
-        EXPECT_EQ(ran, "");
+        initializer.SubmitFirebaseReadyState([&] {
+            ran += 'b';
+            initializer.SubmitFirebaseReadyState([&] { ran += 'd'; });
+        });
+        world.RunFrame(FrameSeconds);
         sdk.Answer(status);
         initializer.SubmitFirebaseReadyState([&] { ran += 'c'; });
-        EXPECT_EQ(ran, status == DependencyStatus::Available ? "abc" : "");
+        EXPECT_EQ(ran, "");
+        world.RunFrame(FrameSeconds);
+        initializer.SubmitFirebaseReadyState([&] { ran += 'e'; });
+        EXPECT_EQ(ran, status == DependencyStatus::Available ? "abcde" : "");
     }
 }
 
@@ -64,23 +74,31 @@ struct ThreadedSdk : AppAnalyticsSdk {
     std::jthread Check;
 };
 
-TEST(AppAnalyticsStart, AnAnswerFromAnotherThreadRunsEachCallbackOnceInOrderWhileEventsGoOn) {
+TEST(AppAnalyticsStart, AnAnswerFromAnotherThreadRunsEachCallbackOnceInOrderOnTheMainThreadWhileEventsGoOn) {
     static constexpr int Count = 400;
+    engine::World world;
     ThreadedSdk sdk;
     FirebaseInitializer initializer(sdk);
     FirebaseTracker tracker(sdk, initializer);
-    // Not locked: the callbacks must never run two at a time.
+    // Not locked: the callbacks must run on this thread only.
     std::vector<int> ran;
+    std::vector<std::thread::id> ranOn;
     for (int i = 0; i < Count; ++i) {
-        initializer.SubmitFirebaseReadyState([&ran, i] { ran.push_back(i); });
+        initializer.SubmitFirebaseReadyState([&ran, &ranOn, i] {
+            ran.push_back(i);
+            ranOn.push_back(std::this_thread::get_id());
+        });
         tracker.Send(QuorvaneAnalyticsEvent(std::to_string(i), {{"n", i}}));
         ++sdk.Submitted;
+        world.RunFrame(FrameSeconds);
     }
     sdk.Check.join();
+    world.RunFrame(FrameSeconds);
     initializer.SubmitFirebaseReadyState([&ran] { ran.push_back(Count); });
     tracker.Send(QuorvaneAnalyticsEvent(std::to_string(Count), {{"n", Count}}));
 
     EXPECT_NE(sdk.AnsweredOn, std::this_thread::get_id());
+    EXPECT_THAT(ranOn, testing::Each(std::this_thread::get_id()));
     ASSERT_EQ(ran.size(), Count + 1u);
     for (int i = 0; i <= Count; ++i) ASSERT_EQ(ran[i], i);
 

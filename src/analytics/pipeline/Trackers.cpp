@@ -80,12 +80,12 @@ void DevToDevTracker::SendEvent(const QuorvaneAnalyticsEvent& event) {
 FirebaseTracker::FirebaseTracker(AppAnalyticsSdk& sdk, FirebaseInitializer& initializer) : _sdk(sdk) {
     initializer.SubmitFirebaseReadyState([this] {
         _sdk.SetAnalyticsCollectionEnabled(true);
-        _isInitialised.store(true, std::memory_order_release);
+        _isInitialised = true;
     });
 }
 
 void FirebaseTracker::SendEvent(const QuorvaneAnalyticsEvent& event) {
-    if (_isInitialised.load(std::memory_order_acquire)) _sdk.LogEvent(event.Name(), event.ToTexts());
+    if (_isInitialised) _sdk.LogEvent(event.Name(), event.ToTexts());
 }
 
 }  // namespace pawlora

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <atomic>
-
 #include "analytics/pipeline/AnalyticsTrackerBase.h"
 #include "net/rest/RestClient.h"
 
@@ -76,8 +74,8 @@ private:
     void SendEvent(const QuorvaneAnalyticsEvent& event) override;
 
     AppAnalyticsSdk& _sdk;
-    /// Set on the thread that brings the service's answer, once collection is on; read by `SendEvent`.
-    std::atomic<bool> _isInitialised = false;
+    /// Once collection is on.
+    bool _isInitialised = false;
 };
 
 }  // namespace pawlora

@@ -1,12 +1,12 @@
 #include "analytics/services/DesktopSdks.h"
 
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "analytics/services/OutsideSdks.h"
 #include "engine/core/Scope.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/World.h"
 #include "net/backend/outside/ServiceJournal.h"
 
 namespace pawlora {
@@ -57,8 +57,8 @@ private:
     std::string _installationId;
 };
 
-/// Answers its check on a thread of its own, as the real service does, and has the answer in by the next frame, so
-/// that a run goes the same way every time from there on.
+/// Answers its check on a thread of its own, as the real service does, and has the answer in before the next frame
+/// takes it, so that a run goes the same way every time.
 class DesktopAppAnalytics final : public engine::Object, public engine::IDisposable, public AppAnalyticsSdk, Recorder {
 public:
     explicit DesktopAppAnalytics(ServiceJournal& journal) : Recorder(journal, "app-analytics") {}
@@ -66,26 +66,15 @@ public:
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onResult) override {
         Record("CheckAndFixDependencies");
-        {
-            const std::scoped_lock lock(_mutex);
-            _isChecking = true;
-        }
         _check = std::jthread([onResult = std::move(onResult)] { onResult(DependencyStatus::Available); });
-        OnNextFrame([this] {
+        // The input stage comes before the one in which the answer is taken in.
+        _endCheck = engine::World::Current().On(engine::Stage::Input).Subscribe(*this, [this] {
             EndCheck();
             OnNextFrame([this] { TokenReceived.Invoke("desktop"); });
         });
     }
 
-    // The journal is written on the main thread only, so what is said during the check is written when it ends.
-    void SetAnalyticsCollectionEnabled(bool isOn) override {
-        {
-            const std::scoped_lock lock(_mutex);
-            if (_isChecking) return _saidDuringCheck.push_back(isOn);
-        }
-        Record("SetAnalyticsCollectionEnabled", isOn);
-    }
-
+    void SetAnalyticsCollectionEnabled(bool isOn) override { Record("SetAnalyticsCollectionEnabled", isOn); }
     void LogEvent(const std::string& name, const Json& parameters) override { Record("LogEvent", name, parameters); }
 
     /// Before anything that the answer may reach is gone.
@@ -93,21 +82,12 @@ public:
 
 private:
     void EndCheck() {
+        _endCheck.Cancel();
         if (_check.joinable()) _check.join();
-        std::vector<bool> said;
-        {
-            const std::scoped_lock lock(_mutex);
-            _isChecking = false;
-            said = std::exchange(_saidDuringCheck, {});
-        }
-        for (const bool isOn : said) Record("SetAnalyticsCollectionEnabled", isOn);
     }
 
     std::jthread _check;
-    /// Guards the two members below.
-    std::mutex _mutex;
-    bool _isChecking = false;
-    std::vector<bool> _saidDuringCheck;
+    engine::Subscription _endCheck;
 };
 
 class DesktopSecondAnalytics final : public SecondAnalyticsSdk, Recorder {

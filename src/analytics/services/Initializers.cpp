@@ -6,6 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/World.h"
 
 namespace pawlora {
 namespace {
@@ -15,32 +16,30 @@ constexpr const char* PackageId = "example.pawlora";
 }  // namespace
 
 FirebaseInitializer::FirebaseInitializer(AppAnalyticsSdk& sdk) {
-    sdk.CheckAndFixDependencies([this](DependencyStatus status) { OnChecked(status); });
+    _watch = engine::World::Current().On(engine::Stage::Network).Subscribe(*this, &FirebaseInitializer::TakeAnswer);
+    sdk.CheckAndFixDependencies(
+        [this](DependencyStatus status) { _answer.store(static_cast<int>(status), std::memory_order_release); });
 }
 
 void FirebaseInitializer::SubmitFirebaseReadyState(std::function<void()> callback) {
-    {
-        const std::scoped_lock lock(_mutex);
-        if (_status != DependencyStatus::Available || _draining) return _waiting.push_back(std::move(callback));
-    }
-    callback();
+    // While the queue is being run, a callback submitted from it waits for its turn behind the others.
+    if (_status == DependencyStatus::Available && _waiting.empty()) return callback();
+    _waiting.push_back(std::move(callback));
 }
 
-void FirebaseInitializer::OnChecked(DependencyStatus status) {
-    std::unique_lock lock(_mutex);
-    _status = status;
-    if (status != DependencyStatus::Available) {
-        lock.unlock();
-        return engine::Log::Error("[Analytics] App analytics cannot start: {}", engine::EnumName(status));
+void FirebaseInitializer::TakeAnswer() {
+    const int answer = _answer.load(std::memory_order_acquire);
+    if (answer == NoAnswer) return;
+    _watch.Cancel();
+    _status = static_cast<DependencyStatus>(answer);
+    if (_status != DependencyStatus::Available) {
+        return engine::Log::Error("[Analytics] App analytics cannot start: {}", engine::EnumName(*_status));
     }
-    _draining = true;
-    while (!_waiting.empty()) {
-        const std::vector<std::function<void()>> ready = std::exchange(_waiting, {});
-        lock.unlock();
-        for (const std::function<void()>& callback : ready) callback();
-        lock.lock();
+    for (size_t i = 0; i < _waiting.size(); ++i) {
+        const std::function<void()> callback = std::move(_waiting[i]);
+        engine::Guarded(this, callback);
     }
-    _draining = false;
+    _waiting.clear();
 }
 
 AppsFlyerInitializer::AppsFlyerInitializer(AttributionSettings& settings, FirebaseInitializer& appAnalyticsInitializer,
@@ -48,8 +47,7 @@ AppsFlyerInitializer::AppsFlyerInitializer(AttributionSettings& settings, Fireba
     : _settings(settings), _sdk(sdk), _appAnalytics(appAnalytics), _device(device) {
     OnNextFrame([this, &appAnalyticsInitializer] {
         SetData(PackageId);
-        // The subscription is made here on the main thread, where the tokens come; the service's answer, which may
-        // come on a thread of its own, only lets them through.
+        // Subscribed at once, and let through once the service is ready.
         _appAnalytics.TokenReceived.Subscribe(*this, &AppsFlyerInitializer::OnTokenReceived);
         appAnalyticsInitializer.SubmitFirebaseReadyState([this] { InitializeUninstallTracking(); });
     });
@@ -64,11 +62,11 @@ void AppsFlyerInitializer::SetData(const std::string& packageId) {
 }
 
 void AppsFlyerInitializer::InitializeUninstallTracking() {
-    _isTrackingUninstalls.store(true, std::memory_order_release);
+    _isTrackingUninstalls = true;
 }
 
 void AppsFlyerInitializer::OnTokenReceived(const std::string& token) {
-    if (_isTrackingUninstalls.load(std::memory_order_acquire)) _sdk.UpdateUninstallToken(token);
+    if (_isTrackingUninstalls) _sdk.UpdateUninstallToken(token);
 }
 
 void DevToDevInitializer::Initialize() {

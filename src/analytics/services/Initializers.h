@@ -1,7 +1,8 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "analytics/notifications/EventOSHandler.h"
@@ -20,25 +21,27 @@ struct AdMediationSettings;
 struct AttributionSettings;
 struct SecondAnalyticsSettings;
 
-/// Has the app-analytics service check its dependencies, once a run.
-class FirebaseInitializer {
+/// Has the app-analytics service check its dependencies, once a run. The answer may come on a thread of the
+/// service's; all that it does there is leave its status, which the main thread takes in at the network stage of the
+/// frame after, as it takes in the network's results.
+class FirebaseInitializer final : public engine::Object {
 public:
     explicit FirebaseInitializer(AppAnalyticsSdk& sdk);
 
-    /// Runs the callback once the service is ready: at once on the caller's thread if it is, and otherwise on the
-    /// thread that brings the service's answer, after those submitted before it. Never if the check fails.
+    /// Runs the callback once the service is ready, on the main thread: at once if it is, and otherwise when its
+    /// answer is taken in, after those submitted before it. Never if the check fails.
     void SubmitFirebaseReadyState(std::function<void()> callback);
 
 private:
-    /// On the service's thread.
-    void OnChecked(DependencyStatus status);
+    static constexpr int NoAnswer = -1;
 
-    /// Guards the three members below. No callback runs while it is held.
-    std::mutex _mutex;
-    DependencyStatus _status = DependencyStatus::UnavailableOther;
+    void TakeAnswer();
+
+    /// The only member that the answer's thread touches.
+    std::atomic<int> _answer = NoAnswer;
+    std::optional<DependencyStatus> _status;
     std::vector<std::function<void()>> _waiting;
-    /// The answer's thread is running the waiting callbacks, and takes on any that come meanwhile.
-    bool _draining = false;
+    engine::Subscription _watch;
 };
 
 /// Starts attribution in the first frame, and passes push tokens on to it so that it can notice an uninstall.
@@ -60,8 +63,7 @@ private:
     AttributionSdk& _sdk;
     AppAnalyticsSdk& _appAnalytics;
     engine::Device& _device;
-    /// Set on the thread that brings the app-analytics service's answer; the tokens come on the main thread.
-    std::atomic<bool> _isTrackingUninstalls = false;
+    bool _isTrackingUninstalls = false;
 };
 
 class DevToDevInitializer final : public engine::IInitializable {

@@ -39,7 +39,6 @@ public:
     /// Nothing else may be called before it has answered Available. The answer comes on a thread of the service's,
     /// which ends before the service does.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> onResult) = 0;
-    /// May be called on the thread of that answer.
     virtual void SetAnalyticsCollectionEnabled(bool isOn) = 0;
     virtual void LogEvent(const std::string& name, const engine::Json& parameters) = 0;
 
