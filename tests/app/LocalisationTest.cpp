@@ -41,6 +41,7 @@ protected:
 };
 
 TEST_F(LocalisationTest, ALabelKeepsItsAffixesThroughEveryChange) {
+    const ExpectedErrors missing{"A{1}B: no such text key"};
     const auto label =
         Make(R"(<Node><Label/><LocalizableText key="{+}GEMS{x}" parameters="MANY"/></Node>)").Get<LocalizableText>();
     const std::string& shown = label->TextComponent().Text();
@@ -58,6 +59,7 @@ TEST_F(LocalisationTest, ALabelKeepsItsAffixesThroughEveryChange) {
 }
 
 TEST_F(LocalisationTest, AnUnsupportedCodeFallsBackButAMissingKeyDoesNot) {
+    const ExpectedErrors missing{"ONLY: no such text key"};
     LocalizationManager::SetCurrentLanguage("pl");
     EXPECT_EQ(LocalizationManager::GetText("ONLY"), "ONLY");
     LocalizationManager::SetCurrentLanguage("PL");
@@ -65,15 +67,25 @@ TEST_F(LocalisationTest, AnUnsupportedCodeFallsBackButAMissingKeyDoesNot) {
 }
 
 /// Wherever a key that the language lacks is named, it shows as itself, and a warning names the file and line once.
-TEST_F(LocalisationTest, AMissingKeyShowsAsItselfAndIsWarnedOfOnce) {
+TEST_F(LocalisationTest, AMissingKeyShowsAsItselfAndIsWarnedOfOnceWhereItIsWritten) {
     const ExpectedErrors missing{"no such text key"};
     std::vector<std::string> warnings;
-    const Log::Tap tap([&](Log::Level level, std::string_view line) {
+    const Log::Tap tap([](Log::Level level, std::string_view line) {
         EXPECT_TRUE(level != Log::Level::Error) << "logged as an error: " << line;
-        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    const Log::KindTap kinds([&](const Log::WarningKind& kind, std::string_view line) {
+        EXPECT_EQ(&kind, &LocalizationManager::MissingKey) << line;
+        warnings.emplace_back(line);
     });
     resources.Write("Templates/Missing.xml",
                     "<Node>\n  <Label/><LocalizableText key=\"{+}NONE\" parameters=\"MANY\"/>\n</Node>");
+    resources.Write("Templates/Shared.xml", R"(<Templates>
+  <Node name="Caption">
+    <Param name="text" value=""/>
+    <Label/><LocalizableText key="$text"/>
+  </Node>
+</Templates>)");
+    resources.Write("Templates/Uses.xml", "<Node>\n  <Node use=\"Shared/Caption\" text=\"GONE\"/>\n</Node>");
     resources.Write("Config/Dialog.xml", R"(<dialog header="ONLY" text="NONE" confirmButton="LATER"/>)");
     resources.Write("Config/Keys.xml", R"(<keys list="ONLY NONE MANY"/>)");
     struct Keys {
@@ -81,22 +93,42 @@ TEST_F(LocalisationTest, AMissingKeyShowsAsItselfAndIsWarnedOfOnce) {
         void Describe(Fields& fields) { fields("list", List); }
     };
 
-    const auto label = [this] { return TemplateRef("Missing").Instantiate(world.Root()).Get<Label>()->Text(); };
+    const auto label = [this](const char* name) {
+        return TemplateRef(name).Instantiate(world.Root()).GetInChildren<Label>()->Text();
+    };
     const auto dialog = [] { return LoadData<CommonWindowDefinition>("Config/Dialog.xml"); };
+    const auto byCode = [this](std::string_view ids) {
+        const auto text = Make("<Node><Label/><LocalizableText/></Node>").Get<LocalizableText>();
+        text->SetIDS(ids);
+        return text->TextComponent().Text();
+    };
+    const int codeLine = __LINE__ - 3;
+    const auto asked = [](std::string_view ids) { return LocalizationManager::GetText(ids, {"5"}); };
+    const int askedLine = __LINE__ - 1;
     const std::pair<std::string, std::string> cases[] = {
-        {label(), "+NONE"},
-        {label(), "+NONE"},
+        {label("Missing"), "+NONE"},
+        {label("Missing"), "+NONE"},
+        {label("Uses"), "GONE"},
         {LocalizationManager::GetText(dialog().TextDescriptionIds), "NONE"},
         {LocalizationManager::GetText(dialog().ConfirmButton.Ids), "LATER"},
         {fmt::format("{}", fmt::join(LoadData<Keys>("Config/Keys.xml").List, " ")), "ONLY NONE MANY"},
-        {LocalizationManager::GetText("NONE {0}", {"5"}), "NONE 5"},
+        {byCode("NONE"), "NONE"},
+        {byCode("NONE"), "NONE"},
+        {asked("NONE {0}"), "NONE 5"},
+        {asked("NONE {0}"), "NONE 5"},
+        {asked("ONLY"), "English"},
     };
     for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
-    EXPECT_THAT(warnings,
-                testing::ElementsAre(R"(Templates/Missing.xml:2: <LocalizableText key="{+}NONE">: no such text key)",
-                                     R"(Config/Dialog.xml:1: <dialog text="NONE">: no such text key)",
-                                     R"(Config/Dialog.xml:1: <dialog confirmButton="LATER">: no such text key)",
-                                     R"(Config/Keys.xml:1: <keys list="ONLY NONE MANY">: no such text key)"));
+    EXPECT_THAT(
+        warnings,
+        testing::ElementsAre(
+            R"(Templates/Missing.xml:2: <LocalizableText key="{+}NONE">: no such text key)",
+            R"(Templates/Uses.xml:2: <LocalizableText key="GONE">: no such text key)",
+            R"(Config/Dialog.xml:1: <dialog text="NONE">: no such text key)",
+            R"(Config/Dialog.xml:1: <dialog confirmButton="LATER">: no such text key)",
+            R"(Config/Keys.xml:1: <keys list="ONLY NONE MANY">: no such text key)",
+            testing::EndsWith(fmt::format("LocalisationTest.cpp:{}: NONE: no such text key", codeLine)),
+            testing::EndsWith(fmt::format("LocalisationTest.cpp:{}: NONE {{0}}: no such text key", askedLine))));
 }
 
 TEST_F(LocalisationTest, LongerPhrasesAreColouredFirstInTheirOwnCase) {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-/// A test fails on any error line, and on a warning of a missing text key, except those that an object of this class
-/// expects while it lives. Each of its fragments must turn up in at least one such line by the time it ends.
+/// A test fails on any error line, and on any warning of a fault in the game's data (`Log::WarningKind`), except those
+/// that an object of this class expects while it lives. Each of its fragments must turn up in at least one such line by
+/// the time it ends.
 ///
 ///     const ExpectedErrors expected{"no such field"};
 class ExpectedErrors {

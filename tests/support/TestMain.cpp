@@ -19,10 +19,10 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new EndRunAfterEachTest);
     Log::SetThreshold(Log::Level::Warning);
     const Log::Tap errors([](Log::Level level, std::string_view line) {
-        // The game shows a missing text key as itself and warns of it, but every language ships every key.
-        const bool isFault =
-            level == Log::Level::Error || (level == Log::Level::Warning && line.find("no such text key") != line.npos);
-        if (isFault) ExpectedErrors::Check(line);
+        if (level == Log::Level::Error) ExpectedErrors::Check(line);
     });
+    // The game goes on past a fault in its own data, such as a missing text key, and warns of it; but the data that it
+    // ships has none.
+    const Log::KindTap faults([](const Log::WarningKind&, std::string_view line) { ExpectedErrors::Check(line); });
     return RUN_ALL_TESTS();
 }

@@ -29,7 +29,7 @@ std::vector<NotificationOSData> PowerUpNotification::CreateNotificationsOSData()
 
 NotificationOSData PowerUpNotification::CreateFor(const OwnedPetData& pet, TimeSpan cooldown) const {
     // The name is a key until the player has confirmed one.
-    const std::string name = LocalizationManager::GetText(pet.Name.Value());
+    const std::string name = LocalizationManager::TextOf(pet.Name.Value());
     const std::string type = LowerCaseName(_model.GetPetType(pet.PetId));
     return {.Delay = _model.DelayFor(cooldown),
             .Title = _model.GetNotificationTitle(NotificationType::PowerUp),

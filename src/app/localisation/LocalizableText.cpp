@@ -16,8 +16,7 @@ void LocalizableText::Describe(Fields& fields) {
     fields("upperCase", _upperCase);
     fields("parameters", _parameters);
     TakeKey(ids);
-    if (!_ids.empty() && !LocalizationManager::IsKnownKey(_ids))
-        fields.Warn("key", LocalizationManager::MissingKeyWarning);
+    if (!_ids.empty() && !LocalizationManager::IsKnownKey(_ids)) fields.Warn("key", LocalizationManager::MissingKey);
 }
 
 void LocalizableText::OnCreate() {
@@ -30,7 +29,14 @@ void LocalizableText::OnCreate() {
     translateKey();
 }
 
-void LocalizableText::SetIDS(std::string_view ids) {
+void LocalizableText::SetIDS(std::string_view ids, std::source_location setter) {
+    if (ids == _ids && !ids.empty()) return;
+    TakeKey(Trim(ids));
+    LocalizationManager::CheckKey(_ids, setter);
+    Translate();
+}
+
+void LocalizableText::SetCheckedIDS(std::string_view ids) {
     if (ids == _ids && !ids.empty()) return;
     TakeKey(Trim(ids));
     Translate();
@@ -76,10 +82,11 @@ void LocalizableText::TakeKey(std::string_view ids) {
 }
 
 void LocalizableText::Translate() {
-    std::string text = LocalizationManager::GetText(_ids);
+    // The key was checked where it was given; a parameter may be a key or a text of its own.
+    std::string text = LocalizationManager::TextOf(_ids);
     if (!_parameters.empty()) {
         std::vector<std::string> parameters;
-        for (const std::string& parameter : _parameters) parameters.push_back(LocalizationManager::GetText(parameter));
+        for (const std::string& parameter : _parameters) parameters.push_back(LocalizationManager::TextOf(parameter));
         text = FormatText(text, parameters);
     }
     text = _prefix + text + _suffix;

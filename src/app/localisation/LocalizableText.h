@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +26,13 @@ public:
 
     /// The key without its affixes.
     const std::string& IDS() const { return _ids; }
-    /// The key may have a literal prefix and suffix in braces: "{+}IDS_COINS{!}". An unknown key is shown as it is.
-    void SetIDS(std::string_view ids);
+    /// The key may have a literal prefix and suffix in braces: "{+}IDS_COINS{!}". An unknown key is shown as it is,
+    /// and a warning names the line of code that set it, once a run.
+    void SetIDS(std::string_view ids, std::source_location setter = std::source_location::current());
+    /// For a key that was checked where it is written.
+    template <class Key>
+    requires std::same_as<Key, TextKey>
+    void SetIDS(const Key& ids) { SetCheckedIDS(ids); }
 
     bool UpperCase() const { return _upperCase; }
     void SetUpperCase(bool upperCase);
@@ -39,6 +46,7 @@ public:
     Label& TextComponent() const;
 
 private:
+    void SetCheckedIDS(std::string_view ids);
     void TakeKey(std::string_view ids);
     void Translate();
 

@@ -44,14 +44,28 @@ struct Current {
 
 }  // namespace
 
-std::string GetText(std::string_view ids) {
+std::string GetText(std::string_view ids, std::source_location asker) {
+    CheckKey(ids, asker);
+    return TextOf(ids);
+}
+
+std::string GetText(std::string_view ids, const std::vector<std::string>& parameters, std::source_location asker) {
+    CheckKey(ids, asker);
+    return FormatText(TextOf(ids), parameters);
+}
+
+std::string TextOf(std::string_view ids) {
     if (ids.empty()) return {};
     const std::string* text = PerRun<Current>().Texts.Find(ids);
     return text ? ReplaceAll(*text, "\\n", "\n") : std::string(ids);
 }
 
-std::string GetText(std::string_view ids, const std::vector<std::string>& parameters) {
-    return FormatText(GetText(ids), parameters);
+void CheckKey(std::string_view ids, const std::source_location& asker) {
+    if (ids.empty() || IsKnownKey(ids)) return;
+    // From the sources' folder on, as a reader finds the file.
+    std::string_view file = asker.file_name();
+    if (const size_t sources = file.rfind("/src/"); sources != file.npos) file.remove_prefix(sources + 5);
+    Log::Warning(MissingKey, fmt::format("{}:{}: {}", file, asker.line(), ids));
 }
 
 const std::string& CurrentLanguage() {
@@ -82,10 +96,9 @@ bool IsKnownKey(std::string_view ids) {
 
 }  // namespace LocalizationManager
 
-void ParseField(std::string_view text, TextKey& value) {
+void ParseField(std::string_view text, TextKey& value, const FieldWarningSink& warn) {
     value.assign(text);
-    if (!text.empty() && !LocalizationManager::IsKnownKey(text))
-        throw FieldWarning(LocalizationManager::MissingKeyWarning);
+    if (!text.empty() && !LocalizationManager::IsKnownKey(text)) warn(LocalizationManager::MissingKey);
 }
 
 }  // namespace pawlora

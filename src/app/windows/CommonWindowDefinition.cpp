@@ -5,16 +5,11 @@
 namespace pawlora {
 
 void CommonWindowDefinition::Describe(Fields& fields) {
-    const auto key = [&fields](std::string_view name, std::string& ids) {
-        TextKey checked;
-        fields(name, checked);
-        ids = checked;
-    };
-    key("header", HeaderIds);
-    key("text", TextDescriptionIds);
-    key("singleButton", SingleButton.Ids);
-    key("confirmButton", ConfirmButton.Ids);
-    key("cancelButton", CancelButton.Ids);
+    fields("header", HeaderIds);
+    fields("text", TextDescriptionIds);
+    fields("singleButton", SingleButton.Ids);
+    fields("confirmButton", ConfirmButton.Ids);
+    fields("cancelButton", CancelButton.Ids);
     fields("icon", Icon);
     fields("showExitButton", ShowExitWindowButton);
     fields("showPrice", ShowPrice);

@@ -3,12 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "app/localisation/LocalizationManager.h"
 #include "app/windows/WindowView.h"
 
 namespace pawlora {
 
 struct ButtonDescription {
-    std::string Ids{};                ///< The key of its caption. Without one the dialog has no such button.
+    TextKey Ids{};                    ///< The key of its caption. Without one the dialog has no such button.
     std::function<void()> OnClick{};  ///< Without one the button closes the dialog.
 
     bool IsAssigned() const { return !Ids.empty(); }
@@ -17,8 +18,8 @@ struct ButtonDescription {
 /// What a dialog shows and does.
 struct CommonWindowDefinition {
     std::string Icon{};  ///< A sprite's name, or empty.
-    std::string HeaderIds{};
-    std::string TextDescriptionIds{};
+    TextKey HeaderIds{};
+    TextKey TextDescriptionIds{};
     std::string TextDescriptionExtraParameter{};
     bool ShowExitWindowButton = false;
     ButtonDescription SingleButton{};

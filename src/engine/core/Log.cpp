@@ -4,6 +4,10 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <mutex>
+#include <set>
+#include <string>
+
+#include "engine/core/PerRun.h"
 
 namespace engine::Log {
 
@@ -18,6 +22,7 @@ struct State {
     std::recursive_mutex Lock;
     spdlog::logger Logger{"log", std::make_shared<spdlog::sinks::stderr_sink_st>()};
     std::vector<const Tap*> Taps;
+    std::vector<const KindTap*> KindTaps;
     Level Threshold = Level::Info;
     int Errors = 0;
 };
@@ -26,6 +31,10 @@ State& TheLog() {
     static State state;
     return state;
 }
+
+struct WarnedLines {
+    std::set<std::string, std::less<>> Lines;
+};
 
 }  // namespace
 
@@ -56,6 +65,25 @@ Tap::Tap(std::function<void(Level, std::string_view)> listener) : Listener(std::
 Tap::~Tap() {
     const std::scoped_lock lock(TheLog().Lock);
     std::erase(TheLog().Taps, this);
+}
+
+void Warning(const WarningKind& kind, std::string_view place) {
+    std::string line = fmt::format("{}: {}", place, kind.Text);
+    if (!PerRun<WarnedLines>().Lines.insert(line).second) return;
+    State& log = TheLog();
+    const std::scoped_lock lock(log.Lock);
+    for (const KindTap* tap : log.KindTaps) tap->Listener(kind, line);
+    Write(Level::Warning, line);
+}
+
+KindTap::KindTap(std::function<void(const WarningKind&, std::string_view)> listener) : Listener(std::move(listener)) {
+    const std::scoped_lock lock(TheLog().Lock);
+    TheLog().KindTaps.push_back(this);
+}
+
+KindTap::~KindTap() {
+    const std::scoped_lock lock(TheLog().Lock);
+    std::erase(TheLog().KindTaps, this);
 }
 
 }  // namespace engine::Log

@@ -27,6 +27,25 @@ public:
     const std::function<void(Level, std::string_view)> Listener;
 };
 
+/// A kind of warning of a fault in the game's own data, told from the others by its address rather than its text. One
+/// constant names each: `inline constexpr Log::WarningKind MissingKey{"no such text key"};`
+struct WarningKind {
+    std::string_view Text;
+};
+
+/// Writes "place: text of the kind" as a warning, once a run for each line. Main thread only.
+void Warning(const WarningKind& kind, std::string_view place);
+
+/// Sees every warning of a kind while it lives, with the line as it is written.
+class KindTap {
+public:
+    explicit KindTap(std::function<void(const WarningKind&, std::string_view)> listener);
+    KindTap(const KindTap&) = delete;
+    ~KindTap();
+
+    const std::function<void(const WarningKind&, std::string_view)> Listener;
+};
+
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));

@@ -16,10 +16,6 @@ struct LoadedFiles {
     std::map<std::string, Element, std::less<>> Roots;
 };
 
-struct LoggedWarnings {
-    std::set<std::string, std::less<>> Lines;
-};
-
 // Elements are visited in the order of the text, so the lines are counted once.
 struct Converter {
     const std::string& File;
@@ -49,9 +45,8 @@ void SourceLine::LogError(std::string_view reason) const {
     Log::Error("{}:{}: {}", *File, Line, reason);
 }
 
-void SourceLine::LogWarning(std::string_view reason) const {
-    std::string line = fmt::format("{}:{}: {}", *File, Line, reason);
-    if (PerRun<LoggedWarnings>().Lines.insert(line).second) Log::Warning("{}", line);
+void SourceLine::LogWarning(const Log::WarningKind& kind, std::string_view about) const {
+    Log::Warning(kind, fmt::format("{}:{}: {}", *File, Line, about));
 }
 
 const Element& Element::Load(std::string_view resource) {

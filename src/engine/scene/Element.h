@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace Log {
+struct WarningKind;
+}
+
 /// Where something was written. Templates are laid over one another, so each attribute remembers its own file.
 struct SourceLine {
     const std::string* File = nullptr;
@@ -13,7 +17,7 @@ struct SourceLine {
 
     void LogError(std::string_view reason) const;
     /// Each warning is logged once in a run, however often the file is read.
-    void LogWarning(std::string_view reason) const;
+    void LogWarning(const Log::WarningKind& kind, std::string_view about) const;
 };
 
 struct Attribute {

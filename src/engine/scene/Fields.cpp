@@ -70,8 +70,8 @@ void Fields::Reject(std::string_view name, std::string_view reason) const {
     SourceOf(name).LogError(AboutField(name, reason));
 }
 
-void Fields::Warn(std::string_view name, std::string_view reason) const {
-    SourceOf(name).LogWarning(AboutField(name, reason));
+void Fields::Warn(std::string_view name, const Log::WarningKind& kind) const {
+    SourceOf(name).LogWarning(kind, fmt::format("<{} {}=\"{}\">", _element.Tag, name, _element.Get(name)));
 }
 
 const SourceLine& Fields::SourceOf(std::string_view name) const {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 
@@ -35,11 +36,11 @@ void ParseField(std::string_view text, Enum& value) {
     value = *parsed;
 }
 
-/// Thrown by a ParseField that has read its value but has a doubt to report about it: the loader keeps the value and
-/// logs the reason as a warning, with the file and line.
-struct FieldWarning : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+/// Where a ParseField that has read its value reports a doubt about it. A type whose reading can raise one takes it as
+/// a third parameter; the loader keeps the value and logs the warning against the field, with the file and line:
+///
+///     void ParseField(std::string_view text, TextKey& value, const FieldWarningSink& warn);
+using FieldWarningSink = std::function<void(const Log::WarningKind&)>;
 
 struct Element;
 struct SourceLine;
@@ -103,17 +104,17 @@ public:
     /// Logs an error against a field, with its file and line.
     void Reject(std::string_view name, std::string_view reason) const;
     /// Logs a warning against a field, with its file and line, once in a run.
-    void Warn(std::string_view name, std::string_view reason) const;
+    void Warn(std::string_view name, const Log::WarningKind& kind) const;
     /// Logs an error for each attribute and child that no field has claimed.
     void RejectUnknown() const;
 
 private:
     template <class T>
     void ReadNoting(std::string_view name, std::string_view text, T& value) {
-        try {
+        if constexpr (requires(const FieldWarningSink& warn) { ParseField(text, value, warn); }) {
+            ParseField(text, value, [&](const Log::WarningKind& kind) { Warn(name, kind); });
+        } else {
             Read(text, value);
-        } catch (const FieldWarning& warning) {
-            Warn(name, warning.what());
         }
     }
     template <class T>

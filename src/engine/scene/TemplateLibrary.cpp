@@ -13,6 +13,8 @@ namespace {
 struct Parameter {
     std::string Name;
     std::string Value;
+    /// Where the value was given: by the template that was used, or by the one that uses it.
+    SourceLine Source;
 };
 
 Element* FindNamed(std::span<Element> elements, std::string_view tag, std::string_view name) {
@@ -36,8 +38,9 @@ bool IsNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-// The innermost parameter of a name counts. A dollar sign that names none is just a dollar sign.
-std::string Substitute(std::string_view text, const std::vector<Parameter>& parameters) {
+// The innermost parameter of a name counts. A dollar sign that names none is just a dollar sign. A text that takes in
+// a parameter was written where that parameter's value was given, so that the line is what a warning names.
+std::string Substitute(std::string_view text, const std::vector<Parameter>& parameters, SourceLine* source = nullptr) {
     std::string result;
     for (size_t dollar; (dollar = text.find('$')) != text.npos;) {
         result += text.substr(0, dollar);
@@ -48,7 +51,9 @@ std::string Substitute(std::string_view text, const std::vector<Parameter>& para
         const auto found =
             std::find_if(parameters.rbegin(), parameters.rend(), [&](auto& p) { return p.Name == name; });
         result += found == parameters.rend() ? "$" : found->Value;
-        if (found != parameters.rend()) text.remove_prefix(std::min(text.size(), name.size() + (braced ? 2 : 0)));
+        if (found == parameters.rend()) continue;
+        text.remove_prefix(std::min(text.size(), name.size() + (braced ? 2 : 0)));
+        if (source && found->Source.File) *source = found->Source;
     }
     return result.append(text);
 }
@@ -58,10 +63,14 @@ void FillInParameters(Element& element, std::vector<Parameter>& parameters) {
     // Last to first, so that a template's own parameters can feed those of the template that it uses.
     for (auto child = element.Children.rbegin(); child != element.Children.rend(); ++child) {
         if (child->Tag != "Param") continue;
-        parameters.push_back({std::string(child->Get("name")), Substitute(child->Get("value"), parameters)});
+        const Attribute* value = child->Find("value");
+        SourceLine source = value ? value->Source : child->Source;
+        std::string text = Substitute(child->Get("value"), parameters, &source);
+        parameters.push_back({std::string(child->Get("name")), std::move(text), source});
     }
     std::erase_if(element.Children, [](const Element& child) { return child.Tag == "Param"; });
-    for (Attribute& attribute : element.Attributes) attribute.Value = Substitute(attribute.Value, parameters);
+    for (Attribute& attribute : element.Attributes)
+        attribute.Value = Substitute(attribute.Value, parameters, &attribute.Source);
     for (Element& child : element.Children) FillInParameters(child, parameters);
     parameters.resize(outer);
 }

@@ -25,7 +25,7 @@ std::function<void()> ShopWindowsManager::WhileAlive(void (ShopWindowsManager::*
 
 void ShopWindowsManager::ShowConfirmWindow(const ShopItemBaseData& offer, const ShopCommonWindowParam& look) {
     _offer = offer;
-    _confirmWindow.HeaderIds = look.HeaderIds;
+    _confirmWindow.HeaderIds = TextKey(look.HeaderIds);
     _confirmWindow.Price = look.Price;
     _confirmWindow.PriceIcon = _notEnoughGemsWindow.Icon = look.PriceIcon;
     for (CommonWindowDefinition* window : {&_confirmWindow, &_completeWindow}) {
