@@ -129,5 +129,19 @@ TEST_F(ScreensTest, TheSettingsSwitchTheVolumesAndWriteToSupport) {
             R"(mailto:support@pawlora.example\?subject=\[Android\] Pawlora&body=(%0a){4}Pawlora%3a[^ +]*%2cen)")));
 }
 
+TEST_F(ScreensTest, ALinkThatNothingOpensSaysSoAndLeavesTheSettings) {
+    Wait(1);
+    Game().Platform().Machine.OpensUrls = false;
+    for (const char* link : {"Terms", "Support", "RateUs"}) {
+        Fire(ShowWindowSignal{WindowType::SETTINGS_WINDOW});
+        Tap(link);
+        Wait(1);
+        EXPECT_TRUE(Shows("The page could not be opened.")) << link;
+        Tap("Single");
+        WaitUntil("the dialog has gone", [this] { return Window().empty(); });
+    }
+    EXPECT_EQ(Game().Platform().Machine.OpenedUrls.size(), 3u);
+}
+
 }  // namespace
 }  // namespace pawlora

@@ -46,6 +46,22 @@ TEST_F(RateUsTest, APlayerWhoHasLevelledAPetIsAskedUntilTheyRate) {
     EXPECT_FALSE(IsAskedAfterALevel());
 }
 
+TEST_F(RateUsTest, AStorePageThatNothingOpensIsSaidOnTheMapAndStillCountsAsRated) {
+    LevelThePetUp();
+    auto& device = dynamic_cast<HeadlessDevice&>(Service<Device>());
+    device.OpensUrls = false;
+    ASSERT_TRUE(IsAskedAfterALevel());
+    Tap("RateNow");
+    WaitUntil("the player is told", [this] { return Shows("The page could not be opened."); });
+    Tap("Single");
+    WaitUntilWindowsHaveClosed();
+    Do("await MapTab");
+
+    EXPECT_THAT(device.OpenedUrls, ElementsAre("appstream://" + SoftwareCentreId()));
+    EXPECT_THAT(Reported("rate_us", "Click"), ElementsAre("rate us"));
+    EXPECT_TRUE(CanTap("MapTab"));
+}
+
 TEST_F(RateUsTest, LaterLeadsToTheMapAndIsRemembered) {
     LevelThePetUp();
     ASSERT_TRUE(IsAskedAfterALevel());

@@ -69,6 +69,10 @@ TEST_F(ShopTest, TooFewGemsLeadToTheGemPacksWhichGrantNothing) {
     Tap("Single");
     Tap("BuyGem0");
     Wait(1);
+    // There is no store to pay in, and the player is told so.
+    EXPECT_TRUE(Shows("Purchases are not available in this version."));
+    Tap("Single");
+    WaitUntilWindowsHaveClosed();
 
     EXPECT_EQ(Find<ShopPresenter>()->SelectedSection(), ShopItemType::Gem);
     EXPECT_EQ(Wallet().Gems.Value(), 9);

@@ -4,6 +4,7 @@
 #include "app/config/AppSettings.h"
 #include "app/config/PawloraAppDataUtility.h"
 #include "app/localisation/LocalizationManager.h"
+#include "app/windows/CommonWindowManager.h"
 #include "contracts/AnalyticsSignal.h"
 #include "contracts/TopBarSignals.h"
 #include "contracts/WindowSignals.h"
@@ -100,7 +101,7 @@ void SettingsWindowView::Close() {
 }
 
 void SettingsWindowView::Leave(const std::string& url) {
-    Service<Device>().OpenUrl(url);
+    Service<Device>().OpenUrl(url, CommonWindowManager::ShowPageNotOpened);
     Close();
 }
 

@@ -27,6 +27,8 @@ void CommonWindowSettings::Describe(Fields& fields) {
     fields("completeShopTransaction", CompleteShopTransactionWindow);
     fields("notEnoughGemsShopTransaction", NotEnoughGemsShopTransactionWindow);
     fields("levelRefused", LevelRefusedWindow);
+    fields("purchasesUnavailable", PurchasesUnavailableWindow);
+    fields("pageNotOpened", PageNotOpenedWindow);
 }
 
 }  // namespace pawlora

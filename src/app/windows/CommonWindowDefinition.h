@@ -48,6 +48,8 @@ struct CommonWindowSettings {
     CommonWindowDefinition CompleteShopTransactionWindow;
     CommonWindowDefinition NotEnoughGemsShopTransactionWindow;
     CommonWindowDefinition LevelRefusedWindow;
+    CommonWindowDefinition PurchasesUnavailableWindow;
+    CommonWindowDefinition PageNotOpenedWindow;
 
     void Describe(Fields& fields);
 };

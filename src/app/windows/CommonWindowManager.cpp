@@ -25,6 +25,10 @@ void CommonWindowManager::SetTopBarPanelOverlayPosition(bool isAboveOverlay) {
     Service<SignalBus>().Fire(TopBarPanelOverlayPositionSignal{isAboveOverlay});
 }
 
+void CommonWindowManager::ShowPageNotOpened() {
+    Show(Service<CommonWindowSettings>().PageNotOpenedWindow);
+}
+
 void QuitGame::OnConfirmClicked() {
     World::Current().RequestQuit();
 }

@@ -41,6 +41,9 @@ void Show() {
 
 void SetTopBarPanelOverlayPosition(bool isAboveOverlay);
 
+/// Tells the player that a page handed to the system was not opened: what a link gives `Device::OpenUrl` to run.
+void ShowPageNotOpened();
+
 }  // namespace CommonWindowManager
 
 class QuitGame : public CommonWindowLogic {

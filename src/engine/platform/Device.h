@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -29,8 +30,9 @@ public:
     virtual TimeSpan UtcOffset() const = 0;
     virtual TimeSpan BaseUtcOffset() const = 0;
 
-    /// Hands a web or mail address to the system. A failure is logged as a warning.
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Hands a web or mail address to the system, without waiting for it. When nothing opens it, the failure is logged
+    /// as a warning and `onFailure` runs on the main thread, in a later frame.
+    virtual void OpenUrl(const std::string& url, std::function<void()> onFailure = {}) = 0;
 
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = std::max(framesPerSecond, 1); }

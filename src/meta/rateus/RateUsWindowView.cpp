@@ -1,6 +1,7 @@
 #include "meta/rateus/RateUsWindowView.h"
 
 #include "app/config/AppSettings.h"
+#include "app/windows/CommonWindowManager.h"
 #include "board/session/SessionInfo.h"
 #include "contracts/AnalyticsSignal.h"
 #include "contracts/SceneSignals.h"
@@ -50,7 +51,7 @@ void RateUsWindowView::AnimateHeads() {
 }
 
 void RateUsWindowView::OnRateNowButtonClick() {
-    _device->OpenUrl(_storeLink);
+    _device->OpenUrl(_storeLink, CommonWindowManager::ShowPageNotOpened);
     _history->RecordRated();
     Leave("rate us");
 }

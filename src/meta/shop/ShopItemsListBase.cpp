@@ -1,6 +1,7 @@
 #include "meta/shop/ShopItemsListBase.h"
 
 #include "app/config/GameConfigModel.h"
+#include "app/windows/CommonWindowManager.h"
 
 namespace pawlora {
 
@@ -33,9 +34,10 @@ void ShopItemsListBase::OnOfferTapped(int optionIndex) {
 }
 
 ShopItemsListForRealMoney::ShopItemsListForRealMoney(ProxyCreationParameters& parameters, GameConfigModel& config,
-                                                     ShopItemsListPresenter& view)
+                                                     ShopItemsListPresenter& view, CommonWindowSettings& dialogs)
     : ShopItemsListBase(parameters, config.GameConfig().ShopProductsDatas, view),
-      _packs(config.GameConfig().ShopProductsDatas.GemsData) {}
+      _packs(config.GameConfig().ShopProductsDatas.GemsData),
+      _dialogs(dialogs) {}
 
 void ShopItemsListForRealMoney::DescribePrice(ShopItemModel& item, const ShopItemBaseData& offer) const {
     item.ItemType = ShopItemType::Gem;
@@ -47,6 +49,7 @@ void ShopItemsListForRealMoney::DescribePrice(ShopItemModel& item, const ShopIte
 
 void ShopItemsListForRealMoney::Buy(int optionIndex, const ShopItemBaseData&) {
     Log::Warning("There is no store on this platform: \"{}\" was not bought", _packs.at(optionIndex).ShopProductId);
+    CommonWindowManager::Show(_dialogs.PurchasesUnavailableWindow);
 }
 
 }  // namespace pawlora

@@ -6,6 +6,7 @@
 namespace pawlora {
 
 class GameConfigModel;
+struct CommonWindowSettings;
 
 /// Fills a list with its offers and answers the taps on them.
 class ShopItemsListBase : public Object, public IInitializable {
@@ -41,13 +42,14 @@ private:
 class ShopItemsListForRealMoney final : public ShopItemsListBase {
 public:
     ShopItemsListForRealMoney(ProxyCreationParameters& parameters, GameConfigModel& config,
-                              ShopItemsListPresenter& view);
+                              ShopItemsListPresenter& view, CommonWindowSettings& dialogs);
 
 private:
     void DescribePrice(ShopItemModel& item, const ShopItemBaseData& offer) const override;
     void Buy(int optionIndex, const ShopItemBaseData& offer) override;
 
     const std::vector<ShopItemForRealMoneyData> _packs;
+    const CommonWindowSettings& _dialogs;
 };
 
 }  // namespace pawlora

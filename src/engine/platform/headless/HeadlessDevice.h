@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/platform/Device.h"
 
 namespace engine {
@@ -20,11 +21,22 @@ public:
     TimeSpan UtcOffset() const override { return {}; }
     TimeSpan BaseUtcOffset() const override { return {}; }
 
-    void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+    void OpenUrl(const std::string& url, std::function<void()> onFailure) override {
+        OpenedUrls.push_back(url);
+        if (!OpensUrls)
+            _reports.OnNextFrame([onFailure = std::move(onFailure)] {
+                if (onFailure) onFailure();
+            });
+    }
 
     std::string SystemLanguage = "en";
     DateTime Clock = DateTime::From({.Year = 2026, .Month = 6, .Day = 1, .Hour = 12});
     std::vector<std::string> OpenedUrls;
+    /// Whether the system has anything that opens them.
+    bool OpensUrls = true;
+
+private:
+    Lifetime _reports;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/platform/Device.h"
 
 namespace engine {
@@ -21,10 +22,12 @@ public:
     TimeSpan UtcOffset() const override;
     TimeSpan BaseUtcOffset() const override;
 
-    void OpenUrl(const std::string& url) override;
+    void OpenUrl(const std::string& url, std::function<void()> onFailure) override;
 
 private:
     std::string _uniqueId;
+    /// Reports on the links handed to the system.
+    Lifetime _openings;
 };
 
 }  // namespace engine
