@@ -1,10 +1,12 @@
 #include <limits>
 #include <map>
 
+#include "app/localisation/LocalizationManager.h"
 #include "contracts/AnalyticsSignal.h"
 #include "contracts/WindowSignals.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Image.h"
+#include "engine/text/Label.h"
 #include "game/GameTest.h"
 #include "gameplay/powerups/PowerUpButton.h"
 #include "pets/album/CollectionElement.h"
@@ -163,6 +165,17 @@ TEST_P(AlbumOnScreen, TheSavingOfALevelUpReadsWholeBetweenThePowerUpAndTheButton
     }
     EXPECT_LT(highest, newest.GetNode().Find("Frame")->WorldRect().Min.y);
     EXPECT_GT(lowest, window.Find("StageUp")->WorldRect().Max.y);
+
+    // And it reads at the size of the window's captions, in the languages with the longest of them.
+    const auto height = [](const Node& node) {
+        return node.WorldMatrix().Bounds({Vec2(0), Vec2(0, node.Get<Label>()->FittedFontSize())}).Size().y;
+    };
+    for (const char* language : {"en", "de", "ru"}) {
+        LocalizationManager::SetCurrentLanguage(language);
+        Wait(0.1);
+        EXPECT_GE(height(saving), height(*window.Find("FreeUseEvery")) * 0.99f) << language;
+        EXPECT_GE(height(saving), height(*window.Find("Surname")) * 0.99f) << language;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AlbumOnScreen,
