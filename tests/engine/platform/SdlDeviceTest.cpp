@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlDevice.h"
 #include "engine/platform/storage/MemoryStorage.h"
 #include "support/WorldTest.h"
@@ -64,6 +66,30 @@ TEST_F(SdlDeviceTest, ALinkThatNothingOpensIsReportedOnTheMainThreadAndOneThatOp
     GiveOpener(0);
     EXPECT_FALSE(FailsToOpen("https://pawlora.example/terms"));
     EXPECT_EQ(Opened(), "https://pawlora.example/terms");
+}
+
+TEST_F(SdlDeviceTest, ALinkStillOpeningWhenTheDeviceGoesReportsNothingAfterwards) {
+    GiveOpener(3, 0.3);
+    std::mutex lock;
+    std::vector<std::string> lines;
+    const Log::Tap tap([&](Log::Level, std::string_view line) {
+        const std::scoped_lock held(lock);
+        lines.emplace_back(line);
+    });
+    bool failed = false;
+    {
+        SdlDevice leaving{storage};
+        leaving.OpenUrl("https://pawlora.example/terms", [&failed] { failed = true; });
+        RunFrames();
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+
+    EXPECT_FALSE(failed);
+    const std::scoped_lock held(lock);
+    EXPECT_THAT(lines, testing::IsEmpty());
 }
 
 }  // namespace

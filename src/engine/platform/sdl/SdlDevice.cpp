@@ -6,14 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <memory>
 #include <random>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -81,47 +78,37 @@ TimeSpan SdlDevice::BaseUtcOffset() const {
 
 namespace {
 
-enum class Opening { Waiting, Opened, Failed };
-
-/// Looks again in each frame until the opener has said how it went.
-void ReportWhenKnown(Lifetime& owner, std::shared_ptr<std::atomic<Opening>> outcome, std::function<void()> onFailure) {
-    owner.OnNextFrame([&owner, outcome, onFailure = std::move(onFailure)]() mutable {
-        switch (outcome->load(std::memory_order_acquire)) {
-            case Opening::Waiting: return ReportWhenKnown(owner, outcome, std::move(onFailure));
-            case Opening::Failed:
-                if (onFailure) onFailure();
-                return;
-            case Opening::Opened: return;
-        }
+/// Asks in each frame, without waiting, whether the opener has ended, until it has.
+void ReportWhenEnded(Lifetime& owner, pid_t opener, std::function<void()> onFailure) {
+    owner.OnNextFrame([&owner, opener, onFailure = std::move(onFailure)]() mutable {
+        int status = 0;
+        const pid_t ended = waitpid(opener, &status, WNOHANG);
+        if (ended == 0 || (ended < 0 && errno == EINTR)) return ReportWhenEnded(owner, opener, std::move(onFailure));
+        // A child that cannot be waited for has been reaped elsewhere; it is taken to have opened the address.
+        if (ended != opener || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return;
+        Log::Warning("Cannot open a link: the opener ended with {}", status);
+        if (onFailure) onFailure();
     });
 }
 
 }  // namespace
 
-// The system's opener tells only by its exit whether anything took the address, and it may take a while to tell, so a
-// thread of its own waits for it. The address is handed over as one argument, never through a shell.
+// The system's opener tells only by its exit whether anything took the address, and it may take a while to tell. The
+// frames ask after it on the main thread, so that its report ends with the device and no thread outlives the game. The
+// address is handed over as one argument, never through a shell.
 void SdlDevice::OpenUrl(const std::string& url, std::function<void()> onFailure) {
-    auto outcome = std::make_shared<std::atomic<Opening>>(Opening::Waiting);
     std::string opener = "xdg-open";
     std::string address = url;
     char* arguments[] = {opener.data(), address.data(), nullptr};
     pid_t child = 0;
     if (const int failure = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ); failure != 0) {
         Log::Warning("Cannot open a link: {}", std::strerror(failure));
-        outcome->store(Opening::Failed);
-    } else {
-        std::thread([child, outcome] {
-            int status = 0;
-            pid_t waited;
-            while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
-            }
-            // A child that cannot be waited for has been reaped elsewhere; it is taken to have opened the address.
-            const bool failed = waited == child && (!WIFEXITED(status) || WEXITSTATUS(status) != 0);
-            if (failed) Log::Warning("Cannot open a link: the opener ended with {}", status);
-            outcome->store(failed ? Opening::Failed : Opening::Opened, std::memory_order_release);
-        }).detach();
+        _openings.OnNextFrame([onFailure = std::move(onFailure)] {
+            if (onFailure) onFailure();
+        });
+        return;
     }
-    ReportWhenKnown(_openings, std::move(outcome), std::move(onFailure));
+    ReportWhenEnded(_openings, child, std::move(onFailure));
 }
 
 }  // namespace engine
