@@ -11,6 +11,7 @@
 #include "app/scenes/ProjectScene.h"
 #include "app/screens/InstallAppScreens.h"
 #include "app/wiring/ProjectSceneSwitchCommand.h"
+#include "app/wiring/SceneForesight.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Video.h"
 #include "engine/scene/Scenes.h"
@@ -68,6 +69,7 @@ void StartGame(World& world, const AppSettings& settings, const std::optional<st
     InstallDebugTools(scope);
     scope.Start();
 
+    world.GetScenes().SetForesight([&scope](const std::string& scene) { return ForeseenDrawing(scope, scene); });
     world.GetScenes().Load(ProjectScene::FIRST_LOADING.Name);
 }
 

@@ -6,7 +6,9 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/storage/Storage.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/SaveWriter.h"
 #include "engine/storage/StoredSettings.h"
 
@@ -29,6 +31,10 @@ Application::Application(Platform& platform, const WorldSetup& setup)
     const Device& device = Service<Device>();
     Time::SetWallClock([&device] { return device.UtcNow(); }, device.UtcOffset());
     _drawList = std::make_unique<DrawList>(Service<Video>());
+    // A scene on its way has its pages decoded meanwhile, so that the frame that opens it need not.
+    _world->GetScenes().SetPreparation([](const Element& tree, const std::vector<std::string>& chosen) {
+        return PerRun<Atlas>().Prepare(tree, chosen);
+    });
     InputSystem::Get();
     FitToWindow();
 }
@@ -51,6 +57,7 @@ void Application::Run() {
 
 void Application::Step() {
     if (_hasQuit) return;
+    PerRun<Atlas>().EndLapsedHoldings();
     const float seconds = _platform.BeginFrame();
     FitToWindow();
     try {

@@ -1,9 +1,12 @@
 #include "engine/render/Atlas.h"
 
 #include <fstream>
+#include <set>
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/TemplateLibrary.h"
 
 namespace engine {
 
@@ -32,6 +35,18 @@ void ReadPage(const std::string& name, Vec2 size, const StripSink& sink) {
     } catch (const std::invalid_argument& error) {
         throw ResourceError(name, error.what());
     }
+}
+
+/// For a worker: it reads nothing but the file.
+Bitmap DecodePage(const std::filesystem::path& file, PixelSize size) {
+    Bitmap page(size.Width, size.Height);
+    std::ifstream stream(file, std::ios::binary);
+    DecodeQoi(stream, size, [&](int top, const Bitmap& strip) {
+        const int rows = std::clamp(page.Height - top, 0, strip.Height);
+        std::copy_n(strip.Pixels.begin(), static_cast<size_t>(rows) * page.Width,
+                    page.Pixels.begin() + top * page.Width);
+    });
+    return page;
 }
 
 Bitmap ReadArea(const TexturePage& page, const Rect& texels) {
@@ -66,6 +81,11 @@ Bitmap Recoloured(Bitmap area, Hsv change) {
 }  // namespace
 
 const Texture& TexturePage::Acquire(Video& video) {
+    if (!_texture && _reading) {
+        std::optional<Bitmap> picture = _reading->Take();
+        _reading.reset();
+        if (picture) _texture = video.CreateTexture(std::move(*picture));
+    }
     if (!_texture) {
         std::unique_ptr<Texture> texture = video.CreateBlankTexture(InPixels(Size));
         Read([&](int top, const Bitmap& strip) { texture->Update(0, top, strip); });
@@ -76,7 +96,25 @@ const Texture& TexturePage::Acquire(Video& video) {
 }
 
 void TexturePage::ReleaseIfIdle() {
-    if (_texture && ++_idleFrames > IdleFramesBeforeRelease) _texture.reset();
+    if (_holds == 0 && _texture && ++_idleFrames > IdleFramesBeforeRelease) _texture.reset();
+}
+
+void TexturePage::ReadAhead(PageReader& reader) {
+    if (_texture || _reading || !File.ends_with(".qoi")) return;
+    // Finding the file reads the run's list of folders, which is the main thread's.
+    const auto file = Resources::Find(File);
+    if (!file) return;
+    _reading = reader.Ask([file = *file, size = InPixels(Size)] { return DecodePage(file, size); });
+}
+
+bool TexturePage::UploadIfRead(Video& video) {
+    if (_texture || !_reading || !_reading->IsDone()) return false;
+    std::optional<Bitmap> picture = _reading->Take();
+    _reading.reset();
+    if (!picture) return false;
+    _texture = video.CreateTexture(std::move(*picture));
+    _idleFrames = 0;
+    return true;
 }
 
 Atlas::Atlas() {
@@ -97,7 +135,8 @@ void Atlas::ReadRecord(const std::vector<std::string_view>& words) {
     if (words.size() == 5 && words[0] == "page") {
         const Vec2 size(Number(words[2]), Number(words[3]));
         const std::string name = fmt::format("Atlas/{}", words[1]);
-        _pages.emplace_back(size, words[4] == "1", [name, size](const StripSink& sink) { ReadPage(name, size, sink); });
+        _pages.emplace_back(
+            size, words[4] == "1", [name, size](const StripSink& sink) { ReadPage(name, size, sink); }, name);
     } else if (words.size() == 12 && words[0] == "sprite" && !_pages.empty()) {
         const Vec2 corner(Number(words[2]), Number(words[3]));
         Add({.Name = std::string(words[1]),
@@ -133,6 +172,69 @@ Sprite Atlas::Recolour(const AtlasEntry& source, Hsv change) {
 
 void Atlas::ReleaseIdlePages() {
     for (TexturePage& page : _pages) page.ReleaseIfIdle();
+}
+
+std::vector<TexturePage*> Atlas::PagesNamedIn(const Element& tree, const std::vector<std::string>& alsoNamed) const {
+    std::vector<TexturePage*> pages;
+    std::set<std::string, std::less<>> templates;
+    std::function<void(std::string_view)> look;
+    const std::function<void(const Element&)> walk = [&](const Element& element) {
+        for (const Attribute& attribute : element.Attributes) {
+            for (const std::string_view word : Words(attribute.Value)) look(word);
+        }
+        for (const Element& child : element.Children) walk(child);
+    };
+    look = [&](std::string_view word) {
+        if (word.find('/') == std::string_view::npos || word.starts_with('@') || word.starts_with('#')) return;
+        if (const auto entry = _entries.find(word); entry != _entries.end()) {
+            if (std::ranges::find(pages, entry->second.Page) == pages.end()) pages.push_back(entry->second.Page);
+        } else if (templates.emplace(word).second && TemplateLibrary::FindSource(word)) {
+            walk(PerRun<TemplateLibrary>().Get(word));
+        }
+    };
+    // What the code chooses first: a scene's backdrop is the largest of its pages.
+    std::ranges::for_each(alsoNamed, look);
+    walk(tree);
+    return pages;
+}
+
+std::shared_ptr<void> Atlas::Prepare(const Element& tree, const std::vector<std::string>& alsoNamed) {
+    return Prepare(PagesNamedIn(tree, alsoNamed));
+}
+
+std::shared_ptr<void> Atlas::Prepare(const std::vector<TexturePage*>& pages) {
+    EndLapsedHoldings();
+    auto holder = std::make_shared<char>();
+    for (TexturePage* page : pages) {
+        ++page->_holds;
+        page->ReadAhead(_reader);
+        if (page->IsBeingRead() && std::ranges::find(_toUpload, page) == _toUpload.end()) _toUpload.push_back(page);
+    }
+    _holdings.push_back({holder, pages});
+    return holder;
+}
+
+void Atlas::UploadOneRead(Video& video) {
+    std::erase_if(_toUpload, [](const TexturePage* page) { return !page->IsBeingRead(); });
+    for (auto page = _toUpload.begin(); page != _toUpload.end(); ++page) {
+        if ((*page)->UploadIfRead(video)) {
+            _toUpload.erase(page);
+            return;
+        }
+    }
+}
+
+void Atlas::EndLapsedHoldings() {
+    for (const Holding& holding : _holdings) {
+        if (!holding.Holder.expired()) continue;
+        for (TexturePage* page : holding.Pages) {
+            if (--page->_holds > 0) continue;
+            // Off the screen from now on, unless the screen that wanted it draws it.
+            page->_idleFrames = 0;
+            if (!page->HasTexture()) page->DropReading();
+        }
+    }
+    std::erase_if(_holdings, [](const Holding& holding) { return holding.Holder.expired(); });
 }
 
 }  // namespace engine

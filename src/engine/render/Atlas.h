@@ -9,27 +9,46 @@
 #include <vector>
 
 #include "engine/platform/Video.h"
+#include "engine/render/PageReader.h"
 #include "engine/render/Qoi.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-/// A texture that is read when it is first drawn, and let go once it has been off the screen for a while.
+struct Element;
+
+/// A texture that is read when it is first drawn, or ahead of that for a screen that is about to open, and let go
+/// once it has been off the screen for a while.
 class TexturePage {
 public:
-    TexturePage(Vec2 size, bool opaque, std::function<void(const StripSink&)> read)
-        : Size(size), IsOpaque(opaque), Read(std::move(read)) {}
+    /// `file` is the resource that holds a page of the baked atlas, empty for a page that is made in the run.
+    TexturePage(Vec2 size, bool opaque, std::function<void(const StripSink&)> read, std::string file = {})
+        : Size(size), IsOpaque(opaque), Read(std::move(read)), File(std::move(file)) {}
 
     const Texture& Acquire(Video& video);
+    bool HasTexture() const { return _texture != nullptr; }
     void ReleaseIfIdle();
+
+    /// Has a worker decode the page, unless it is on the video or on its way already.
+    void ReadAhead(PageReader& reader);
+    /// Puts the page on the video if a worker has decoded it. True if it did.
+    bool UploadIfRead(Video& video);
+    bool IsBeingRead() const { return _reading.has_value(); }
+    void DropReading() { _reading.reset(); }
 
     const Vec2 Size;
     const bool IsOpaque;
     const std::function<void(const StripSink&)> Read;
+    const std::string File;
 
 private:
+    friend class Atlas;
+
     std::unique_ptr<Texture> _texture;
+    std::optional<PageReader::Reading> _reading;
     int _idleFrames = 0;
+    /// Screens on their way that will draw the page; it stays on the video while there are any.
+    int _holds = 0;
 };
 
 /// The baked sprites, as Atlas/index.txt lists them. There is one for each run.
@@ -43,12 +62,38 @@ public:
     /// Once for each frame drawn.
     void ReleaseIdlePages();
 
+    /// Has the pages of every sprite that the tree or the list names, directly or through the templates they name,
+    /// decoded on worker threads and put on the video one a frame (see `UploadOneRead`). They stay on the video until
+    /// the answer is let go; a page that is drawn before it is ready is read there and then, as any other.
+    std::shared_ptr<void> Prepare(const Element& tree, const std::vector<std::string>& alsoNamed = {});
+    std::shared_ptr<void> Prepare(const std::vector<TexturePage*>& pages);
+    /// Once for each frame drawn in which no page went on the video otherwise: the first page asked for that a worker
+    /// has finished goes on it, so that no frame takes more than one.
+    void UploadOneRead(Video& video);
+
+    /// Once a frame, after the frame before was drawn: the pages of screens that have opened, or are no longer on
+    /// their way, go as any other when they are not drawn, and those still being read are dropped.
+    void EndLapsedHoldings();
+
+    /// The pages that `Prepare` would read, in the order of their first sprites.
+    std::vector<TexturePage*> PagesNamedIn(const Element& tree, const std::vector<std::string>& alsoNamed = {}) const;
+
 private:
+    struct Holding {
+        std::weak_ptr<void> Holder;
+        std::vector<TexturePage*> Pages;
+    };
+
     void ReadRecord(const std::vector<std::string_view>& words);
     Sprite Add(AtlasEntry entry);
 
     std::deque<TexturePage> _pages;
     std::map<std::string, AtlasEntry, std::less<>> _entries;
+    std::vector<Holding> _holdings;
+    /// Pages asked for and not on the video yet, in the order they were asked for.
+    std::vector<TexturePage*> _toUpload;
+    /// Last, so that its workers stop before the pages go.
+    PageReader _reader;
 };
 
 }  // namespace engine

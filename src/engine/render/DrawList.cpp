@@ -67,6 +67,7 @@ const Frame& DrawList::Build(Node& root) {
     _frame.Vertices.clear();
     _frame.Batches.clear();
     PerRun<Atlas>().ReleaseIdlePages();
+    _hasUploaded = false;
 
     for (const DrawOrder::Entry& entry : _order.CollectVisible(root)) {
         _entry = &entry;
@@ -75,6 +76,7 @@ const Frame& DrawList::Build(Node& root) {
         }
     }
     _merger.Merge(_frame);
+    if (!_hasUploaded) PerRun<Atlas>().UploadOneRead(_video);
     return _frame;
 }
 
@@ -156,6 +158,7 @@ void DrawList::AddPolygon(Sprite sprite, std::span<const Vertex> corners) {
     const AtlasEntry& entry = sprite.Entry();
     const Rect onPage{entry.Texels.Min / entry.Page->Size, entry.Texels.Max / entry.Page->Size};
     for (Vertex& corner : polygon) corner.Uv = onPage.PointAt({Clamp01(corner.Uv.x), Clamp01(1 - corner.Uv.y)});
+    _hasUploaded = _hasUploaded || !entry.Page->HasTexture();
     Emit(polygon, &entry.Page->Acquire(_video), entry.Page->IsOpaque);
 }
 

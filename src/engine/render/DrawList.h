@@ -78,6 +78,8 @@ private:
 
     Video& _video;
     Viewport _viewport{{}};
+    /// Whether this frame has put a page on the video already.
+    bool _hasUploaded = false;
     DrawOrder _order;
     const DrawOrder::Entry* _entry = nullptr;
     Pen _pen;

@@ -20,6 +20,12 @@ struct SceneLoad::State {
     bool MayActivate = false;
     bool IsRead = false;
     bool IsDone = false;
+    std::shared_ptr<void> Prepared;
+
+    void Finish() {
+        IsDone = true;
+        Prepared.reset();
+    }
 };
 
 float SceneLoad::Progress() const {
@@ -48,7 +54,7 @@ SceneLoad Scenes::Load(std::string name, LoadMode mode) {
 
 SceneLoad Scenes::Preload(std::string name, LoadMode mode) {
     if (mode == LoadMode::Single) {
-        for (const auto& earlier : _loads) earlier->IsDone = true;
+        for (const auto& earlier : _loads) earlier->Finish();
         _unloads.clear();
     }
     SceneLoad load;
@@ -87,6 +93,7 @@ void Scenes::ApplyChanges() {
         load->IsDone = true;
         if (load->Mode == LoadMode::Single) CloseAll();
         Guarded(&World::Current(), [&] { Open(load->Name); });
+        load->Prepared.reset();
     }
     std::erase_if(_loads, [](const auto& load) { return load->IsDone; });
 }
@@ -99,8 +106,12 @@ void Scenes::CloseAll() {
 void Scenes::ReadAhead() {
     const auto unread = std::ranges::find_if(_loads, [](const auto& load) { return !load->IsRead && !load->IsDone; });
     if (unread == _loads.end()) return;
-    (*unread)->IsRead = true;
-    Guarded(&World::Current(), [&] { PerRun<TemplateLibrary>().Get(TemplateOf((*unread)->Name)); });
+    SceneLoad::State& load = **unread;
+    load.IsRead = true;
+    Guarded(&World::Current(), [&] {
+        const Element& scene = PerRun<TemplateLibrary>().Get(TemplateOf(load.Name));
+        if (_prepare) load.Prepared = _prepare(scene, _foresee ? _foresee(load.Name) : std::vector<std::string>());
+    });
 }
 
 void Scenes::Open(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+struct Element;
 
 enum class LoadMode { Single, Additive };
 
@@ -41,6 +44,16 @@ public:
     SceneLoad Preload(std::string name, LoadMode mode);
     void Unload(std::string name);
 
+    /// Told of each scene that is read ahead of its opening, so that what it draws can be made ready meanwhile: its
+    /// tree, and the names of the sprites and templates that its code will choose by the player's state. What it
+    /// answers is kept until the scene has opened or its load has been given up.
+    using Preparation =
+        std::function<std::shared_ptr<void>(const Element& tree, const std::vector<std::string>& chosen)>;
+    void SetPreparation(Preparation prepare) { _prepare = std::move(prepare); }
+    /// Says, for a scene, what its code will choose to draw.
+    using Foresight = std::function<std::vector<std::string>(const std::string& scene)>;
+    void SetForesight(Foresight foresee) { _foresee = std::move(foresee); }
+
     std::vector<std::string> OpenNames() const;
     bool IsOpen(std::string_view name) const { return static_cast<bool>(RootOf(name)); }
     Ref<Node> RootOf(std::string_view name) const;
@@ -64,6 +77,8 @@ private:
     std::vector<OpenScene> _open;
     std::vector<std::shared_ptr<SceneLoad::State>> _loads;
     std::vector<std::string> _unloads;
+    Preparation _prepare;
+    Foresight _foresee;
 };
 
 }  // namespace engine

@@ -20,6 +20,9 @@ public:
                    PetCollectionUtility& petCollection);
     void SetVisible(bool visible, bool immediate = false) override;
 
+    /// The pets that a new player picks from.
+    const std::vector<int>& PetsOnOffer() const { return _petsToSpawn; }
+
 private:
     enum class State { Hidden, Preparing, Picking, Picked, Naming, Leaving };
 

@@ -1,0 +1,43 @@
+#include "app/wiring/SceneForesight.h"
+
+#include "app/scenes/ProjectScene.h"
+#include "engine/animation/Skeleton.h"
+#include "gameplay/petselection/PetSelectionPanelPresenter.h"
+#include "meta/rules/levels/PawloraLevelDataUtility.h"
+#include "pets/rules/PetCollectionUtility.h"
+#include "state/PlayerProgress.h"
+
+namespace pawlora {
+
+namespace {
+
+/// The panel where a player without a pet picks one, as the board's scene opens with it.
+const TemplateRef FirstPetPanel{"PetSelection/Panel"};
+
+std::vector<int> PetsOnShow(const PetCollectionUtility& pets) {
+    if (pets.GetCurrentPetData()) return {pets.GetCurrentPetId()};
+    const Ref<PetSelectionPanelPresenter> panel = FirstPetPanel.Prototype().Get<PetSelectionPanelPresenter>();
+    return panel ? panel->PetsOnOffer() : std::vector<int>();
+}
+
+}  // namespace
+
+std::vector<std::string> ForeseenDrawing(Scope& scope, const std::string& scene) {
+    const bool isBoard = scene == ProjectScene::GAMEPLAY.Name;
+    if (!isBoard && scene != ProjectScene::LOBBY.Name) return {};
+
+    std::vector<std::string> names;
+    if (isBoard) {
+        const int level = scope.Resolve<PlayerProgress>().NextLevelNumber.Value();
+        names.push_back(scope.Resolve<PawloraLevelDataUtility>().GetLevelBackground(level));
+    }
+    const PetCollectionUtility& pets = scope.Resolve<PetCollectionUtility>();
+    for (const int id : PetsOnShow(pets)) {
+        const PetDefinition* definition = pets.GetPetDefinition(id);
+        if (definition && !definition->Skeleton.empty())
+            names.push_back(SkeletonData{definition->Skeleton}.Bones().Name());
+    }
+    return names;
+}
+
+}  // namespace pawlora

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/Application.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Scenes.h"
+#include "support/Folders.h"
+#include "support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+/// The headless screen, counting the textures made in each frame.
+class CountingVideo : public HeadlessVideo {
+public:
+    using HeadlessVideo::HeadlessVideo;
+
+    std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override {
+        ++Made;
+        return HeadlessVideo::CreateTexture(std::move(bitmap));
+    }
+
+    int Made = 0;
+};
+
+/// A scene of four pages of the game's atlas: three that its file names, directly or through a template, and one
+/// that its code would choose.
+class ScenePagesTest : public testing::Test {
+protected:
+    ScenePagesTest() {
+        extra.Write("Scenes/Island.xml", R"(<Node name="Island">
+              <Node anchor="fill"><Image sprite="backdrops/island_2"/></Node>
+              <Node size="300"><Image sprite="ui/panel"/></Node>
+              <Node size="100"><Image sprite="icons/coin"/></Node>
+              <Node name="Boat" size="180"/>
+            </Node>)");
+        extra.Write("Scenes/Empty.xml", R"(<Node name="Empty"/>)");
+        world.GetScenes().SetForesight([](const std::string& scene) {
+            return scene == "Island" ? std::vector<std::string>{"map/boat"} : std::vector<std::string>();
+        });
+    }
+
+    /// Steps and draws a frame, and answers how many textures it made.
+    int Frame() {
+        const int before = video.Made;
+        application.Step();
+        application.Draw();
+        return video.Made - before;
+    }
+
+    void ShowBoat() { world.GetScenes().RootOf("Island")->Find("Boat")->Add<Image>().SetSprite("map/boat"); }
+
+    TempFolder extra;
+    CountingVideo video{{270, 480}};
+    HeadlessPlatform platform{{.Size = {270, 480}, .Window = &video}};
+    Application application{platform, {{SourceFolder() / "resources", BuildFolder() / "baked", extra.Path()}}};
+    World& world = application.GetWorld();
+};
+
+TEST_F(ScenePagesTest, APreloadedScenePutsItsPagesOnTheScreenOneAFrameAndOpensWithoutAny) {
+    SceneLoad load = world.GetScenes().Preload("Island", LoadMode::Single);
+    std::vector<int> made;
+    // Longer than a page that nothing draws is kept.
+    for (int frame = 0; frame < 300; ++frame) made.push_back(Frame());
+    EXPECT_THAT(made, testing::Each(testing::Le(1)));
+    EXPECT_EQ(std::ranges::count(made, 1), 4);
+
+    load.AllowActivation();
+    EXPECT_EQ(Frame(), 0);
+    ShowBoat();
+    EXPECT_EQ(Frame(), 0);
+    const Pixel middle = video.Picture().At(135, 240);
+    EXPECT_NE(middle, (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(ScenePagesTest, AScenePutOffForAnotherHasItsPagesDropped) {
+    world.GetScenes().Preload("Island", LoadMode::Single);
+    Frame();
+    world.GetScenes().Load("Empty");
+    std::vector<int> made;
+    for (int frame = 0; frame < 60; ++frame) made.push_back(Frame());
+    EXPECT_THAT(made, testing::Each(0));
+    EXPECT_EQ(world.GetScenes().OpenNames(), std::vector<std::string>{"Empty"});
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/render/PageReader.h"
+
+// These also run under TSan (`./check`).
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A picture one pixel high, as wide as its number, so that each can be told from the others.
+PageReader::Decode Numbered(int number, std::atomic<int>& started, std::chrono::milliseconds takes = 0ms) {
+    return [number, &started, takes] {
+        ++started;
+        std::this_thread::sleep_for(takes);
+        if (number < 0) throw std::invalid_argument("damaged");
+        return Bitmap(number, 1, {static_cast<uint8_t>(number), 0, 0, 255});
+    };
+}
+
+void AwaitDone(const PageReader::Reading& reading) {
+    while (!reading.IsDone()) std::this_thread::sleep_for(1ms);
+}
+
+TEST(PageReader, EveryPictureComesBackToItsReadingWhateverTheOrderOfTakingAndLettingGo) {
+    std::atomic<int> started = 0;
+    PageReader reader;
+    std::vector<std::optional<PageReader::Reading>> readings;
+    for (int number = 1; number <= 23; ++number) readings.emplace_back(reader.Ask(Numbered(number, started, 1ms)));
+    readings.emplace_back(reader.Ask(Numbered(-1, started)));
+
+    // Let some go, whatever stage they are at, and take the rest from the last: those not begun are decoded here.
+    for (size_t i = 0; i < readings.size(); i += 3) readings[i].reset();
+    EXPECT_FALSE(readings.back()->Take()) << "a failed picture is none";
+    for (size_t i = readings.size() - 1; i-- > 0;) {
+        if (!readings[i]) continue;
+        const std::optional<Bitmap> picture = readings[i]->Take();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Width, static_cast<int>(i) + 1);
+        EXPECT_EQ(picture->At(0, 0).R, i + 1);
+    }
+}
+
+TEST(PageReader, NoMoreThanTwoPicturesWaitToBeTaken) {
+    std::atomic<int> started = 0;
+    PageReader reader;
+    std::vector<PageReader::Reading> readings;
+    for (int number = 1; number <= 5; ++number) readings.push_back(reader.Ask(Numbered(number, started)));
+    AwaitDone(readings[0]);
+    AwaitDone(readings[1]);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(started, 2);
+
+    EXPECT_EQ(readings[0].Take()->Width, 1);
+    AwaitDone(readings[2]);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(started, 3);
+    EXPECT_EQ(readings[4].Take()->Width, 5) << "taken ahead of its turn, so decoded by the one who takes it";
+}
+
+TEST(PageReader, AReaderThatGoesFinishesWhatItBeganAndDropsTheRest) {
+    std::atomic<int> started = 0;
+    std::vector<PageReader::Reading> readings;
+    {
+        PageReader reader(1);
+        for (int number = 1; number <= 3; ++number) readings.push_back(reader.Ask(Numbered(number, started, 20ms)));
+        while (started == 0) std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(readings[0].Take()->Width, 1);
+    EXPECT_FALSE(readings[1].Take());
+}
+
+}  // namespace
+}  // namespace engine
