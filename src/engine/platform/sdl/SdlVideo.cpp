@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlVideo.h"
 
+#include "engine/platform/headless/HeadlessVideo.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
 namespace engine {
@@ -56,7 +57,15 @@ SdlVideo::SdlVideo(const WindowOptions& options) {
     }
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!_renderer) throw SdlError("Cannot draw in the window");
+    // SDL's software renderer reads through an uninitialised value when it draws some tinted textured triangles, and
+    // does not filter their textures: without a graphics card the game draws its triangles itself.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer.get(), &info) == 0 && info.name == std::string_view("software")) {
+        _drawer = std::make_unique<HeadlessVideo>(Size());
+    }
 }
+
+SdlVideo::~SdlVideo() = default;
 
 PixelSize SdlVideo::Size() const {
     PixelSize size;
@@ -71,16 +80,19 @@ PixelSize SdlVideo::SizeInPoints() const {
 }
 
 std::unique_ptr<Texture> SdlVideo::CreateTexture(Bitmap bitmap) {
+    if (_drawer) return _drawer->CreateTexture(std::move(bitmap));
     auto texture = CreateBlankTexture({bitmap.Width, bitmap.Height});
     texture->Update(0, 0, bitmap);
     return texture;
 }
 
 std::unique_ptr<Texture> SdlVideo::CreateBlankTexture(PixelSize size) {
+    if (_drawer) return _drawer->CreateBlankTexture(size);
     return std::make_unique<SdlTexture>(_renderer.get(), size.Width, size.Height);
 }
 
 void SdlVideo::Present(const Frame& frame) {
+    if (_drawer) return PresentDrawnHere(frame);
     SDL_Renderer* renderer = _renderer.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -98,6 +110,26 @@ void SdlVideo::Present(const Frame& frame) {
                               static_cast<int>(batch.VertexCount), nullptr, 0, 0);
     }
     SDL_RenderPresent(renderer);
+}
+
+void SdlVideo::PresentDrawnHere(const Frame& frame) {
+    const PixelSize size = Size();
+    if (size.Width <= 0 || size.Height <= 0) return;
+    if (_drawer->Size().Width != size.Width || _drawer->Size().Height != size.Height) {
+        // Its textures stand on their own, so the old ones stay good.
+        _drawer = std::make_unique<HeadlessVideo>(size);
+        _picture.reset();
+    }
+    _drawer->Present(frame);
+    if (!_picture) {
+        _picture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                         size.Width, size.Height));
+        if (!_picture) throw SdlError("Cannot create a texture");
+    }
+    const Bitmap& picture = _drawer->Picture();
+    SDL_UpdateTexture(_picture.get(), nullptr, picture.Pixels.data(), picture.Width * sizeof(Pixel));
+    SDL_RenderCopy(_renderer.get(), _picture.get(), nullptr, nullptr);
+    SDL_RenderPresent(_renderer.get());
 }
 
 }  // namespace engine

@@ -5,12 +5,14 @@
 
 namespace engine {
 
+class HeadlessVideo;
 struct WindowOptions;
 
 /// A resizable window, drawn by the graphics card or, without one, in software.
 class SdlVideo : public Video {
 public:
     explicit SdlVideo(const WindowOptions& options);
+    ~SdlVideo() override;
 
     PixelSize Size() const override;
     std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override;
@@ -21,8 +23,13 @@ public:
     PixelSize SizeInPoints() const;
 
 private:
+    void PresentDrawnHere(const Frame& frame);
+
     SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    /// Draws the frames in memory, where SDL can only draw in software.
+    std::unique_ptr<HeadlessVideo> _drawer;
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> _picture;
 };
 
 }  // namespace engine
