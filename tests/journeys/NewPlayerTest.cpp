@@ -1,3 +1,4 @@
+#include "app/windows/CommonWindowManager.h"
 #include "board/design/LevelDesign.h"
 #include "board/session/SessionInfo.h"
 #include "engine/storage/StoredSettings.h"
@@ -117,6 +118,19 @@ TEST_F(NewPlayerTest, CanThinkAgainAndADoubleTapStillMakesOnePet) {
     ASSERT_EQ(Pets().OwnedPets.size(), 1u);
     EXPECT_EQ(Pets().GetCurrentPet()->PetId, 2);
     EXPECT_TRUE(Pets().GetCurrentPet()->Name.Value().ends_with("Pingo"));
+}
+
+// A dialog can open in the middle of a lesson, as when a login that the screen gave up on ends: the lesson's bubble,
+// drawn above the windows, gives way to it as to any window.
+TEST_F(NewPlayerTest, ADialogOverALessonIsNotCoveredByItsBubble) {
+    PickCandidate("Pet");
+    Tap("ConfirmName");
+    AwaitAttempt();
+    ASSERT_TRUE(Shows("Swap pieces"));
+    CommonWindowManager::Show<NoConnectionWindow>();
+    Wait(1);
+    EXPECT_TRUE(Shows("No connection"));
+    EXPECT_FALSE(Shows("Swap pieces"));
 }
 
 TEST_F(NewPlayerTest, ChoosingACandidateThatIsOwnedAlreadyLeavesItOwnedOnce) {

@@ -20,7 +20,9 @@ Ref<WindowView> WindowsFactory::CreateWindow(WindowType type, const std::string&
     }
 }
 
+// A dialog is a window too, and a lesson's bubble, drawn above the windows, would cover its header.
 Ref<WindowView> WindowsFactory::CreateCommonWindow(CommonWindowDefinition definition) {
+    _signalBus.Fire(HideSpeechBubbleSignal{});
     const auto view = TemplateRef("Windows/CommonWindow").Instantiate<CommonWindowView>(_uiManager.WindowContainer());
     view->OnSpawned(std::move(definition));
     return view;
