@@ -277,5 +277,34 @@ TEST_F(LoginTest, AUserIdThatIsNotA32BitNumberIsReportedOnceAndTheGamePlaysOffli
     }
 }
 
+// The move to the account that a social login belongs to cannot be taken back: it is made only to an account whose id
+// the game can connect with.
+TEST_F(LoginTest, ASocialLoginGoesOverOnlyToAnAccountWithAPlainUserId) {
+    for (const std::string owner : {"+77", "77 ", "x77", "99999999999", "77"}) {
+        SCOPED_TRACE(owner);
+        statuses = {{"accounts/7/logins/facebook", 409}};
+        replies = {{"accounts/7/logins/facebook", fmt::format(R"({{"user_id":"{}"}})", owner)}};
+        std::vector<std::string> warnings;
+        const Log::Tap tap([&](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Warning && line.starts_with("[BackendManager]")) warnings.emplace_back(line);
+        });
+        Start();
+        RunSeconds(2);
+        Service<SocialSdk>().LogInWithReadPermissions({}, [](const SocialLoginResult&) {
+            Service<AccountManager>().SetFacebookToken("token");
+            Service<SignalBus>().Fire<FacebookLoggedInSignal>();
+        });
+        RunSeconds(2);
+        const bool isMoved = std::ranges::any_of(
+            requests, [](const auto& each) { return each.first.find("/overwrite/") != std::string::npos; });
+        EXPECT_EQ(isMoved, owner == "77");
+        if (owner != "77") {
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr(R"("user_id")")));
+            EXPECT_EQ(Service<AccountManager>().UserIdText(), "7");
+        }
+        device.Quit();
+    }
+}
+
 }  // namespace
 }  // namespace pawlora

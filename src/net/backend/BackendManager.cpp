@@ -130,6 +130,14 @@ void BackendManager::HandleFacebookAccountExistsError(const std::string& reply) 
     } catch (const engine::JsonError&) {
         return EncounteredServerErrorAction.Invoke();
     }
+    // The move cannot be taken back, and an account that this id does not name could never be connected to.
+    if (!AccountManager::ParseUserId(owner.UserId)) {
+        engine::Log::Warning(
+            "[BackendManager] The social login's account \"user_id\" {:?} is not a 32-bit decimal number; staying "
+            "with this account",
+            owner.UserId);
+        return EncounteredServerErrorAction.Invoke();
+    }
     _api.ChangeUserId(owner.UserId, LoginMethod::facebook)
         .OnSuccess([this] {
             // From here on our progress is not the account's, and stays off it until the account's own is in.

@@ -32,10 +32,13 @@ int AccountManager::UserId() const {
     return *id;
 }
 
-// Plain digits only: the REST paths carry the text as it stands, and must name the account that the number does.
 std::optional<int> AccountManager::ReadUserId() const {
     if (!_model.HasUserInfo()) return 0;
-    const std::string text = _model.UserIdText();
+    return ParseUserId(_model.UserIdText());
+}
+
+// Plain digits only: the REST paths carry the text as it stands, and must name the account that the number does.
+std::optional<int> AccountManager::ParseUserId(std::string_view text) {
     if (text.empty() || !std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; })) return {};
     return engine::ParseInt(text);
 }
