@@ -92,6 +92,16 @@ TEST_F(SynchronisationTest, EachChangeIsSentAtOnceAndStoredAfterFiveQuietSeconds
     EXPECT_EQ(StoredCoins(), 2);
 }
 
+TEST_F(SynchronisationTest, APauseStoresTheLastChangeAtOnce) {
+    Start();
+    Coins().Set(3);
+    device.RunSeconds(1);
+    EXPECT_EQ(StoredCoins(), 0);
+    // A paused game may be killed without a word: the five quiet seconds are not waited for.
+    World::Current().Paused.Invoke(true);
+    EXPECT_EQ(StoredCoins(), 3);
+}
+
 TEST_F(SynchronisationTest, QuittingGrantsPendingRewardsBeforeItSaves) {
     Start();
     Service<SignalBus>().Subscribe<GrantPendingRewardsSignal>(listener, [this] { Coins().Set(30); });

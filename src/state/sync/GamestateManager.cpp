@@ -23,6 +23,7 @@ GamestateManager::GamestateManager(GamestateModel& model, IConnection& connectio
     : _model(model), _connection(connection), _account(account), _signals(signals), _store(store) {
     LoadLocalGamestate();
     Gamestate().Subscribe(*this, &GamestateManager::OnChanged);
+    engine::World::Current().Paused.Subscribe(*this, &GamestateManager::OnPaused);
     engine::World::Current().Quitting.Subscribe(*this, &GamestateManager::OnQuit);
     KeepUsageDatesUpToTheClock();
 }
@@ -49,6 +50,11 @@ void GamestateManager::OnQuit() {
     _signals.Fire<UpdatePendingRewardsIfDoubledSignal>();
     _signals.Fire<GrantPendingRewardsSignal>();
     if (_hasUnsavedChanges) SaveLocalGamestate();
+}
+
+// A paused game may be ended without a word, so it does not wait for the quiet.
+void GamestateManager::OnPaused(bool paused) {
+    if (paused && _hasUnsavedChanges) SaveLocalGamestate();
 }
 
 void GamestateManager::SaveSoon() {

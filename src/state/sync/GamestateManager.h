@@ -16,7 +16,7 @@ class IConnection;
 struct AccountModel;
 
 /// Keeps the gamestate in step with its two copies. Every change goes to the game server at once, if it is there, and
-/// into the encrypted settings once things have been quiet for five seconds, or when the game quits.
+/// into the encrypted settings once things have been quiet for five seconds, or when the game pauses or quits.
 class GamestateManager final : public engine::Object {
 public:
     static constexpr const char* KEY_NAME_GAMESTATE = "Gamestate";
@@ -69,6 +69,7 @@ private:
     void LoadLocalGamestate();
     void OnChanged();
     void OnQuit();
+    void OnPaused(bool paused);
     void SaveGamestate();
     void SaveSoon();
     void CatchUpWithSilentChanges();
