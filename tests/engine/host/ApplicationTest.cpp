@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/storage/MemoryStorage.h"
 #include "engine/storage/StoredSettings.h"
 #include "support/Folders.h"
 #include "support/TempFolder.h"
@@ -18,7 +19,15 @@ class ApplicationTest : public testing::Test {
 protected:
     ApplicationTest() { application.OpenStores("password", "salt"); }
 
-    std::string OnDisk(std::string_view key) { return StoredSettings(*platform.Files).GetString(key); }
+    /// As a new run would read it. A store opened on the disk itself would write there too, beside the game's writer,
+    /// when it finds the file newer than its copy.
+    std::string OnDisk(std::string_view key) {
+        MemoryStorage files;
+        for (const std::string name : {"settings.json", "settings.json.copy"}) {
+            if (const auto bytes = platform.Files->Read(name)) files.Write(name, *bytes);
+        }
+        return StoredSettings(files).GetString(key);
+    }
 
     // On the disk, where saves are written on a thread of their own.
     TempFolder folder;
