@@ -26,6 +26,9 @@ INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values(1, 2, 3));
 TEST(KillTest, EveryStartFindsASavedStateThatWasEarned) {
     // Seed 3 kills its first life while the writer still holds a save.
     for (const uint64_t seed : {1, 3}) EXPECT_EQ(RunKills(seed, 6, 1500).Finding.value_or(""), "") << seed;
+    // Each life's clock starts at the same moment, so seed 5's seventh finds a power-up used in the future, and the
+    // game mends that date as it loads: a change, not a start with a state that was never saved.
+    EXPECT_EQ(RunKills(5, 7, 6000).Finding.value_or(""), "");
 }
 
 /// A tutorial of five levels, and two islands of three groups of five.

@@ -68,8 +68,11 @@ public:
         if (_dice.Range(0, 10) == 0) KillAfter(_dice.Range(0, 100'000));
 
         drive::Driver driver(OptionsFor(_folder, _dice.Next()));
+        // The start is what the game found on the disk. What it mends as it loads that, as the dates of power-ups used
+        // on a clock that has gone back since, follows as a change.
+        Tell(Started, _saved = Service<SecureSettings>().GetSavedString(GamestateManager::KEY_NAME_GAMESTATE));
         Service<GamestateManager>();
-        Tell(Started, _live = Service<GamestateModel>().SerializedGamestate());
+        TellChanges();
         Service<Gamestate>().Subscribe(*this, &Victim::TellChanges);
         const int lastFrame = _dice.Range(1, longestLife);
         driver.Stepped.Subscribe(*this, [&] {
