@@ -26,4 +26,9 @@ struct ShowSpeechBubbleSignal {
 
 struct HideSpeechBubbleSignal {};
 
+/// A covered bubble is not drawn. It still follows the other two signals, so that it comes back as they leave it.
+struct CoverSpeechBubbleSignal {
+    bool Covered = true;
+};
+
 }  // namespace pawlora

@@ -1,10 +1,12 @@
 #include "app/windows/CommonWindowManager.h"
 #include "board/design/LevelDesign.h"
 #include "board/session/SessionInfo.h"
+#include "contracts/SpeechBubbleSignals.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/GameTest.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
 #include "gameplay/tutorials/TutorialController.h"
+#include "gameplay/tutorials/views/TutorialPointer.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "state/Gamestate.h"
 
@@ -120,17 +122,32 @@ TEST_F(NewPlayerTest, CanThinkAgainAndADoubleTapStillMakesOnePet) {
     EXPECT_TRUE(Pets().GetCurrentPet()->Name.Value().ends_with("Pingo"));
 }
 
-// A dialog can open in the middle of a lesson, as when a login that the screen gave up on ends: the lesson's bubble,
-// drawn above the windows, gives way to it as to any window.
+// A dialog can open at any moment of a lesson, as when a login that the screen gave up on ends: the bubble and the
+// hand, drawn above the windows, wait until it has gone, whether it opens as the step begins or in the middle of it.
 TEST_F(NewPlayerTest, ADialogOverALessonIsNotCoveredByItsBubble) {
+    Game();
+    const TutorialPointer& hand = *Service<TutorialController>().GetNode().GetInChildren<TutorialPointer>();
+    const auto covered = [&] { return Shows("No connection") && !Shows("Swap pieces") && !hand.IsRunning(); };
+    const auto uncovered = [&] { return !Shows("No connection") && Shows("Swap pieces") && hand.IsRunning(); };
+    Lifetime listening;
+    Service<SignalBus>().Subscribe<ShowSpeechBubbleSignal>(listening, [&](const ShowSpeechBubbleSignal& bubble) {
+        if (bubble.Text == "IDS_TUTORIAL_SWAP") CommonWindowManager::Show<NoConnectionWindow>();
+    });
     PickCandidate("Pet");
     Tap("ConfirmName");
     AwaitAttempt();
-    ASSERT_TRUE(Shows("Swap pieces"));
+    listening.End();
+    EXPECT_TRUE(covered());
+    Tap("Single");
+    WaitUntil("the lesson back", uncovered);
+
     CommonWindowManager::Show<NoConnectionWindow>();
     Wait(1);
-    EXPECT_TRUE(Shows("No connection"));
-    EXPECT_FALSE(Shows("Swap pieces"));
+    EXPECT_TRUE(covered());
+    Tap("Single");
+    WaitUntil("the lesson back", uncovered);
+    FollowTutorial();
+    EXPECT_EQ(Do("bot")["result"], Json("won"));
 }
 
 TEST_F(NewPlayerTest, ChoosingACandidateThatIsOwnedAlreadyLeavesItOwnedOnce) {

@@ -1,5 +1,7 @@
 #include "app/windows/UiManager.h"
 
+#include <ranges>
+
 #include "app/audio/AudioAssistant.h"
 #include "contracts/WindowSignals.h"
 #include "engine/tween/Tweens.h"
@@ -123,6 +125,14 @@ Tween UiManager::FlashScreenWithWhiteBlink() {
 
 float UiManager::ScaleFactor() const {
     return GetNode().Size().x / GetNode().Size().y;
+}
+
+Ref<WindowView> UiManager::WindowOnTop() const {
+    if (_temporaryWindow && _temporaryWindow != _hidingTemporaryWindow) return _temporaryWindow;
+    for (const StackEntry& entry : std::views::reverse(_windowsList)) {
+        if (entry.Window) return entry.Window;
+    }
+    return nullptr;
 }
 
 Ref<WindowView> UiManager::TopWindow() {

@@ -39,6 +39,9 @@ public:
     Ref<WindowView> TemporaryWindow() const { return _temporaryWindow; }
     /// The one that the player sees in front.
     Ref<WindowView> FrontWindow() const { return _temporaryWindow ? _temporaryWindow : _currentWindow; }
+    /// The one that is in front or on its way there, as soon as it is opened: the temporary window unless it is
+    /// leaving, else the top of the stack.
+    Ref<WindowView> WindowOnTop() const;
 
     Node& BlockImputImage() const { return *_blockImputImage; }
     Node& WindowContainer() const { return *_windowContainer; }

@@ -1,6 +1,7 @@
 #include "gameplay/tutorials/InstallTutorials.h"
 
 #include "app/widgets/fading/UIGroupManager.h"
+#include "app/windows/UiManager.h"
 #include "contracts/TopBarSignals.h"
 #include "engine/scene/World.h"
 #include "gameplay/tutorials/StepHandler.h"

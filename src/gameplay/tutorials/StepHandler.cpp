@@ -1,5 +1,6 @@
 #include "gameplay/tutorials/StepHandler.h"
 
+#include "app/windows/UiManager.h"
 #include "board/Project.h"
 #include "board/rule/LevelRule.h"
 #include "board/session/SessionInfo.h"
@@ -16,13 +17,15 @@
 namespace pawlora {
 
 StepHandler::StepHandler(SignalBus& signals, TutorialPresenter& presenter, BoardStepLogic& boardLogic,
-                         UIStepLogic& uiLogic, NextStepSignalStepLogic& signalLogic, PawloraLevelDataUtility& levels)
+                         UIStepLogic& uiLogic, NextStepSignalStepLogic& signalLogic, PawloraLevelDataUtility& levels,
+                         UiManager& windows)
     : _signalBus(signals),
       _tutorialPresenter(presenter),
       _boardStepLogic(boardLogic),
       _uiStepLogic(uiLogic),
       _nextStepSignalStepLogic(signalLogic),
-      _pawloraLevelDataUtility(levels) {
+      _pawloraLevelDataUtility(levels),
+      _uiManager(windows) {
     for (BaseStepLogic* logic : std::array<BaseStepLogic*, 3>{&boardLogic, &uiLogic, &signalLogic}) {
         logic->FinishedStepAction.Subscribe(*this, &StepHandler::FinishStep);
         logic->NextStepAvailableAction.Subscribe(*this, &StepHandler::NextStep);
@@ -45,6 +48,7 @@ void StepHandler::StartTutorial(const TutorialData& tutorial) {
         // Started first, so that in the frame after the level is left it looks before any step's delay runs out.
         _run.StartRoutine(EndWithTheLevel());
     }
+    _run.StartRoutine(KeepClearOfWindows());
     TutorialActiveAction.Invoke();
 
     if (tutorial.Steps.empty()) return Fail("it has no steps");
@@ -56,6 +60,37 @@ Routine StepHandler::EndWithTheLevel() {
     Project::events().onLevelEnd.Subscribe(_run, [this] { Abort(); });
     while (_rule) co_yield NextFrame;
     Abort();
+}
+
+/// The layer of lessons lies above the windows, so that a step can point into one. Over any other window, such as a
+/// dialog that opens in the middle of a step, the step's bubble, hand and line would cover it, so they wait for it to
+/// go.
+Routine StepHandler::KeepClearOfWindows() {
+    while (true) {
+        CoverIfAWindowIsOnTop();
+        co_yield NextFrame;
+    }
+}
+
+void StepHandler::CoverIfAWindowIsOnTop() {
+    const Ref<WindowView> top = _uiManager.WindowOnTop();
+    Cover(top && _phase == Phase::InStep && _stepLogic->IsCoveredBy(top->GetNode()));
+}
+
+void StepHandler::Cover(bool covered) {
+    if (covered == _isCovered) return;
+    _isCovered = covered;
+    _tutorialPresenter.SetCovered(covered);
+    _signalBus.Fire(CoverSpeechBubbleSignal{covered});
+    // The window took the bubble away when it was made, as any window does.
+    if (!covered && _tutorialData && _phase == Phase::InStep) ShowBubble();
+}
+
+void StepHandler::ShowBubble() {
+    const TutorialStepData& step = CurrentStep();
+    if (step.IsSpeechBubbleShown && !step.SpeechBubbleContentIDS.empty()) {
+        _signalBus.Fire(ShowSpeechBubbleSignal::At(step.SpeechBubbleContentIDS, step.PositionByPercentFromTop));
+    }
 }
 
 void StepHandler::RunStep() {
@@ -85,10 +120,9 @@ void StepHandler::BeginStep() {
     _signalBus.Fire(LockFadingSignal{});
     _stepLogic->AttachToRequiredAction(step.RequiredAction);
     if (step.IsPointerShown) _stepLogic->AnimatePointer();
+    CoverIfAWindowIsOnTop();
     // Last, since the bubble comes a frame late and would outlive a step that failed above.
-    if (step.IsSpeechBubbleShown && !step.SpeechBubbleContentIDS.empty()) {
-        _signalBus.Fire(ShowSpeechBubbleSignal::At(step.SpeechBubbleContentIDS, step.PositionByPercentFromTop));
-    }
+    ShowBubble();
 }
 
 void StepHandler::FinishStep() {
@@ -132,6 +166,7 @@ void StepHandler::EndTutorial() {
 void StepHandler::CleanUpAfterTutorial() {
     _run.End();
     _tutorialData = nullptr;
+    Cover(false);
     _tutorialPresenter.StopInterceptingClicks();
     LockSwaps(false);
     if (SessionInfo* session = SessionInfo::current()) session->TutorialActive.Set(false);

@@ -11,13 +11,14 @@ class NextStepSignalStepLogic;
 class PawloraLevelDataUtility;
 class TutorialPresenter;
 class UIStepLogic;
+class UiManager;
 
 /// Plays the steps of one tutorial in order. Between two steps it swallows every tap, so the player never gets ahead of
 /// it; a tutorial that cannot go on is logged and ended, so it never leaves the game locked.
 class StepHandler : public Object {
 public:
     StepHandler(SignalBus& signals, TutorialPresenter& presenter, BoardStepLogic& boardLogic, UIStepLogic& uiLogic,
-                NextStepSignalStepLogic& signalLogic, PawloraLevelDataUtility& levels);
+                NextStepSignalStepLogic& signalLogic, PawloraLevelDataUtility& levels, UiManager& windows);
 
     /// Refused while another tutorial runs.
     void StartTutorial(const TutorialData& tutorial);
@@ -38,6 +39,10 @@ private:
     void CleanUpAfterTutorial();
 
     Routine EndWithTheLevel();
+    Routine KeepClearOfWindows();
+    void CoverIfAWindowIsOnTop();
+    void Cover(bool covered);
+    void ShowBubble();
     void Fail(std::string_view reason);
     /// Ends the tutorial at once, from any phase.
     void Abort();
@@ -53,6 +58,7 @@ private:
     UIStepLogic& _uiStepLogic;
     NextStepSignalStepLogic& _nextStepSignalStepLogic;
     PawloraLevelDataUtility& _pawloraLevelDataUtility;
+    UiManager& _uiManager;
 
     /// Null while no tutorial runs.
     const TutorialData* _tutorialData = nullptr;
@@ -63,6 +69,7 @@ private:
     /// Of the level in which the tutorial began; absent on the home screens.
     Ref<LevelRule> _rule;
     bool _isSwapOnlyInWaitModeEnabled = false;
+    bool _isCovered = false;
     Lifetime _run;
 };
 

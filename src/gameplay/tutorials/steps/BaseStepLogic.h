@@ -24,6 +24,8 @@ public:
     virtual void AnimatePointer() = 0;
     /// Stops listening, the follow-up included, and undoes the step's changes. Safe to repeat.
     virtual void CleanAfterStep() = 0;
+    /// Whether the window on top lies over the step's target. The board lies under any.
+    virtual bool IsCoveredBy(const Node& /*window*/) const { return true; }
 
     /// The player has done what was asked.
     Event<> FinishedStepAction;

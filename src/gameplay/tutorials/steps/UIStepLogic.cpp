@@ -90,6 +90,28 @@ void UIStepLogic::CleanAfterStep() {
     if (_clickableElement) _clickableElement->RevertInteractableState();
 }
 
+/// A target in the window is not covered by it, and neither is one that the window leaves within reach, as the top bar
+/// beside a result.
+bool UIStepLogic::IsCoveredBy(const Node& window) const {
+    const auto within = [](const Node& node, const Node& branch) {
+        for (const Node* inside = &node; inside; inside = inside->Parent()) {
+            if (inside == &branch) return true;
+        }
+        return false;
+    };
+    if (std::ranges::any_of(_allMembers, [&](const Ref<UIGroupMember>& member) {
+            return member && within(member->GetNode(), window);
+        })) {
+        return false;
+    }
+    const Ref<Node> target = _clickableElement                             ? _clickableElement->transform()
+                             : _allMembers.empty() || !_allMembers.front() ? nullptr
+                                                                           : Ref<Node>(&_allMembers.front()->GetNode());
+    if (!target) return false;
+    const Ref<Control> reached = InputSystem::Get().ControlAt(target->WorldRect().Center());
+    return reached && !within(reached->GetNode(), *target);
+}
+
 void UIStepLogic::FinishStep() {
     KillStep();
     if (!_stepData->IsWaitingAfterUIAction) return NextStepAvailableAction.Invoke();

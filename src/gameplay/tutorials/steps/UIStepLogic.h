@@ -20,6 +20,7 @@ public:
     void FadeIn() override;
     void AnimatePointer() override;
     void CleanAfterStep() override;
+    bool IsCoveredBy(const Node& window) const override;
 
 private:
     void FinishStep() override;

@@ -22,6 +22,7 @@ void SpeechBubble::Describe(Fields& fields) {
 void SpeechBubble::Construct(SignalBus& signals) {
     signals.Subscribe<ShowSpeechBubbleSignal>(*this, &SpeechBubble::ShowSpeechBubble);
     signals.Subscribe<HideSpeechBubbleSignal>(*this, &SpeechBubble::AnimateOut);
+    signals.Subscribe<CoverSpeechBubbleSignal>(*this, &SpeechBubble::Cover);
 }
 
 void SpeechBubble::OnCreate() {
@@ -58,9 +59,16 @@ void SpeechBubble::TurnTongue(BubbleTonguePosition corner) {
     _description->GetNode().SetScale(mirror);
 }
 
+/// Unseen, it goes at once, so that it does not shrink before the player's eyes when it is no longer covered.
 void SpeechBubble::AnimateOut() {
     KillTweens(*_bubblePosition);
+    if (_isCovered) return _bubblePosition->SetScale(0);
     ScaleTo(_bubblePosition, 0, PopSeconds);
+}
+
+void SpeechBubble::Cover(const CoverSpeechBubbleSignal& signal) {
+    _isCovered = signal.Covered;
+    _bubblePosition->SetActive(!_isCovered);
 }
 
 }  // namespace pawlora

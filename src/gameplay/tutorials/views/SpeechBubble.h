@@ -23,6 +23,7 @@ public:
     /// It appears a frame later, so that the window opened by the same tap does not hide it again.
     void ShowSpeechBubble(const ShowSpeechBubbleSignal& signal);
     void AnimateOut();
+    void Cover(const CoverSpeechBubbleSignal& signal);
 
 private:
     void PopIn(const ShowSpeechBubbleSignal& signal);
@@ -35,6 +36,7 @@ private:
     Ref<Label> _iconText;
     Ref<LocalizableText> _description;
     Vec2 _defaultBubblePosition{0};
+    bool _isCovered = false;
 };
 
 }  // namespace pawlora

@@ -14,11 +14,13 @@ void TutorialPresenter::Describe(Fields& fields) {
 }
 
 void TutorialPresenter::ShowPointer() {
-    _pointer->GetNode().SetActive(true);
+    _isPointerShown = true;
+    ShowWhatIsUncovered();
 }
 
 void TutorialPresenter::HidePointer() {
-    _pointer->GetNode().SetActive(false);
+    _isPointerShown = false;
+    ShowWhatIsUncovered();
 }
 
 void TutorialPresenter::AnimateSingleTapOnClickableElement(const Node& target) {
@@ -34,16 +36,28 @@ void TutorialPresenter::AnimatePointerOnSlots(const Node& begin, const Node& end
 }
 
 void TutorialPresenter::ShowInformationTextByIDS(std::string_view key) {
-    _informationText->GetNode().SetActive(true);
+    _isInformationTextShown = true;
+    ShowWhatIsUncovered();
     _informationText->SetIDS(key);
 }
 
 void TutorialPresenter::HideInformationText() {
-    _informationText->GetNode().SetActive(false);
+    _isInformationTextShown = false;
+    ShowWhatIsUncovered();
 }
 
 bool TutorialPresenter::IsInformationTextShown() const {
     return _informationText->IsRunning();
+}
+
+void TutorialPresenter::SetCovered(bool covered) {
+    _isCovered = covered;
+    ShowWhatIsUncovered();
+}
+
+void TutorialPresenter::ShowWhatIsUncovered() {
+    _pointer->GetNode().SetActive(_isPointerShown && !_isCovered);
+    _informationText->GetNode().SetActive(_isInformationTextShown && !_isCovered);
 }
 
 void TutorialPresenter::StartInterceptingClicks() {

@@ -23,6 +23,8 @@ public:
     void ShowInformationTextByIDS(std::string_view key);
     void HideInformationText();
     bool IsInformationTextShown() const;
+    /// A covered hand and line are not drawn, and come back as they were when the cover goes.
+    void SetCovered(bool covered);
 
     /// In between, every tap raises `OnInterceptedClick` and reaches nothing else. Calls are not counted.
     void StartInterceptingClicks();
@@ -34,9 +36,14 @@ public:
     Event<> OnInterceptedClick;
 
 private:
+    void ShowWhatIsUncovered();
+
     ClickInterceptor* _clickInterceptor = nullptr;
     Ref<TutorialPointer> _pointer;
     Ref<LocalizableText> _informationText;
+    bool _isPointerShown = false;
+    bool _isInformationTextShown = false;
+    bool _isCovered = false;
 };
 
 }  // namespace pawlora
