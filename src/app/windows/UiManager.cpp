@@ -132,7 +132,7 @@ Ref<WindowView> UiManager::WindowOnTop() const {
     for (const StackEntry& entry : std::views::reverse(_windowsList)) {
         if (entry.Window) return entry.Window;
     }
-    return nullptr;
+    return _currentWindow;
 }
 
 Ref<WindowView> UiManager::TopWindow() {

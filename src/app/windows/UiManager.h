@@ -40,7 +40,7 @@ public:
     /// The one that the player sees in front.
     Ref<WindowView> FrontWindow() const { return _temporaryWindow ? _temporaryWindow : _currentWindow; }
     /// The one that is in front or on its way there, as soon as it is opened: the temporary window unless it is
-    /// leaving, else the top of the stack.
+    /// leaving, else the top of the stack, else the last one while it leaves.
     Ref<WindowView> WindowOnTop() const;
 
     Node& BlockImputImage() const { return *_blockImputImage; }
