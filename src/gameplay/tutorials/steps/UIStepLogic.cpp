@@ -104,9 +104,8 @@ bool UIStepLogic::IsCoveredBy(const Node& window) const {
         })) {
         return false;
     }
-    const Ref<Node> target = _clickableElement                             ? _clickableElement->transform()
-                             : _allMembers.empty() || !_allMembers.front() ? nullptr
-                                                                           : Ref<Node>(&_allMembers.front()->GetNode());
+    Ref<Node> target = _clickableElement ? _clickableElement->transform() : nullptr;
+    if (!target && !_allMembers.empty() && _allMembers.front()) target = Ref<Node>(&_allMembers.front()->GetNode());
     if (!target) return false;
     const Ref<Control> reached = InputSystem::Get().ControlAt(target->WorldRect().Center());
     return reached && !within(reached->GetNode(), *target);
