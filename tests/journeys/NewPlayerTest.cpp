@@ -146,6 +146,16 @@ TEST_F(NewPlayerTest, ADialogOverALessonIsNotCoveredByItsBubble) {
     EXPECT_TRUE(covered());
     Tap("Single");
     WaitUntil("the lesson back", uncovered);
+
+    // A step that waits for a tap anywhere lets the dialog have its taps.
+    ASSERT_TRUE(Do("follow")["followed"].AsBool());
+    WaitUntil("the lesson on goals", [&] { return Shows("Tap to continue"); });
+    CommonWindowManager::Show<NoConnectionWindow>();
+    Wait(1);
+    EXPECT_TRUE(Shows("No connection"));
+    EXPECT_FALSE(Shows("Tap to continue") || Shows("Collect everything"));
+    Tap("Single");
+    WaitUntil("the lesson back", [&] { return Shows("Tap to continue") && Shows("Collect everything"); });
     FollowTutorial();
     EXPECT_EQ(Do("bot")["result"], Json("won"));
 }

@@ -74,7 +74,7 @@ Routine StepHandler::KeepClearOfWindows() {
 
 void StepHandler::CoverIfAWindowIsOnTop() {
     const Ref<WindowView> top = _uiManager.WindowOnTop();
-    Cover(top && _phase == Phase::InStep && _stepLogic->IsCoveredBy(top->GetNode()));
+    Cover(top && _phase == Phase::InStep && _stepLogic->IsCoveredBy(*top, _uiManager.AboveOverlay()));
 }
 
 void StepHandler::Cover(bool covered) {

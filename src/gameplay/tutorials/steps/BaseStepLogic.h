@@ -5,6 +5,7 @@
 namespace pawlora {
 
 class TutorialPresenter;
+class WindowView;
 
 /// How one kind of step singles out its target and waits for the player. One object serves all steps of its kind.
 class BaseStepLogic : public Object {
@@ -24,8 +25,9 @@ public:
     virtual void AnimatePointer() = 0;
     /// Stops listening, the follow-up included, and undoes the step's changes. Safe to repeat.
     virtual void CleanAfterStep() = 0;
-    /// Whether the window on top lies over the step's target. The board lies under any.
-    virtual bool IsCoveredBy(const Node& /*window*/) const { return true; }
+    /// Whether the window on top lies over the step's target; what is above the windows lies over none. The board
+    /// lies under any window.
+    virtual bool IsCoveredBy(const WindowView& /*window*/, const Node& /*aboveWindows*/) const { return true; }
 
     /// The player has done what was asked.
     Event<> FinishedStepAction;

@@ -1,6 +1,7 @@
 #include "gameplay/tutorials/steps/UIStepLogic.h"
 
 #include "app/widgets/fading/UIGroupManager.h"
+#include "app/windows/WindowView.h"
 #include "contracts/FadeSignals.h"
 #include "engine/input/InputSystem.h"
 #include "gameplay/tutorials/views/TutorialPresenter.h"
@@ -90,9 +91,9 @@ void UIStepLogic::CleanAfterStep() {
     if (_clickableElement) _clickableElement->RevertInteractableState();
 }
 
-/// A target in the window is not covered by it, and neither is one that the window leaves within reach, as the top bar
-/// beside a result.
-bool UIStepLogic::IsCoveredBy(const Node& window) const {
+/// A target in the window is not covered by it, and neither is one above the windows, nor one that a window without an
+/// overlay leaves within reach, as the top bar beside a result.
+bool UIStepLogic::IsCoveredBy(const WindowView& window, const Node& aboveWindows) const {
     const auto within = [](const Node& node, const Node& branch) {
         for (const Node* inside = &node; inside; inside = inside->Parent()) {
             if (inside == &branch) return true;
@@ -100,15 +101,16 @@ bool UIStepLogic::IsCoveredBy(const Node& window) const {
         return false;
     };
     if (std::ranges::any_of(_allMembers, [&](const Ref<UIGroupMember>& member) {
-            return member && within(member->GetNode(), window);
+            return member && (within(member->GetNode(), window.GetNode()) || within(member->GetNode(), aboveWindows));
         })) {
         return false;
     }
+    if (window.WithOverlay()) return true;
     Ref<Node> target = _clickableElement ? _clickableElement->transform() : nullptr;
     if (!target && !_allMembers.empty() && _allMembers.front()) target = Ref<Node>(&_allMembers.front()->GetNode());
     if (!target) return false;
     const Ref<Control> reached = InputSystem::Get().ControlAt(target->WorldRect().Center());
-    return reached && !within(reached->GetNode(), *target);
+    return reached && within(reached->GetNode(), window.GetNode());
 }
 
 void UIStepLogic::FinishStep() {

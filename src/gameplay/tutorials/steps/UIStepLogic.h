@@ -20,7 +20,7 @@ public:
     void FadeIn() override;
     void AnimatePointer() override;
     void CleanAfterStep() override;
-    bool IsCoveredBy(const Node& window) const override;
+    bool IsCoveredBy(const WindowView& window, const Node& aboveWindows) const override;
 
 private:
     void FinishStep() override;

@@ -53,6 +53,7 @@ bool TutorialPresenter::IsInformationTextShown() const {
 void TutorialPresenter::SetCovered(bool covered) {
     _isCovered = covered;
     ShowWhatIsUncovered();
+    ListenWhileUncovered();
 }
 
 void TutorialPresenter::ShowWhatIsUncovered() {
@@ -61,8 +62,20 @@ void TutorialPresenter::ShowWhatIsUncovered() {
 }
 
 void TutorialPresenter::StartInterceptingClicks() {
-    StopInterceptingClicks();
-    _clickInterceptor->AddClickListener(*this, [this] { OnInterceptedClick.Invoke(); });
+    _isIntercepting = true;
+    ListenWhileUncovered();
+}
+
+void TutorialPresenter::StopInterceptingClicks() {
+    _isIntercepting = false;
+    ListenWhileUncovered();
+}
+
+void TutorialPresenter::ListenWhileUncovered() {
+    StopSwallowingClicksFor(*this);
+    if (_isIntercepting && !_isCovered) {
+        _clickInterceptor->AddClickListener(*this, [this] { OnInterceptedClick.Invoke(); });
+    }
 }
 
 void TutorialPresenter::SwallowClicksFor(Object& owner) {

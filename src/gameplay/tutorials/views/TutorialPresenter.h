@@ -23,12 +23,14 @@ public:
     void ShowInformationTextByIDS(std::string_view key);
     void HideInformationText();
     bool IsInformationTextShown() const;
-    /// A covered hand and line are not drawn, and come back as they were when the cover goes.
+    /// A covered hand and line are not drawn, and taps go past them to what covers them. All comes back as it was when
+    /// the cover goes.
     void SetCovered(bool covered);
 
-    /// In between, every tap raises `OnInterceptedClick` and reaches nothing else. Calls are not counted.
+    /// In between, every tap raises `OnInterceptedClick` and reaches nothing else, unless the presenter is covered.
+    /// Calls are not counted.
     void StartInterceptingClicks();
-    void StopInterceptingClicks() { StopSwallowingClicksFor(*this); }
+    void StopInterceptingClicks();
     /// Keeps the screen covered for someone else.
     void SwallowClicksFor(Object& owner);
     void StopSwallowingClicksFor(const Object& owner);
@@ -37,6 +39,7 @@ public:
 
 private:
     void ShowWhatIsUncovered();
+    void ListenWhileUncovered();
 
     ClickInterceptor* _clickInterceptor = nullptr;
     Ref<TutorialPointer> _pointer;
@@ -44,6 +47,7 @@ private:
     bool _isPointerShown = false;
     bool _isInformationTextShown = false;
     bool _isCovered = false;
+    bool _isIntercepting = false;
 };
 
 }  // namespace pawlora
