@@ -1,5 +1,9 @@
 #include "engine/host/Application.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -24,6 +28,12 @@ constexpr float SaveInterval = 1;
 
 Application::Application(Platform& platform, const WorldSetup& setup)
     : _platform(platform), _world(std::make_unique<World>(setup)) {
+#if defined(__GLIBC__)
+    // Pages and pictures of a megabyte and more go back to the system when they are let go, whichever thread decoded
+    // them. Otherwise the C library, once such a block has been freed, keeps the later ones in its heaps, one for
+    // each thread, and the memory of the pages of every screen seen stays with the game.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     platform.Provide(_world->ProjectScope());
     platform.Paused.Subscribe(*this, &Application::SetPaused);
     platform.QuitRequested.Subscribe(*this, [this] { _world->RequestQuit(); });

@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::string_view IndexFile = "Atlas/index.txt";
 constexpr int IdleFramesBeforeRelease = 240;
+/// Once a screen that was made ready has opened, what it and the screens still showing do not draw in this many
+/// frames goes: the pages of the screen left behind, and those its templates named for windows not yet open.
+constexpr int FramesToShowAnOpenedScreen = 60;
 
 float Number(std::string_view word) {
     float number = 0;
@@ -225,16 +228,23 @@ void Atlas::UploadOneRead(Video& video) {
 }
 
 void Atlas::EndLapsedHoldings() {
+    bool hasLapsed = false;
     for (const Holding& holding : _holdings) {
         if (!holding.Holder.expired()) continue;
+        hasLapsed = true;
         for (TexturePage* page : holding.Pages) {
             if (--page->_holds > 0) continue;
-            // Off the screen from now on, unless the screen that wanted it draws it.
-            page->_idleFrames = 0;
             if (!page->HasTexture()) page->DropReading();
         }
     }
     std::erase_if(_holdings, [](const Holding& holding) { return holding.Holder.expired(); });
+    if (!hasLapsed) return;
+    // The screen has changed: what is not drawn soon goes, so that the pages of the screen before and those made
+    // ready for nothing do not wait out their idle time beside the new screen's.
+    for (TexturePage& page : _pages) {
+        if (page._holds == 0 && page.HasTexture())
+            page._idleFrames = std::max(page._idleFrames, IdleFramesBeforeRelease - FramesToShowAnOpenedScreen);
+    }
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/PerRun.h"
 #include "engine/host/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "support/Folders.h"
@@ -71,6 +73,23 @@ TEST_F(ScenePagesTest, APreloadedScenePutsItsPagesOnTheScreenOneAFrameAndOpensWi
     EXPECT_EQ(Frame(), 0);
     const Pixel middle = video.Picture().At(135, 240);
     EXPECT_NE(middle, (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(ScenePagesTest, OnceAPreparedSceneHasOpenedThePagesItDoesNotDrawSoonGo) {
+    const auto isOnTheVideo = [](std::string_view sprite) {
+        return PerRun<Atlas>().Find(sprite).Entry().Page->HasTexture();
+    };
+    SceneLoad load = world.GetScenes().Preload("Island", LoadMode::Single);
+    for (int frame = 0; frame < 200 && !isOnTheVideo("map/boat"); ++frame) Frame();
+    ASSERT_TRUE(isOnTheVideo("map/boat"));
+
+    load.AllowActivation();
+    // Well within the idle time of a page that has been drawn.
+    for (int frame = 0; frame < 90; ++frame) Frame();
+    EXPECT_FALSE(isOnTheVideo("map/boat"));
+    EXPECT_TRUE(isOnTheVideo("ui/panel"));
+    ShowBoat();
+    EXPECT_EQ(Frame(), 1);
 }
 
 TEST_F(ScenePagesTest, AScenePutOffForAnotherHasItsPagesDropped) {
