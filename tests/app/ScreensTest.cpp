@@ -45,6 +45,30 @@ TEST_F(ScreensTest, PlayOpensTheLessonsUpToLevelFiveAndThenHome) {
     }
 }
 
+TEST_F(ScreensTest, PlayBringsTheHomeInOneSceneAFrameAndTheFirstScreenCoversItUntilAllAreIn) {
+    Game();
+    Service<PlayerProgress>().NextLevelNumber.Set(6);
+    Game().Restart();
+    Do("await Play");
+    struct Watcher : Object {
+    } watcher;
+    std::vector<std::vector<std::string>> frames;
+    Game().Stepped.Subscribe(watcher, [&] { frames.push_back(Service<Scenes>().OpenNames()); });
+    Tap("Play");
+    Wait(1);
+
+    const std::vector<std::string>& home = SceneConfigurations::METAHOME;
+    size_t inBefore = 0;
+    for (std::vector<std::string> open : frames) {
+        const bool covered = std::erase(open, std::string(ProjectScene::FIRST_LOADING.Name)) > 0;
+        ASSERT_LE(open.size(), inBefore + 1) << "one scene a frame";
+        EXPECT_TRUE(std::equal(open.begin(), open.end(), home.begin())) << "in the order asked for";
+        EXPECT_TRUE(covered || open.size() == home.size()) << open.size() << " of the home's scenes are in";
+        inBefore = open.size();
+    }
+    EXPECT_EQ(frames.back(), home);
+}
+
 TEST_F(ScreensTest, TheBackendSceneSendsItsVisitorOnToTheFirstScreenAfterAMoment) {
     Wait(2);
     Service<Scenes>().Load("Backend");

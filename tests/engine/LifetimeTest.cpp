@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Observable.h"
 #include "engine/core/SignalBus.h"
 #include "engine/core/Time.h"
@@ -193,6 +195,36 @@ TEST_F(Lifetimes, AScenesScopeStartsWithItAndEndsWhatItMadeWhenASingleSceneRepla
     Service<SignalBus>().Fire(1);
     EXPECT_EQ(scenes.OpenNames(), std::vector<std::string>{"Road"});
     EXPECT_EQ(diary.Take(), "car.dispose engine.dispose");
+}
+
+struct Passenger : Component {
+    void Construct(Car&) { TheDiary().Note(GetNode().Name() + ".aboard"); }
+};
+const RegisterComponent<Passenger> registerPassenger{"Passenger"};
+
+TEST_F(Lifetimes, ScenesLetInTogetherOpenOneAFrameInTheOrderAskedForEachInTheScopeOfItsEnclosingScene) {
+    resources.Write("Scenes/Garage.xml", "<Node><GarageInstaller/></Node>");
+    for (const char* scene : {"Bay", "Pit"}) {
+        resources.Write(fmt::format("Scenes/{}.xml", scene),
+                        fmt::format(R"(<Node name="{}" within="Garage"><Passenger/></Node>)", scene));
+    }
+    Scenes& scenes = world.GetScenes();
+    std::vector<SceneLoad> loads;
+    for (const char* scene : {"Garage", "Bay", "Pit"}) loads.push_back(scenes.Preload(scene, LoadMode::Additive));
+    RunFrames(3);
+    EXPECT_TRUE(scenes.OpenNames().empty());
+
+    for (SceneLoad& load : loads) load.AllowActivation();
+    std::vector<std::vector<std::string>> opened;
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrames();
+        opened.push_back(scenes.OpenNames());
+    }
+    using Names = std::vector<std::string>;
+    EXPECT_THAT(opened, testing::ElementsAre(Names{"Garage"}, Names{"Garage", "Bay"}, Names{"Garage", "Bay", "Pit"},
+                                             Names{"Garage", "Bay", "Pit"}));
+    EXPECT_EQ(diary.Take(), "car.init engine.init Bay.aboard Pit.aboard");
+    EXPECT_TRUE(std::ranges::all_of(loads, &SceneLoad::IsDone));
 }
 
 }  // namespace

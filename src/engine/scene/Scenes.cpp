@@ -85,11 +85,11 @@ void Scenes::ApplyChanges() {
     for (const std::string& name : std::exchange(_unloads, {})) Close(name);
     ReadAhead();
 
-    // Scenes appear in the order in which they were asked for. Loads that they ask for wait for the next frame.
-    for (size_t i = 0, count = _loads.size(); i < count; ++i) {
-        const auto load = _loads[i];
-        if (load->IsDone) continue;
-        if (!load->IsRead || !load->MayActivate) break;
+    // Scenes appear in the order in which they were asked for, one a frame, so that no frame makes a whole screen
+    // of them at once: whoever asks for several covers them until the last is in.
+    const auto next = std::ranges::find_if(_loads, [](const auto& load) { return !load->IsDone; });
+    if (next != _loads.end() && (*next)->IsRead && (*next)->MayActivate) {
+        const auto load = *next;
         load->IsDone = true;
         if (load->Mode == LoadMode::Single) CloseAll();
         Guarded(&World::Current(), [&] { Open(load->Name); });

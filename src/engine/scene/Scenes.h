@@ -22,7 +22,7 @@ public:
 
     float Progress() const;
     bool IsDone() const;
-    /// The scene appears at the end of this frame, or as soon as it is ready.
+    /// The scene appears at the end of this frame, or as soon as it is ready and those asked for before it are in.
     void AllowActivation();
 
 private:
@@ -32,7 +32,8 @@ private:
 };
 
 /// The open scenes. A scene is resources/Scenes/<name>.xml: a template whose root fills the screen. A root with
-/// `within="Other"` is made inside the scope of that scene, if it is open. All changes wait for the end of the frame.
+/// `within="Other"` is made inside the scope of that scene, if it is open. All changes wait for the end of the frame,
+/// and at most one scene appears a frame, so that a screen made of several does not make them all in one.
 class Scenes {
 public:
     Scenes();
