@@ -96,6 +96,8 @@ void SdlVideo::Present(const Frame& frame) {
     SDL_Renderer* renderer = _renderer.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    // The first picture comes as soon as it can.
+    if (_framesPresented++ > 0) DrawOneWayUnseen();
     for (const Frame::Batch& batch : frame.Batches) {
         SDL_Texture* texture = batch.Source ? static_cast<const SdlTexture*>(batch.Source)->Handle() : nullptr;
         if (texture) {
@@ -110,6 +112,44 @@ void SdlVideo::Present(const Frame& frame) {
                               static_cast<int>(batch.VertexCount), nullptr, 0, 0);
     }
     SDL_RenderPresent(renderer);
+}
+
+// A graphics driver makes ready what it needs for a way of drawing, such as a plain colour blended over what is there,
+// only when it is first asked to draw that way, and without a graphics card that takes several milliseconds: it fell to
+// the frame in which a screen first drew that way. So each way that frames use is drawn once ahead, one a frame after
+// the first picture, as a black corner pixel over the black that the frame has just been cleared to.
+void SdlVideo::DrawOneWayUnseen() {
+    struct Way {
+        bool Textured;
+        SDL_BlendMode Blend;
+    };
+    // A plain colour is never drawn opaque: the draw list counts only an opaque page as such.
+    constexpr Way Ways[] = {{false, SDL_BLENDMODE_BLEND},
+                            {false, SDL_BLENDMODE_ADD},
+                            {true, SDL_BLENDMODE_BLEND},
+                            {true, SDL_BLENDMODE_NONE},
+                            {true, SDL_BLENDMODE_ADD}};
+    if (_waysDrawn >= std::ssize(Ways)) return;
+    const Way& way = Ways[_waysDrawn++];
+    SDL_Renderer* renderer = _renderer.get();
+    if (way.Textured && !_sample) {
+        // Made as the atlas's pages are, whose sides are seldom powers of two.
+        const Bitmap black(3, 3, Pixel{0, 0, 0, 255});
+        _sample.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 3, 3));
+        if (!_sample) return;
+        SDL_SetTextureScaleMode(_sample.get(), SDL_ScaleModeLinear);
+        SDL_UpdateTexture(_sample.get(), nullptr, black.Pixels.data(), black.Width * sizeof(Pixel));
+    }
+    SDL_Texture* texture = way.Textured ? _sample.get() : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, way.Blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, way.Blend);
+    }
+    const float corner[] = {0, 0, 2, 0, 0, 2}, uv[] = {0, 0, 1, 0, 0, 1};
+    const SDL_Color black[] = {{0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}};
+    SDL_RenderGeometryRaw(renderer, texture, corner, 2 * sizeof(float), black, sizeof(SDL_Color), uv, 2 * sizeof(float),
+                          3, nullptr, 0, 0);
 }
 
 void SdlVideo::PresentDrawnHere(const Frame& frame) {

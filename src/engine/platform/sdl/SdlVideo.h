@@ -24,12 +24,16 @@ public:
 
 private:
     void PresentDrawnHere(const Frame& frame);
+    void DrawOneWayUnseen();
 
     SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     /// Draws the frames in memory, where SDL can only draw in software.
     std::unique_ptr<HeadlessVideo> _drawer;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _picture;
+    int _framesPresented = 0;
+    int _waysDrawn = 0;
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> _sample;
 };
 
 }  // namespace engine
