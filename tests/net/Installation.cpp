@@ -25,12 +25,14 @@ Installation::Installation(Http& http) : _http(http) {
 void Installation::Start(IConnection* connection) {
     _world.reset();
     _secrets.reset();
-    _secrets = std::make_unique<SecureSettings>(Files, Password, Salt);
+    _writer = std::make_unique<SaveWriter>(Files);
+    _secrets = std::make_unique<SecureSettings>(*_writer, Password, Salt);
     _world = std::make_unique<World>(WorldSetup{{SourceFolder() / "resources"}});
 
     Scope& scope = _world->ProjectScope();
     scope.BindInstance<Storage>(Files);
     scope.BindInstance(_http);
+    scope.BindInstance(*_writer);
     scope.BindInstance(*_secrets);
     scope.Bind<GameConfigModel>();
     scope.Bind<GameConfigManager>();

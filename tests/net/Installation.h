@@ -38,6 +38,7 @@ public:
 
 private:
     Http& _http;
+    std::unique_ptr<SaveWriter> _writer;
     std::unique_ptr<SecureSettings> _secrets;
     std::unique_ptr<World> _world;
 };

@@ -1,12 +1,21 @@
 #include "net/rest/RestClient.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Time.h"
 #include "engine/platform/http/HeadlessHttp.h"
+#include "engine/platform/storage/DiskStorage.h"
 #include "engine/platform/storage/MemoryStorage.h"
 #include "engine/scene/World.h"
 #include "engine/storage/StoredSettings.h"
+#include "support/ExpectedErrors.h"
+#include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
 namespace pawlora {
@@ -14,6 +23,68 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+
+/// Files in memory that another thread may write, as a device's are, with a record of who changed which.
+class WatchedStorage final : public Storage {
+public:
+    struct Change {
+        std::thread::id Thread;
+        std::string What;
+    };
+
+    bool Exists(const std::string& name) const override {
+        const std::scoped_lock lock(_mutex);
+        return _files.Exists(name);
+    }
+    std::optional<std::string> Read(const std::string& name) const override {
+        const std::scoped_lock lock(_mutex);
+        return _files.Read(name);
+    }
+    std::vector<std::string> List(const std::string& folder) const override {
+        const std::scoped_lock lock(_mutex);
+        return _files.List(folder);
+    }
+    void Write(const std::string& name, std::string_view bytes) override {
+        const std::scoped_lock lock(_mutex);
+        _files.Write(name, bytes);
+        Record("write " + name);
+    }
+    std::size_t Append(const std::string& name, std::string_view bytes) override {
+        const std::scoped_lock lock(_mutex);
+        return _files.Append(name, bytes);
+    }
+    void Rename(const std::string& name, const std::string& newName) override {
+        const std::scoped_lock lock(_mutex);
+        _files.Rename(name, newName);
+        Record("rename " + name);
+    }
+    void Remove(const std::string& name) override {
+        const std::scoped_lock lock(_mutex);
+        _files.Remove(name);
+        Record("remove " + name);
+    }
+    void CreateFolder(const std::string& folder) override {
+        const std::scoped_lock lock(_mutex);
+        _files.CreateFolder(folder);
+    }
+    bool TakesWritesFromAnotherThread() const override { return true; }
+
+    void SetFull(bool isFull) {
+        const std::scoped_lock lock(_mutex);
+        _files.IsFull = isFull;
+    }
+    std::vector<Change> Changes() const {
+        const std::scoped_lock lock(_mutex);
+        return _changes;
+    }
+
+private:
+    void Record(std::string what) { _changes.push_back({std::this_thread::get_id(), std::move(what)}); }
+
+    mutable std::mutex _mutex;
+    MemoryStorage _files;
+    std::vector<Change> _changes;
+};
 
 struct RestClientTest : WorldTest {
     RestClientTest() {
@@ -23,7 +94,7 @@ struct RestClientTest : WorldTest {
         };
     }
 
-    RestClient& Start() { return client.emplace(configuration, web, files, secrets); }
+    RestClient& Start() { return client.emplace(configuration, web, writer, secrets); }
 
     std::vector<std::string> Urls() const {
         std::vector<std::string> urls;
@@ -40,7 +111,8 @@ struct RestClientTest : WorldTest {
     std::vector<HttpRequest> sent;
     HeadlessHttp web;
     MemoryStorage files;
-    SecureSettings secrets{files, "password", "salt"};
+    SaveWriter writer{files};
+    SecureSettings secrets{writer, "password", "salt"};
     std::optional<RestClient> client;
 };
 
@@ -194,6 +266,90 @@ TEST_F(RestClientTest, QuittingNeitherRepeatsNorLosesACachedRequest) {
     Start();
     RunSeconds(20);
     EXPECT_THAT(Urls(), ElementsAre("/failed", "/last"));
+}
+
+// On a device the frame never waits for a cached request's file: the save writer writes it, and removes it once the
+// request has succeeded, in that order. Until the writer has said that the file is written, the request stays in
+// memory too, and one that the device refused is reported then.
+TEST_F(RestClientTest, ACachedRequestsFileIsWrittenAndRemovedAwayFromTheFrameLoop) {
+    const ExpectedErrors expected{"CACHING FATAL ERROR!"};
+    configuration.IsCachedByDefault = true;
+    WatchedStorage device;
+    const auto play = [&](SaveWriter& onDevice, float seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            RunFrames(1);
+            onDevice.Update();
+        }
+        onDevice.Finish();
+    };
+    answer = {};
+    {
+        SaveWriter onDevice(device);
+        client.emplace(configuration, web, onDevice, secrets);
+        client->MakeRequest({.Endpoint = "a", .Method = "POST", .Body = 1, .RetryCount = 2});
+        onDevice.Finish();
+        device.SetFull(true);
+        client->MakeRequest({.Endpoint = "b", .Method = "POST", .Body = 2, .RetryCount = 2});
+        onDevice.Finish();
+        device.SetFull(false);
+        play(onDevice, 12);
+        EXPECT_THAT(Urls(), ElementsAre("/a", "/b", "/a", "/b", "/a", "/b"));
+        for (const HttpRequest& request : sent) EXPECT_EQ(request.Body, request.Url == "/a" ? "1" : "2");
+        client.reset();
+    }
+
+    sent.clear();
+    answer = {200};
+    {
+        SaveWriter onDevice(device);
+        client.emplace(configuration, web, onDevice, secrets);
+        play(onDevice, 6);
+        EXPECT_THAT(Urls(), ElementsAre("/a"));
+        EXPECT_THAT(device.List(fmt::format("cached/{}", RequestCache::Hash("/"))), testing::IsEmpty());
+        client.reset();
+    }
+    std::vector<std::string> changes;
+    for (const WatchedStorage::Change& change : device.Changes()) {
+        EXPECT_NE(change.Thread, std::this_thread::get_id()) << change.What;
+        changes.push_back(change.What.substr(0, change.What.find(' ')));
+    }
+    EXPECT_THAT(changes, ElementsAre("write", "remove"));
+}
+
+// The writer replaces each file whole, so a kill at any moment leaves every request that was cached readable, and
+// nothing half written among them.
+TEST_F(RestClientTest, AKillWhileRequestsAreCachedLeavesEachFileWholeOrNone) {
+    const TempFolder folder;
+    DiskStorage device(folder.Path());
+    const std::string folderName = fmt::format("cached/{}", RequestCache::Hash("/"));
+    for (int round = 0; round < 10; ++round) {
+        const std::size_t before = device.List(folderName).size();
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            SaveWriter onDevice(device);
+            RequestCache cache(onDevice, secrets.FileCipher(), "/");
+            for (int turn = 0;; ++turn) {
+                const std::string file = cache.Add({.Endpoint = "e", .Body = std::string(20'000 + turn % 7, 'x')});
+                if (turn % 3 == 0) cache.Remove(file);
+                onDevice.Update();
+            }
+        }
+        // The kill comes at a different moment of the writing in each round.
+        for (int wait = 0; wait < 10'000 && device.List(folderName).size() <= before; ++wait) usleep(1000);
+        const bool hasWritten = device.List(folderName).size() > before;
+        usleep(round * 700);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        ASSERT_TRUE(hasWritten);
+        SaveWriter onDevice(device);
+        RequestCache cache(onDevice, secrets.FileCipher(), "/");
+        for (const std::string& file : cache.Files()) {
+            const std::optional<RestRequest> request = cache.Read(file);
+            ASSERT_TRUE(request) << file;
+            EXPECT_EQ(request->Body.As<std::string>().size() / 1000, 20u);
+        }
+    }
 }
 
 TEST_F(RestClientTest, TheCacheFolderIsNamedByTheAddressesHashAndMadeWithTheClient) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <thread>
 
 #include "engine/platform/storage/DiskStorage.h"
@@ -47,6 +48,28 @@ TEST(SaveWriter, WritesTheLatestOfEachSaveInTurnAndAnswersOnTheCallersThread) {
     ASSERT_GE(done.size(), 2u);
     EXPECT_THAT(done, testing::Contains("a299"));
     EXPECT_THAT(done, testing::Contains("b297"));
+}
+
+TEST(SaveWriter, ARemovalFollowsTheWritesOfItsFileHandedOverBeforeIt) {
+    const TempFolder folder;
+    DiskStorage storage(folder.Path());
+    std::map<std::string, std::optional<std::string>> last;
+    {
+        SaveWriter writer(storage);
+        for (int turn = 0; turn < 400; ++turn) {
+            const std::string name = fmt::format("cached/{}", turn % 7);
+            std::optional<std::string> bytes;
+            if (turn % 3 != 2) bytes = fmt::format("{}:{}", turn, std::string(turn * 37 % 3000, 'x'));
+            writer.Hand(name, {{name, bytes}},
+                        [](const std::optional<std::string>& error) { EXPECT_EQ(error, std::nullopt); });
+            ASSERT_EQ(writer.Read(name), bytes);
+            last[name] = bytes;
+            if (turn % 20 == 0) writer.Update();
+        }
+        writer.Finish();
+        for (const auto& [name, bytes] : last) EXPECT_EQ(writer.Read(name), bytes) << name;
+    }
+    for (const auto& [name, bytes] : last) EXPECT_EQ(storage.Read(name), bytes) << name;
 }
 
 TEST(SaveWriter, ReportsAFailureAtTheNextUpdateAndKeepsWriting) {

@@ -55,6 +55,7 @@ void Application::OpenStores(std::string_view password, std::string_view salt) {
     _writer = std::make_unique<SaveWriter>(Service<Storage>());
     _stored = std::make_unique<StoredSettings>(*_writer);
     _secure = std::make_unique<SecureSettings>(*_writer, password, salt);
+    _world->ProjectScope().BindInstance(*_writer);
     _world->ProjectScope().BindInstance(*_stored);
     _world->ProjectScope().BindInstance(*_secure);
 }

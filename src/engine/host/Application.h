@@ -22,8 +22,9 @@ public:
 
     World& GetWorld() { return *_world; }
 
-    /// Binds the plain and the encrypted settings. From here on their changes are saved within a second, away from the
-    /// frame loop; a pause or a quit saves them at once and waits until they are on the disk.
+    /// Binds the plain and the encrypted settings, and the one SaveWriter, which takes the game's other files too.
+    /// From here on their changes are saved within a second, away from the frame loop; a pause or a quit saves them at
+    /// once and waits until everything handed to the writer is on the disk.
     void OpenStores(std::string_view password, std::string_view salt);
 
     /// Steps and draws frames until the game has quit.

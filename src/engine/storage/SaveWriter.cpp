@@ -80,7 +80,13 @@ void SaveWriter::Finish() {
 
 std::optional<std::string> SaveWriter::Write(Storage& storage, const std::vector<File>& files) {
     try {
-        for (const File& file : files) storage.Write(file.Name, file.Bytes);
+        for (const File& file : files) {
+            if (file.Bytes) {
+                storage.Write(file.Name, *file.Bytes);
+            } else {
+                storage.Remove(file.Name);
+            }
+        }
     } catch (const std::exception& error) {
         return error.what();
     }

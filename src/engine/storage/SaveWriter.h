@@ -21,7 +21,8 @@ class SaveWriter {
 public:
     struct File {
         std::string Name;
-        std::string Bytes;
+        /// Without bytes the file is removed, after whatever was handed over for it before.
+        std::optional<std::string> Bytes;
     };
     /// Runs on the caller's thread once the save is on the disk, with nothing, or has failed, with why.
     using Done = std::function<void(const std::optional<std::string>& error)>;
@@ -35,8 +36,8 @@ public:
     /// Returns at once. The files are written in turn, so that a kill between them leaves the first new and the rest
     /// old.
     void Hand(std::string key, std::vector<File> files, Done done);
-    /// The bytes of the save last handed over for the file, whether they are on the disk yet or not; without one, the
-    /// storage's.
+    /// The bytes of the save last handed over for the file, whether they are on the disk yet or not, and nothing when
+    /// that save removes it; without one, the storage's.
     std::optional<std::string> Read(const std::string& name) const;
     /// Runs the Done of each save that has ended since. Called once a frame.
     void Update();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/storage/Storage.h"
 #include "engine/storage/Cipher.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace pawlora {
 namespace {
@@ -13,10 +14,10 @@ constexpr std::string_view Extension = ".cm";
 
 }  // namespace
 
-RequestCache::RequestCache(engine::Storage& storage, const engine::Cipher& cipher, std::string_view baseAddress)
-    : _storage(storage), _cipher(cipher), _folder(fmt::format("cached/{}", Hash(baseAddress))) {
+RequestCache::RequestCache(engine::SaveWriter& writer, const engine::Cipher& cipher, std::string_view baseAddress)
+    : _writer(writer), _cipher(cipher), _folder(fmt::format("cached/{}", Hash(baseAddress))) {
     try {
-        _storage.CreateFolder(_folder);
+        _writer.Files().CreateFolder(_folder);
     } catch (const engine::StorageError& error) {
         engine::Log::Error("[RestClient] Cannot make the folder of cached requests: {}", error.what());
     }
@@ -32,14 +33,14 @@ std::int32_t RequestCache::Hash(std::string_view baseAddress) {
 }
 
 std::vector<std::string> RequestCache::Files() const {
-    std::vector<std::string> files = _storage.List(_folder);
+    std::vector<std::string> files = _writer.Files().List(_folder);
     std::erase_if(files, [](const std::string& file) { return !file.ends_with(Extension); });
     return files;
 }
 
 std::optional<RestRequest> RequestCache::Read(const std::string& file) {
     try {
-        const std::optional<std::string> bytes = _storage.Read(file);
+        const std::optional<std::string> bytes = _writer.Read(file);
         if (!bytes) {
             engine::Log::Error("[RestClient] The cached request {} has gone", file);
             return std::nullopt;
@@ -47,32 +48,37 @@ std::optional<RestRequest> RequestCache::Read(const std::string& file) {
         if (const std::optional<std::string> text = _cipher.Open(*bytes)) {
             return engine::Json::Parse(*text).As<RestRequest>();
         }
-        engine::Log::Error("[RestClient] A cached request is damaged; it is kept as {}", _storage.SetAside(file));
+        engine::Log::Error("[RestClient] A cached request is damaged; it is kept as {}",
+                           _writer.Files().SetAside(file));
     } catch (const std::runtime_error& error) {
         engine::Log::Error("[RestClient] Cannot read {}: {}", file, error.what());
     }
     return std::nullopt;
 }
 
-RequestCache::Added RequestCache::Add(const RestRequest& request) {
+std::string RequestCache::Add(const RestRequest& request) {
     // The names give the order after a restart, and one frame often makes several requests.
     _lastStamp = std::max(DateTimeUtility::GetCurrentPosixMiliseconds(), _lastStamp + 1);
-    const std::string file = fmt::format("{}/{}_{}{}", _folder, _lastStamp, engine::NewSecureGuid(), Extension);
-    try {
-        _storage.Write(file, _cipher.Seal(request.ToJson().Dump()));
-        return {file, true};
-    } catch (const engine::StorageError&) {
-        engine::Log::Error("[RestClient] CACHING FATAL ERROR!");
-        return {file, false};
-    }
+    std::string file = fmt::format("{}/{}_{}{}", _folder, _lastStamp, engine::NewSecureGuid(), Extension);
+    _unwritten->insert(file);
+    _writer.Hand(file, {{file, _cipher.Seal(request.ToJson().Dump())}},
+                 [unwritten = std::weak_ptr(_unwritten), file](const std::optional<std::string>& error) {
+                     if (error) return engine::Log::Error("[RestClient] CACHING FATAL ERROR!");
+                     if (const auto files = unwritten.lock()) files->erase(file);
+                 });
+    return file;
 }
 
+bool RequestCache::IsWritten(const std::string& file) const {
+    return !_unwritten->contains(file);
+}
+
+// A removal gives way to nothing that was handed over before it, and a write that has not begun yet gives way to it.
 void RequestCache::Remove(const std::string& file) {
-    try {
-        _storage.Remove(file);
-    } catch (const engine::StorageError&) {
-        engine::Log::Info("[RestClient] UNCACHING FATAL ERROR!");
-    }
+    _unwritten->erase(file);
+    _writer.Hand(file, {{file, std::nullopt}}, [](const std::optional<std::string>& error) {
+        if (error) engine::Log::Info("[RestClient] UNCACHING FATAL ERROR!");
+    });
 }
 
 }  // namespace pawlora

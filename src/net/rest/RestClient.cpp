@@ -26,15 +26,15 @@ struct RestClient::Flight {
     }
 };
 
-RestClient::RestClient(const RestClientConfiguration& configuration, Http& http, Storage& storage,
+RestClient::RestClient(const RestClientConfiguration& configuration, Http& http, SaveWriter& writer,
                        SecureSettings& secrets)
     : _configuration(configuration),
       _http(http),
-      _cache(storage, secrets.FileCipher(), configuration.ForThisBuild().url) {
+      _cache(writer, secrets.FileCipher(), configuration.ForThisBuild().url) {
     for (const std::string& file : _cache.Files()) {
         // Read now, so that a damaged file is set aside at once; sent, it is read again.
         if (const std::optional<RestRequest> request = _cache.Read(file)) {
-            _queue.push_back({.RetryCount = request->RetryCount, .CacheFile = file, .IsInCacheFile = true});
+            _queue.push_back({.RetryCount = request->RetryCount, .CacheFile = file});
         }
     }
     Every(RealSeconds(configuration.ResendSeconds()), [this] { SendQueuedRequests(); });
@@ -43,11 +43,7 @@ RestClient::RestClient(const RestClientConfiguration& configuration, Http& http,
 
 CallbackPackage& RestClient::MakeRequest(RestRequest request) {
     RequestWrapper wrapper{.RetryCount = request.RetryCount, .Callbacks = std::make_shared<CallbackPackage>()};
-    if (_configuration.IsCachedByDefault) {
-        RequestCache::Added added = _cache.Add(request);
-        wrapper.CacheFile = std::move(added.File);
-        wrapper.IsInCacheFile = added.IsWritten;
-    }
+    if (_configuration.IsCachedByDefault) wrapper.CacheFile = _cache.Add(request);
     wrapper.Request = std::make_unique<RestRequest>(std::move(request));
     CallbackPackage& callbacks = *wrapper.Callbacks;
     _queue.push_back(std::move(wrapper));
@@ -127,7 +123,7 @@ void RestClient::HandleResponse(RequestWrapper wrapper, const HttpResponse& resp
 }
 
 void RestClient::Requeue(RequestWrapper wrapper) {
-    if (wrapper.IsInCacheFile) wrapper.Request.reset();
+    if (!wrapper.CacheFile.empty() && _cache.IsWritten(wrapper.CacheFile)) wrapper.Request.reset();
     if (wrapper.Callbacks && wrapper.Callbacks->IsEmpty()) wrapper.Callbacks.reset();
     _queue.push_back(std::move(wrapper));
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Http;
+class SaveWriter;
 class SecureSettings;
 struct HttpRequest;
 struct HttpResponse;
@@ -21,7 +22,7 @@ namespace pawlora {
 /// timer, and takes along whatever is waiting to be tried again.
 class RestClient : public engine::Object {
 public:
-    RestClient(const RestClientConfiguration& configuration, engine::Http& http, engine::Storage& storage,
+    RestClient(const RestClientConfiguration& configuration, engine::Http& http, engine::SaveWriter& writer,
                engine::SecureSettings& secrets);
 
     /// Attach the callbacks at once: the package goes when the request does, and one that is still empty goes after
@@ -36,7 +37,6 @@ private:
         std::unique_ptr<RestRequest> Request;
         int RetryCount = 0;
         std::string CacheFile;
-        bool IsInCacheFile = false;
         std::shared_ptr<CallbackPackage> Callbacks;
     };
 
@@ -68,8 +68,9 @@ private:
 template <RestClientType Type>
 class RestClientOf final : public RestClient {
 public:
-    RestClientOf(RestSettings& settings, engine::Http& http, engine::Storage& storage, engine::SecureSettings& secrets)
-        : RestClient(settings.ConfigurationOf(Type), http, storage, secrets) {}
+    RestClientOf(RestSettings& settings, engine::Http& http, engine::SaveWriter& writer,
+                 engine::SecureSettings& secrets)
+        : RestClient(settings.ConfigurationOf(Type), http, writer, secrets) {}
 };
 
 using GameApiClient = RestClientOf<RestClientType::GameApi>;
