@@ -24,7 +24,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 
-/// Files in memory that another thread may write, as a device's are, with a record of who changed which.
+/// Files in memory that another thread may write, as a device's are, with a record of who read or changed which.
 class WatchedStorage final : public Storage {
 public:
     struct Change {
@@ -38,6 +38,7 @@ public:
     }
     std::optional<std::string> Read(const std::string& name) const override {
         const std::scoped_lock lock(_mutex);
+        _changes.push_back({std::this_thread::get_id(), "read " + name});
         return _files.Read(name);
     }
     std::vector<std::string> List(const std::string& folder) const override {
@@ -83,7 +84,7 @@ private:
 
     mutable std::mutex _mutex;
     MemoryStorage _files;
-    std::vector<Change> _changes;
+    mutable std::vector<Change> _changes;
 };
 
 struct RestClientTest : WorldTest {
@@ -268,19 +269,20 @@ TEST_F(RestClientTest, QuittingNeitherRepeatsNorLosesACachedRequest) {
     EXPECT_THAT(Urls(), ElementsAre("/failed", "/last"));
 }
 
-// On a device the frame never waits for a cached request's file: the save writer writes it, and removes it once the
-// request has succeeded, in that order. Until the writer has said that the file is written, the request stays in
-// memory too, and one that the device refused is reported then.
+// On a device the frame never waits for a cached request's file: the save writer writes it, reads it back for each
+// attempt, and removes it once the request has succeeded, in that order. Only the start reads the files in the frame.
+// Until the writer has said that the file is written, the request stays in memory too, and one that the device
+// refused is reported then.
 TEST_F(RestClientTest, ACachedRequestsFileIsWrittenAndRemovedAwayFromTheFrameLoop) {
     const ExpectedErrors expected{"CACHING FATAL ERROR!"};
     configuration.IsCachedByDefault = true;
     WatchedStorage device;
+    // A frame here takes no time, so each waits for the disk as a frame of the game would not need to.
     const auto play = [&](SaveWriter& onDevice, float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             RunFrames(1);
-            onDevice.Update();
+            onDevice.Finish();
         }
-        onDevice.Finish();
     };
     answer = {};
     {
@@ -309,11 +311,14 @@ TEST_F(RestClientTest, ACachedRequestsFileIsWrittenAndRemovedAwayFromTheFrameLoo
         client.reset();
     }
     std::vector<std::string> changes;
+    std::vector<std::string> inTheFrame;
     for (const WatchedStorage::Change& change : device.Changes()) {
-        EXPECT_NE(change.Thread, std::this_thread::get_id()) << change.What;
-        changes.push_back(change.What.substr(0, change.What.find(' ')));
+        const std::string what = change.What.substr(0, change.What.find(' '));
+        if (change.Thread == std::this_thread::get_id()) inTheFrame.push_back(what);
+        if (what != "read") changes.push_back(what);
     }
     EXPECT_THAT(changes, ElementsAre("write", "remove"));
+    EXPECT_THAT(inTheFrame, ElementsAre("read"));
 }
 
 // The writer replaces each file whole, so a kill at any moment leaves every request that was cached readable, and

@@ -50,7 +50,7 @@ TEST(SaveWriter, WritesTheLatestOfEachSaveInTurnAndAnswersOnTheCallersThread) {
     EXPECT_THAT(done, testing::Contains("b297"));
 }
 
-TEST(SaveWriter, ARemovalFollowsTheWritesOfItsFileHandedOverBeforeIt) {
+TEST(SaveWriter, ARemovalFollowsTheWritesOfItsFileHandedOverBeforeItAndAFetchSeesBoth) {
     const TempFolder folder;
     DiskStorage storage(folder.Path());
     std::map<std::string, std::optional<std::string>> last;
@@ -67,7 +67,18 @@ TEST(SaveWriter, ARemovalFollowsTheWritesOfItsFileHandedOverBeforeIt) {
             if (turn % 20 == 0) writer.Update();
         }
         writer.Finish();
-        for (const auto& [name, bytes] : last) EXPECT_EQ(writer.Read(name), bytes) << name;
+        // A fetch reads on the writer's thread and answers on the caller's.
+        const std::thread::id caller = std::this_thread::get_id();
+        std::map<std::string, std::optional<std::string>> fetched;
+        for (const auto& [name, bytes] : last) {
+            writer.Fetch(name, [&, name](std::optional<std::string> bytes, const std::optional<std::string>& error) {
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+                EXPECT_EQ(error, std::nullopt);
+                fetched[name] = std::move(bytes);
+            });
+        }
+        writer.Finish();
+        EXPECT_EQ(fetched, last);
     }
     for (const auto& [name, bytes] : last) EXPECT_EQ(storage.Read(name), bytes) << name;
 }

@@ -24,13 +24,14 @@ SaveWriter::~SaveWriter() {
 
 void SaveWriter::Hand(std::string key, std::vector<File> files, Done done) {
     if (!_thread.joinable()) {
-        const std::optional<std::string> error = Write(_storage, files);
+        const std::optional<std::string> error = Carry(_storage, {.Files = std::move(files)}).Error;
         if (done) done(error);
         return;
     }
     {
         const std::scoped_lock lock(_mutex);
-        auto waiting = std::ranges::find(_waiting, key, &Save::Key);
+        auto waiting =
+            std::ranges::find_if(_waiting, [&key](const Save& save) { return save.Key == key && !save.OnFetched; });
         if (waiting == _waiting.end()) {
             _waiting.push_back({std::move(key), std::move(files), std::move(done)});
         } else {
@@ -41,22 +42,45 @@ void SaveWriter::Hand(std::string key, std::vector<File> files, Done done) {
     _hasWork.notify_one();
 }
 
+// The saves that wait are looked at newest first, then the one being written.
+std::optional<const SaveWriter::File*> SaveWriter::Pending(const std::string& name) const {
+    for (const Save& save : _waiting | std::views::reverse) {
+        for (const File& file : save.Files) {
+            if (file.Name == name) return &file;
+        }
+    }
+    if (_writing) {
+        for (const File& file : _writing->Files) {
+            if (file.Name == name) return &file;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> SaveWriter::Read(const std::string& name) const {
     {
         const std::scoped_lock lock(_mutex);
-        for (const Save& save : _waiting | std::views::reverse) {
-            for (const File& file : save.Files) {
-                if (file.Name == name) return file.Bytes;
-            }
-        }
-        if (_writing) {
-            for (const File& file : _writing->Files) {
-                if (file.Name == name) return file.Bytes;
-            }
-        }
+        if (const std::optional<const File*> file = Pending(name)) return (*file)->Bytes;
     }
     // Only the caller's thread hands saves over, so none of this file can start until this read is done.
     return _storage.Read(name);
+}
+
+void SaveWriter::Fetch(std::string name, Fetched fetched) {
+    if (_thread.joinable()) {
+        std::unique_lock lock(_mutex);
+        if (const std::optional<const File*> file = Pending(name)) {
+            std::optional<std::string> bytes = (*file)->Bytes;
+            lock.unlock();
+            return fetched(std::move(bytes), std::nullopt);
+        }
+        _waiting.push_back({.Key = std::move(name), .OnFetched = std::move(fetched)});
+        lock.unlock();
+        _hasWork.notify_one();
+        return;
+    }
+    Ended ended = Carry(_storage, {.Key = std::move(name), .OnFetched = fetched});
+    fetched(std::move(ended.Bytes), ended.Error);
 }
 
 void SaveWriter::Update() {
@@ -66,7 +90,11 @@ void SaveWriter::Update() {
         ended.swap(_ended);
     }
     for (Ended& save : ended) {
-        if (save.OnDone) save.OnDone(save.Error);
+        if (save.OnFetched) {
+            save.OnFetched(std::move(save.Bytes), save.Error);
+        } else if (save.OnDone) {
+            save.OnDone(save.Error);
+        }
     }
 }
 
@@ -78,9 +106,11 @@ void SaveWriter::Finish() {
     Update();
 }
 
-std::optional<std::string> SaveWriter::Write(Storage& storage, const std::vector<File>& files) {
+SaveWriter::Ended SaveWriter::Carry(Storage& storage, const Save& save) {
+    Ended ended;
     try {
-        for (const File& file : files) {
+        if (save.OnFetched) ended.Bytes = storage.Read(save.Key);
+        for (const File& file : save.Files) {
             if (file.Bytes) {
                 storage.Write(file.Name, *file.Bytes);
             } else {
@@ -88,9 +118,9 @@ std::optional<std::string> SaveWriter::Write(Storage& storage, const std::vector
             }
         }
     } catch (const std::exception& error) {
-        return error.what();
+        ended.Error = error.what();
     }
-    return std::nullopt;
+    return ended;
 }
 
 void SaveWriter::Work() {
@@ -101,9 +131,11 @@ void SaveWriter::Work() {
         _writing = std::move(_waiting.front());
         _waiting.pop_front();
         lock.unlock();
-        std::optional<std::string> error = Write(_storage, _writing->Files);
+        Ended ended = Carry(_storage, *_writing);
         lock.lock();
-        _ended.push_back({std::move(_writing->OnDone), std::move(error)});
+        ended.OnDone = std::move(_writing->OnDone);
+        ended.OnFetched = std::move(_writing->OnFetched);
+        _ended.push_back(std::move(ended));
         _writing.reset();
         if (_waiting.empty()) _isIdle.notify_all();
     }

@@ -26,6 +26,9 @@ public:
     };
     /// Runs on the caller's thread once the save is on the disk, with nothing, or has failed, with why.
     using Done = std::function<void(const std::optional<std::string>& error)>;
+    /// Runs on the caller's thread with a file's bytes, or nothing when there is no such file, or with why it could not
+    /// be read.
+    using Fetched = std::function<void(std::optional<std::string> bytes, const std::optional<std::string>& error)>;
 
     explicit SaveWriter(Storage& storage);
     SaveWriter(const SaveWriter&) = delete;
@@ -39,7 +42,10 @@ public:
     /// The bytes of the save last handed over for the file, whether they are on the disk yet or not, and nothing when
     /// that save removes it; without one, the storage's.
     std::optional<std::string> Read(const std::string& name) const;
-    /// Runs the Done of each save that has ended since. Called once a frame.
+    /// What Read would give, read away from the frame loop: at once when the bytes are still on their way to the disk
+    /// or the storage is in memory, else at an update soon after, in turn with the saves.
+    void Fetch(std::string name, Fetched fetched);
+    /// Runs the Done of each save that has ended since, and the Fetched of each read. Called once a frame.
     void Update();
     /// Waits until every save handed over has ended, then updates.
     void Finish();
@@ -47,17 +53,23 @@ public:
     Storage& Files() const { return _storage; }
 
 private:
+    /// A save, or a read of the file named by its key.
     struct Save {
         std::string Key;
         std::vector<File> Files;
         Done OnDone;
+        Fetched OnFetched;
     };
     struct Ended {
         Done OnDone;
         std::optional<std::string> Error;
+        Fetched OnFetched;
+        std::optional<std::string> Bytes;
     };
 
-    static std::optional<std::string> Write(Storage& storage, const std::vector<File>& files);
+    /// Reads or writes, and answers how it went; the caller moves the callbacks over.
+    static Ended Carry(Storage& storage, const Save& save);
+    std::optional<const File*> Pending(const std::string& name) const;
     void Work();
 
     Storage& _storage;

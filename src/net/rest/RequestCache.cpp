@@ -40,7 +40,23 @@ std::vector<std::string> RequestCache::Files() const {
 
 std::optional<RestRequest> RequestCache::Read(const std::string& file) {
     try {
-        const std::optional<std::string> bytes = _writer.Read(file);
+        return Open(file, _writer.Read(file), std::nullopt);
+    } catch (const std::runtime_error& error) {
+        return Open(file, std::nullopt, error.what());
+    }
+}
+
+void RequestCache::Fetch(const std::string& file, std::function<void(std::optional<RestRequest>)> fetched) {
+    _writer.Fetch(file, [this, alive = std::weak_ptr(_unwritten), file, fetched = std::move(fetched)](
+                            std::optional<std::string> bytes, const std::optional<std::string>& error) {
+        if (alive.lock()) fetched(Open(file, bytes, error));
+    });
+}
+
+std::optional<RestRequest> RequestCache::Open(const std::string& file, const std::optional<std::string>& bytes,
+                                              const std::optional<std::string>& error) {
+    try {
+        if (error) throw engine::StorageError(*error);
         if (!bytes) {
             engine::Log::Error("[RestClient] The cached request {} has gone", file);
             return std::nullopt;
@@ -50,8 +66,8 @@ std::optional<RestRequest> RequestCache::Read(const std::string& file) {
         }
         engine::Log::Error("[RestClient] A cached request is damaged; it is kept as {}",
                            _writer.Files().SetAside(file));
-    } catch (const std::runtime_error& error) {
-        engine::Log::Error("[RestClient] Cannot read {}: {}", file, error.what());
+    } catch (const std::runtime_error& failure) {
+        engine::Log::Error("[RestClient] Cannot read {}: {}", file, failure.what());
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -24,6 +25,9 @@ public:
     std::vector<std::string> Files() const;
     /// Nothing when the file is gone or cannot be read; a damaged one is set aside.
     std::optional<RestRequest> Read(const std::string& file);
+    /// Read, with the file read away from the frame loop: the answer may come in a later frame, and does not come
+    /// once the cache has gone.
+    void Fetch(const std::string& file, std::function<void(std::optional<RestRequest>)> fetched);
     /// Answers the new file's name at once; the file is written soon after.
     std::string Add(const RestRequest& request);
     /// True once the file is known to hold its request, so that the caller can let go of it: false while it is on its
@@ -35,6 +39,9 @@ public:
     static std::int32_t Hash(std::string_view baseAddress);
 
 private:
+    std::optional<RestRequest> Open(const std::string& file, const std::optional<std::string>& bytes,
+                                    const std::optional<std::string>& error);
+
     engine::SaveWriter& _writer;
     const engine::Cipher& _cipher;
     std::string _folder;

@@ -62,8 +62,19 @@ void RestClient::SendQueuedRequests() {
 Routine RestClient::SendRun() {
     _runStart = Time::Frame();
     while (!_run.empty()) {
-        StartRoutine(Send(std::move(_run.front())));
+        RequestWrapper wrapper = std::move(_run.front());
         _run.pop_front();
+        // A request that waits in its file is read away from the frame loop, and keeps its turn meanwhile.
+        if (!wrapper.Request && (!wrapper.Callbacks || wrapper.Callbacks->IsWanted())) {
+            const auto fetched = std::make_shared<std::optional<std::optional<RestRequest>>>();
+            _cache.Fetch(wrapper.CacheFile,
+                         [fetched](std::optional<RestRequest> request) { fetched->emplace(std::move(request)); });
+            while (!*fetched) co_yield NextFrame;
+            if (std::optional<RestRequest>& request = **fetched) {
+                wrapper.Request = std::make_unique<RestRequest>(std::move(*request));
+            }
+        }
+        if (wrapper.Request) StartRoutine(Send(std::move(wrapper)));
         co_yield NextFrame;
     }
     _runStart.reset();
@@ -71,11 +82,6 @@ Routine RestClient::SendRun() {
 
 Routine RestClient::Send(RequestWrapper wrapper) {
     if (wrapper.Callbacks && !wrapper.Callbacks->IsWanted()) co_return;
-    if (!wrapper.Request) {
-        std::optional<RestRequest> request = _cache.Read(wrapper.CacheFile);
-        if (!request) co_return;
-        wrapper.Request = std::make_unique<RestRequest>(std::move(*request));
-    }
     std::optional<HttpResponse> response;
     if (RestUtils::IsNetworkEnabled()) {
         const auto flight = std::make_shared<Flight>(_http.Send(ToHttp(*wrapper.Request)), wrapper.CacheFile);
