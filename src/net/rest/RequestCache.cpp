@@ -89,7 +89,7 @@ bool RequestCache::IsWritten(const std::string& file) const {
     return !_unwritten->contains(file);
 }
 
-// A removal gives way to nothing that was handed over before it, and a write that has not begun yet gives way to it.
+// Handed over under the file's name, the removal follows its write, and a write that has not begun yet gives way to it.
 void RequestCache::Remove(const std::string& file) {
     _unwritten->erase(file);
     _writer.Hand(file, {{file, std::nullopt}}, [](const std::optional<std::string>& error) {
