@@ -227,4 +227,21 @@ TEST_F(Lifetimes, ScenesLetInTogetherOpenOneAFrameInTheOrderAskedForEachInTheSco
     EXPECT_TRUE(std::ranges::all_of(loads, &SceneLoad::IsDone));
 }
 
+TEST_F(Lifetimes, AnUnloadGivesUpASceneLetInWithOthersThatIsNotInYet) {
+    resources.Write("Scenes/Garage.xml", "<Node/>");
+    resources.Write("Scenes/Bay.xml", R"(<Node name="Bay" within="Garage"/>)");
+    Scenes& scenes = world.GetScenes();
+    std::vector<SceneLoad> loads;
+    for (const char* scene : {"Garage", "Bay"}) loads.push_back(scenes.Preload(scene, LoadMode::Additive));
+    RunFrames(2);
+    for (SceneLoad& load : loads) load.AllowActivation();
+    RunFrames();
+    ASSERT_EQ(scenes.OpenNames(), std::vector<std::string>{"Garage"});
+
+    scenes.Unload("Bay");
+    RunFrames(3);
+    EXPECT_EQ(scenes.OpenNames(), std::vector<std::string>{"Garage"});
+    EXPECT_TRUE(loads[1].IsDone()) << "whoever waits for it is not kept waiting";
+}
+
 }  // namespace

@@ -63,6 +63,10 @@ SceneLoad Scenes::Preload(std::string name, LoadMode mode) {
 }
 
 void Scenes::Unload(std::string name) {
+    // A scene let in with others may still be waiting for its frame: it is given up, so that it does not come after.
+    for (const auto& load : _loads) {
+        if (load->Name == name) load->Finish();
+    }
     _unloads.push_back(std::move(name));
 }
 

@@ -43,6 +43,7 @@ public:
     SceneLoad Load(std::string name, LoadMode mode = LoadMode::Single);
     /// The same, held back until `AllowActivation`.
     SceneLoad Preload(std::string name, LoadMode mode);
+    /// Closes the scene at the end of the frame, and gives up the loads of it that were asked for before.
     void Unload(std::string name);
 
     /// Told of each scene that is read ahead of its opening, so that what it draws can be made ready meanwhile: its
