@@ -1,5 +1,7 @@
 #include "app/config/GameConfigModel.h"
 #include "contracts/WindowSignals.h"
+#include "engine/render/Atlas.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
 #include "gameplay/pregame/PreGamePlayView.h"
 #include "gameplay/pregame/ScrollViewPreGamePlay.h"
@@ -121,6 +123,67 @@ TEST_F(PreGameWindowTest, TheArrowsPulseForAnIdlePlayerUntilTheRowMoves) {
     Do("tap Next");
     EXPECT_FALSE(Game().WaitUntil(pulses, 4.5));
     EXPECT_TRUE(Game().WaitUntil(pulses, 1));
+}
+
+/// The frames are drawn, as on a screen, so that pages go on it and off it. The loading screen that brought the
+/// player home has gone, and so have its pages.
+class LoadingScreenPagesTest : public PreGameWindowTest {
+protected:
+    void SetUp() override {
+        Options.Platform.Size = {270, 480};
+        Game().Stepped.Subscribe(_drawing, [this] {
+            if (IsOpen("LoadingScreen") && !_firstFrameFoundReady) _firstFrameFoundReady = AreOnTheVideo(Pages());
+            Game().App().Draw();
+        });
+        PreGameWindowTest::SetUp();
+        _backdrop = PerRun<Atlas>().Find("backdrops/loading").Entry().Page;
+        WaitUntilTheBackdropHasGone();
+        _firstFrameFoundReady.reset();
+    }
+
+    void WaitUntilTheBackdropHasGone() {
+        WaitUntil("the loading screen's backdrop has gone", [this] { return !_backdrop->HasTexture(); });
+    }
+
+    static std::vector<TexturePage*> Pages() {
+        return PerRun<Atlas>().PagesNamedIn(PerRun<TemplateLibrary>().Get("/Scenes/LoadingScreen"));
+    }
+    static bool AreOnTheVideo(const std::vector<TexturePage*>& pages) {
+        return std::ranges::all_of(pages, &TexturePage::HasTexture);
+    }
+
+    const TexturePage* _backdrop = nullptr;
+    /// Whether the loading screen's pages were all on the video before its first frame was drawn.
+    std::optional<bool> _firstFrameFoundReady;
+
+private:
+    Lifetime _drawing;
+};
+
+TEST_F(LoadingScreenPagesTest, TheyAreReadWhileThePreGameWindowIsUpAndGoWithIt) {
+    OpenWindow();
+    EXPECT_TRUE(AreOnTheVideo(Pages()));
+
+    Do("back");
+    WaitUntilWindowsHaveClosed();
+    Wait(1.5);
+    EXPECT_FALSE(_backdrop->HasTexture()) << "the map does not show it";
+}
+
+TEST_F(LoadingScreenPagesTest, PlayAndQuitOpenTheLoadingScreenWithAllItsPagesOnTheVideo) {
+    OpenWindow();
+    Tap("Play");
+    WaitUntil("the level has begun", [this] { return IsOpen("Gameplay"); });
+    EXPECT_EQ(_firstFrameFoundReady, true) << "on the way into the level";
+
+    Do("await Pause");
+    WaitUntilTheBackdropHasGone();
+    _firstFrameFoundReady.reset();
+    Tap("Pause");
+    Wait(1);
+    Tap("Quit");
+    WaitUntil("the map has opened", [this] { return IsOpen("Map"); });
+    EXPECT_EQ(_firstFrameFoundReady, true) << "on the way out of it";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "app/scenes/ObjectDisposer.h"
 #include "contracts/WindowSignals.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 
@@ -19,6 +21,10 @@ constexpr float FullAtProgress = 0.9f;
 struct SceneChange {
     std::vector<std::string> ScenesToOpen = SceneConfigurations::METAHOME;
     Ref<LoadingScreenBase> Screen;
+    /// The loading screen's pages, while a screen that may lead to it wants them ready.
+    std::weak_ptr<void> Prepared;
+    /// Those of the loading screen on its way, until it has come up and takes them over.
+    std::shared_ptr<void> Coming;
 };
 
 }  // namespace
@@ -32,7 +38,17 @@ void LoadingScreenBase::OpenSceneWithLoader(std::vector<std::string> sceneNames)
     InputSystem::Get().SetMultiTouch(std::ranges::count(sceneNames, std::string(ProjectScene::MAP.Name)) == 0);
     SetScenesToOpen(std::move(sceneNames));
     Service<ObjectDisposer>().DisposeAll();
+    PerRun<SceneChange>().Coming = PerRun<SceneChange>().Prepared.lock();
     Service<Scenes>().Load(ProjectScene::LOADING.Name);
+}
+
+std::shared_ptr<void> LoadingScreenBase::PrepareLoadingScreen() {
+    SceneChange& change = PerRun<SceneChange>();
+    if (std::shared_ptr<void> pages = change.Prepared.lock()) return pages;
+    const Element& scene = PerRun<TemplateLibrary>().Get(fmt::format("/Scenes/{}", ProjectScene::LOADING.Name));
+    std::shared_ptr<void> pages = PerRun<Atlas>().Prepare(scene);
+    change.Prepared = pages;
+    return pages;
 }
 
 void LoadingScreenBase::SetScenesToOpen(std::vector<std::string> sceneNames) {
@@ -45,6 +61,7 @@ void LoadingScreenBase::Describe(Fields& fields) {
 
 void LoadingScreenBase::Start() {
     PerRun<SceneChange>().Screen = this;
+    _ownPages = std::move(PerRun<SceneChange>().Coming);
     Service<NativeButtonHandler>().SetCurrentBackButtonHandler(this);
     StartRoutine(Load());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     static void OpenSceneWithLoader(const SceneData& scene) { OpenSceneWithLoader(std::string(scene.Name)); }
     static void OpenSceneWithLoader(std::string sceneName);
     static void OpenSceneWithLoader(std::vector<std::string> sceneNames);
+    /// For a screen from which the player may go on to another scene: has the pages of the loading screen read while
+    /// it is up, so that the loading screen's first frame reads none. They are kept while the answer is, and, if the
+    /// change is asked for meanwhile, until the loading screen has gone.
+    static std::shared_ptr<void> PrepareLoadingScreen();
 
     void Describe(Fields& fields) override;
     void Start() override;
@@ -49,6 +54,7 @@ private:
     Ref<Image> _progressFill;
     std::vector<SceneLoad> _asyncOperations;
     LoadMode _loadMode = LoadMode::Single;
+    std::shared_ptr<void> _ownPages;
 };
 
 }  // namespace pawlora

@@ -1,5 +1,6 @@
 #include "gameplay/pregame/PreGamePlayWindow.h"
 
+#include "app/scenes/LoadingScreenBase.h"
 #include "app/windows/ClickEventHandler.h"
 #include "app/windows/WindowRegistry.h"
 #include "contracts/SpeechBubbleSignals.h"
@@ -72,6 +73,10 @@ void PreGamePlayWindow::OnSpawned(const PreGamePlayCreationParameters& parameter
     _view->SetLevelTitle(_levelInfo->GetLevelLabelInfoLevel(parameters.LevelNumber).LevelLabelIds);
     _model->LevelNumberProperty.Set(_levelInfo->GetDisplayLevelNumber(parameters.LevelNumber));
     _model->GlobalLevelNumberProperty.Set(parameters.LevelNumber);
+}
+
+void PreGamePlayWindow::RefreshUi() {
+    _loadingScreenPages = LoadingScreenBase::PrepareLoadingScreen();
 }
 
 Tween PreGamePlayWindow::CustomShowAnimation() {

@@ -16,6 +16,8 @@ public:
                    PreGamePlayView& view);
     void OnSpawned(const PreGamePlayCreationParameters& parameters);
 
+    /// Play leads to the loading screen: its pages are read while the window is up.
+    void RefreshUi() override;
     Tween CustomShowAnimation() override;
     BackButtonHandlingType GetBackButtonActionType() override;
 
@@ -24,6 +26,7 @@ private:
     LevelInfoContentManager* _levelInfo = nullptr;
     SignalBus* _signals = nullptr;
     PreGamePlayView* _view = nullptr;
+    std::shared_ptr<void> _loadingScreenPages;
 };
 
 /// Enters the window in the registry.

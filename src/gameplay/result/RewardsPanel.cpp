@@ -2,6 +2,7 @@
 
 #include "analytics/ads/IronSourceListener.h"
 #include "analytics/collectors/AdAnalytics.h"
+#include "app/scenes/LoadingScreenBase.h"
 #include "app/windows/ClickInterceptor.h"
 #include "app/windows/UiManager.h"
 #include "contracts/GameplaySignals.h"
@@ -99,6 +100,7 @@ void RewardsPanelController::CheckDoubleRewards() {
 }
 
 void RewardsPanelController::OnGoToMapButtonClick() {
+    if (!_isLeaving) _loadingScreenPages = LoadingScreenBase::PrepareLoadingScreen();
     PayAndLeave([this] {
         _signals.Fire<CloseWindowSignal>();
         if (_model.LevelWon) {

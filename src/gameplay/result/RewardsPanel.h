@@ -53,6 +53,8 @@ private:
     AdMediation& _ads;
     AdAnalytics& _adAnalytics;
     bool _isLeaving = false;
+    /// From the tap on the map button: the loading screen comes once the rewards have flown.
+    std::shared_ptr<void> _loadingScreenPages;
 };
 
 /// The lower half of the result window.

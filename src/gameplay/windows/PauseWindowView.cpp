@@ -4,6 +4,7 @@
 #include "app/audio/AudioAssistant.h"
 #include "app/config/PawloraAppDataUtility.h"
 #include "app/localisation/LocalizableText.h"
+#include "app/scenes/LoadingScreenBase.h"
 #include "app/scenes/ObjectDisposer.h"
 #include "app/scenes/ProjectScene.h"
 #include "board/session/SessionInfo.h"
@@ -68,6 +69,10 @@ void PauseWindowView::Start() {
     _closeWindowButton->Clicked.Subscribe(*this, &PauseWindowView::OnCloseWindowButtonClick);
     _quitButton->Clicked.Subscribe(*this, &PauseWindowView::OnQuitLevelButtonClick);
     _restartLevelButton->Clicked.Subscribe(*this, &PauseWindowView::OnRestartLevelButtonClick);
+}
+
+void PauseWindowView::RefreshUi() {
+    if (!_isLesson) _loadingScreenPages = LoadingScreenBase::PrepareLoadingScreen();
 }
 
 void PauseWindowView::ListenToVolumeButtons() {

@@ -38,6 +38,8 @@ public:
                    PawloraAppDataUtility& appData, ObjectDisposer& disposer, PlayerProgress& progress,
                    PauseWindowAnalytics& analytics, Scenes& scenes);
     void Start() override;
+    /// Outside the lessons both ways out of the level lead to the loading screen: its pages are read meanwhile.
+    void RefreshUi() override;
     BackButtonHandlingType GetBackButtonActionType() override;
 
 private:
@@ -67,6 +69,7 @@ private:
     PauseWindowAnalytics* _analytics = nullptr;
     Scenes* _scenes = nullptr;
     bool _isLesson = false;
+    std::shared_ptr<void> _loadingScreenPages;
 };
 
 }  // namespace pawlora
