@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/ShellTest.h"
 #include "app/windows/ClickInterceptor.h"
 #include "app/windows/CommonWindowManager.h"
 #include "app/windows/NativeButtonHandler.h"
 #include "app/windows/UiManager.h"
 #include "app/windows/WindowRegistry.h"
+#include "engine/platform/headless/HeadlessVideo.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 
 namespace pawlora {
@@ -224,6 +231,75 @@ TEST_F(WindowsTest, TheInterceptorStaysUntilItsLastListenerLeaves) {
     EXPECT_THAT(story, ElementsAre("second"));
     interceptor.RemoveClickListener(second);
     EXPECT_FALSE(interceptor.GetNode().IsActive());
+}
+
+}  // namespace
+}  // namespace pawlora
+
+namespace pawlora {
+namespace {
+
+/// The headless screen, counting the textures made.
+class CountingVideo : public HeadlessVideo {
+public:
+    using HeadlessVideo::HeadlessVideo;
+
+    std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override {
+        ++Made;
+        return HeadlessVideo::CreateTexture(std::move(bitmap));
+    }
+
+    int Made = 0;
+};
+
+class WindowPagesTest : public ShellTest {
+protected:
+    /// Steps and draws a frame, as the application does, and answers how many textures it made.
+    int Frame() {
+        const int before = video.Made;
+        PerRun<Atlas>().EndLapsedHoldings();
+        RunFrames();
+        drawList.Build(world.Root());
+        return video.Made - before;
+    }
+
+    CountingVideo video{{270, 480}};
+    DrawList drawList{video};
+    UiManager& ui = Service<UiManager>();
+};
+
+TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeItShows) {
+    const auto isOnTheVideo = [](std::string_view sprite) {
+        return PerRun<Atlas>().Find(sprite).Entry().Page->HasTexture();
+    };
+    const TexturePage& backdrop = *PerRun<Atlas>().Find("backdrops/island_4").Entry().Page;
+    ASSERT_FALSE(backdrop.HasTexture());
+    Node& window = world.Root().CreateChild("Window");
+    window.CreateChild("Backdrop").Add<Image>().SetSprite("backdrops/island_4");
+    // What it shows later counts too, as the pet in a result window.
+    Node& later = window.CreateChild("Later");
+    later.Add<Image>().SetSprite("pets/lion/head");
+    later.SetActive(false);
+    ui.ShowWindow(window.Add<WindowView>());
+
+    // The workers are given the time that a busy machine might take over the darkening.
+    for (int wait = 0; wait < 500 && backdrop.IsBeingRead() && !backdrop.IsRead(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::vector<int> made;
+    while (!window.IsActive() && made.size() < 60) made.push_back(Frame());
+    ASSERT_TRUE(window.IsActive());
+    EXPECT_THAT(made, testing::Each(testing::Le(1)));
+    EXPECT_TRUE(isOnTheVideo("backdrops/island_4"));
+    EXPECT_EQ(made.back(), 0);
+
+    // The page of what shows later stays while the window does.
+    for (int frame = 0; frame < 600; ++frame) Frame();
+    EXPECT_TRUE(isOnTheVideo("pets/lion/head"));
+    later.SetActive(true);
+    EXPECT_EQ(Frame(), 0);
+    Fire(CloseWindowSignal{});
+    for (int frame = 0; frame < 400; ++frame) Frame();
+    EXPECT_FALSE(isOnTheVideo("pets/lion/head"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/audio/AudioAssistant.h"
 #include "contracts/WindowSignals.h"
+#include "engine/render/Atlas.h"
 #include "engine/tween/Tweens.h"
 
 namespace pawlora {
@@ -50,6 +51,8 @@ void UiManager::Construct(SignalBus& signalBus) {
 
 void UiManager::ShowWindow(WindowView& window) {
     Node& node = window.GetNode();
+    // It shows after the overlay has darkened, or the window on show has left: meanwhile its pages are read.
+    window._pages = PerRun<Atlas>().Prepare(Atlas::PagesShownIn(node));
     _windowsList.push_back({window, {node.Scale(), node.AnchoredPosition()}});
     node.SetParent(*_windowContainer);
     node.SetActive(false);

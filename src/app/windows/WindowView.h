@@ -54,6 +54,8 @@ public:
     const std::string& HideSound() const { return _hideSound; }
 
 private:
+    friend class UiManager;
+
     WindowAnimationType _showType = WindowAnimationType::SCALE_UP;
     WindowAnimationType _hideType = WindowAnimationType::SCALE_DOWN;
     bool _withOverlay = true;
@@ -61,6 +63,8 @@ private:
     bool _silenceMusic = false;
     SoundName _showSound = "UI/WindowOpen";
     SoundName _hideSound = "UI/WindowClose";
+    /// The pages that the window shows, made ready while it waits for its turn and kept while it lasts.
+    std::shared_ptr<void> _pages;
 };
 
 }  // namespace pawlora

@@ -1,11 +1,14 @@
 #include "engine/render/Atlas.h"
 
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Graphic.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/TemplateLibrary.h"
 
 namespace engine {
@@ -14,6 +17,8 @@ namespace {
 
 constexpr std::string_view IndexFile = "Atlas/index.txt";
 constexpr int IdleFramesBeforeRelease = 240;
+/// The idle time of a page that was put on the video ahead and has not been drawn since.
+constexpr int NeverDrawn = std::numeric_limits<int>::max() / 2;
 /// Once a screen that was made ready has opened, what it and the screens still showing do not draw in this many
 /// frames goes: the pages of the screen left behind, and those its templates named for windows not yet open.
 constexpr int FramesToShowAnOpenedScreen = 60;
@@ -99,7 +104,9 @@ const Texture& TexturePage::Acquire(Video& video) {
 }
 
 void TexturePage::ReleaseIfIdle() {
-    if (_holds == 0 && _texture && ++_idleFrames > IdleFramesBeforeRelease) _texture.reset();
+    if (!_texture) return;
+    ++_idleFrames;
+    if (_holds == 0 && _idleFrames > IdleFramesBeforeRelease) _texture.reset();
 }
 
 void TexturePage::ReadAhead(PageReader& reader) {
@@ -111,12 +118,12 @@ void TexturePage::ReadAhead(PageReader& reader) {
 }
 
 bool TexturePage::UploadIfRead(Video& video) {
-    if (_texture || !_reading || !_reading->IsDone()) return false;
+    if (_texture || !IsRead()) return false;
     std::optional<Bitmap> picture = _reading->Take();
     _reading.reset();
     if (!picture) return false;
     _texture = video.CreateTexture(std::move(*picture));
-    _idleFrames = 0;
+    _idleFrames = NeverDrawn;
     return true;
 }
 
@@ -174,6 +181,7 @@ Sprite Atlas::Recolour(const AtlasEntry& source, Hsv change) {
 }
 
 void Atlas::ReleaseIdlePages() {
+    ++_frame;
     for (TexturePage& page : _pages) page.ReleaseIfIdle();
 }
 
@@ -201,13 +209,29 @@ std::vector<TexturePage*> Atlas::PagesNamedIn(const Element& tree, const std::ve
     return pages;
 }
 
-std::shared_ptr<void> Atlas::Prepare(const Element& tree, const std::vector<std::string>& alsoNamed) {
+std::vector<TexturePage*> Atlas::PagesShownIn(const Node& branch) {
+    std::vector<TexturePage*> pages;
+    // What shows at once comes first, so that it is read first.
+    const std::function<void(const Node&, bool)> walk = [&](const Node& node, bool activeOnly) {
+        for (const auto& component : node.Components()) {
+            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) graphic->AddPages(pages);
+        }
+        for (const auto& child : node.Children()) {
+            if (!activeOnly || child->IsActiveSelf()) walk(*child, activeOnly);
+        }
+    };
+    walk(branch, true);
+    walk(branch, false);
+    return pages;
+}
+
+std::shared_ptr<PageHolding> Atlas::Prepare(const Element& tree, const std::vector<std::string>& alsoNamed) {
     return Prepare(PagesNamedIn(tree, alsoNamed));
 }
 
-std::shared_ptr<void> Atlas::Prepare(const std::vector<TexturePage*>& pages) {
+std::shared_ptr<PageHolding> Atlas::Prepare(const std::vector<TexturePage*>& pages) {
     EndLapsedHoldings();
-    auto holder = std::make_shared<char>();
+    auto holder = std::make_shared<PageHolding>();
     for (TexturePage* page : pages) {
         ++page->_holds;
         page->ReadAhead(_reader);
@@ -227,18 +251,44 @@ void Atlas::UploadOneRead(Video& video) {
     }
 }
 
+void Atlas::LetGo(TexturePage& page) {
+    if (--page._holds == 0 && !page.HasTexture()) page.DropReading();
+}
+
 void Atlas::EndLapsedHoldings() {
-    bool hasLapsed = false;
-    for (const Holding& holding : _holdings) {
-        if (!holding.Holder.expired()) continue;
-        hasLapsed = true;
-        for (TexturePage* page : holding.Pages) {
-            if (--page->_holds > 0) continue;
-            if (!page->HasTexture()) page->DropReading();
+    bool hasChanged = false;
+    for (Holding& holding : _holdings) {
+        const std::shared_ptr<PageHolding> holder = holding.Holder.lock();
+        if (!holder) {
+            hasChanged |= holding.OpenedAt >= 0;
+            for (TexturePage* page : holding.Pages) LetGo(*page);
+        } else if (holder->_isOpen && holding.OpenedAt < 0) {
+            holding.OpenedAt = _frame;
+            hasChanged = true;
+        } else if (holding.OpenedAt >= 0 && !holding.IsNarrowed &&
+                   _frame - holding.OpenedAt >= FramesToShowAnOpenedScreen) {
+            // What the screen has not drawn since it opened was named for what it shows later, if ever, such as
+            // its windows: that is read when it is first drawn.
+            holding.IsNarrowed = true;
+            const int open = _frame - holding.OpenedAt;
+            const auto isDrawn = [open](const TexturePage* page) {
+                return page->HasTexture() && page->_idleFrames < open;
+            };
+            std::erase_if(holding.Pages, [&](TexturePage* page) {
+                if (isDrawn(page)) return false;
+                LetGo(*page);
+                return true;
+            });
+            if (!holder->_root) continue;
+            for (TexturePage* page : PagesShownIn(*holder->_root)) {
+                if (!isDrawn(page) || std::ranges::find(holding.Pages, page) != holding.Pages.end()) continue;
+                ++page->_holds;
+                holding.Pages.push_back(page);
+            }
         }
     }
     std::erase_if(_holdings, [](const Holding& holding) { return holding.Holder.expired(); });
-    if (!hasLapsed) return;
+    if (!hasChanged) return;
     // The screen has changed: what is not drawn soon goes, so that the pages of the screen before and those made
     // ready for nothing do not wait out their idle time beside the new screen's.
     for (TexturePage& page : _pages) {

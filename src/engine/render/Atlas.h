@@ -12,10 +12,12 @@
 #include "engine/render/PageReader.h"
 #include "engine/render/Qoi.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 
 struct Element;
+class Node;
 
 /// A texture that is read when it is first drawn, or ahead of that for a screen that is about to open, and let go
 /// once it has been off the screen for a while.
@@ -34,6 +36,8 @@ public:
     /// Puts the page on the video if a worker has decoded it. True if it did.
     bool UploadIfRead(Video& video);
     bool IsBeingRead() const { return _reading.has_value(); }
+    /// A worker has decoded it, and it waits to be put on the video.
+    bool IsRead() const { return _reading && _reading->IsDone(); }
     void DropReading() { _reading.reset(); }
 
     const Vec2 Size;
@@ -46,9 +50,27 @@ private:
 
     std::unique_ptr<Texture> _texture;
     std::optional<PageReader::Reading> _reading;
+    /// Frames drawn since the page was last drawn.
     int _idleFrames = 0;
-    /// Screens on their way that will draw the page; it stays on the video while there are any.
+    /// Screens on their way, or open, that will draw the page; it stays on the video while there are any.
     int _holds = 0;
+};
+
+/// The pages that `Atlas::Prepare` keeps on the video for a screen, for as long as it is kept.
+class PageHolding : public ScenePreparation {
+public:
+    /// The screen shows from now on, under `root`. A second later the holding keeps the pages that the screen has
+    /// drawn since, whether they were named or its code chose them, and no others; and those for as long as it is
+    /// kept, so that they are there whenever the screen shows them again.
+    void Opened(Node& root) override {
+        _root = root;
+        _isOpen = true;
+    }
+
+private:
+    friend class Atlas;
+    Ref<Node> _root;
+    bool _isOpen = false;
 };
 
 /// The baked sprites, as Atlas/index.txt lists them. There is one for each run.
@@ -65,24 +87,32 @@ public:
     /// Has the pages of every sprite that the tree or the list names, directly or through the templates they name,
     /// decoded on worker threads and put on the video one a frame (see `UploadOneRead`). They stay on the video until
     /// the answer is let go; a page that is drawn before it is ready is read there and then, as any other.
-    std::shared_ptr<void> Prepare(const Element& tree, const std::vector<std::string>& alsoNamed = {});
-    std::shared_ptr<void> Prepare(const std::vector<TexturePage*>& pages);
+    std::shared_ptr<PageHolding> Prepare(const Element& tree, const std::vector<std::string>& alsoNamed = {});
+    std::shared_ptr<PageHolding> Prepare(const std::vector<TexturePage*>& pages);
     /// Once for each frame drawn in which no page went on the video otherwise: the first page asked for that a worker
     /// has finished goes on it, so that no frame takes more than one.
     void UploadOneRead(Video& video);
 
-    /// Once a frame, after the frame before was drawn: the pages of screens that have opened, or are no longer on
-    /// their way, go as any other when they are not drawn, and those still being read are dropped.
+    /// Once a frame, after the frame before was drawn: the pages of screens that have closed, or are no longer on
+    /// their way, and those that an open screen has not drawn in its first second, go as any other when they are not
+    /// drawn, and those still being read are dropped.
     void EndLapsedHoldings();
 
     /// The pages that `Prepare` would read, in the order of their first sprites.
     std::vector<TexturePage*> PagesNamedIn(const Element& tree, const std::vector<std::string>& alsoNamed = {}) const;
+    /// The pages of what the branch shows now, and then of what it may show later: its inactive nodes count too.
+    static std::vector<TexturePage*> PagesShownIn(const Node& branch);
 
 private:
     struct Holding {
-        std::weak_ptr<void> Holder;
+        std::weak_ptr<PageHolding> Holder;
         std::vector<TexturePage*> Pages;
+        /// The frame in which its screen was found open; -1 before.
+        int OpenedAt = -1;
+        bool IsNarrowed = false;
     };
+
+    static void LetGo(TexturePage& page);
 
     void ReadRecord(const std::vector<std::string_view>& words);
     Sprite Add(AtlasEntry entry);
@@ -92,6 +122,8 @@ private:
     std::vector<Holding> _holdings;
     /// Pages asked for and not on the video yet, in the order they were asked for.
     std::vector<TexturePage*> _toUpload;
+    /// Frames drawn in the run.
+    int _frame = 0;
     /// Last, so that its workers stop before the pages go.
     PageReader _reader;
 };

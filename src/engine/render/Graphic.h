@@ -2,11 +2,14 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class TexturePage;
 
 class DrawList;
 
@@ -67,6 +70,8 @@ public:
     /// Adds the shapes, in the node's space. The list applies alpha, shade, clipping, flash and shine; the colour and
     /// the gradient are the graphic's to apply. It may be called several times in a frame, or not at all.
     virtual void Draw(DrawList& list) const = 0;
+    /// Adds the atlas pages that it draws from, so that they can be made ready before it shows.
+    virtual void AddPages(std::vector<TexturePage*>& /*pages*/) const {}
 
 private:
     Color _color;

@@ -39,6 +39,12 @@ void Image::SetSprite(Sprite sprite) {
     _recoloured = sprite.Recoloured(_hsv);
 }
 
+void Image::AddPages(std::vector<TexturePage*>& pages) const {
+    if (!_recoloured) return;
+    TexturePage* page = _recoloured.Entry().Page;
+    if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+}
+
 void Image::SetHsv(Hsv change) {
     _hsv = change;
     SetSprite(_sprite);

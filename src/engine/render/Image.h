@@ -35,6 +35,7 @@ public:
     Vec2 PreferredSize(float /*width*/ = 0) const override { return _sprite.Size(); }
     Rect Bounds() const override;
     void Draw(DrawList& list) const override;
+    void AddPages(std::vector<TexturePage*>& pages) const override;
 
 private:
     void DrawSliced(DrawList& list, const Rect& area, const Rect& shown) const;

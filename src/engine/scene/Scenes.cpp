@@ -20,7 +20,7 @@ struct SceneLoad::State {
     bool MayActivate = false;
     bool IsRead = false;
     bool IsDone = false;
-    std::shared_ptr<void> Prepared;
+    std::shared_ptr<ScenePreparation> Prepared;
 
     void Finish() {
         IsDone = true;
@@ -96,7 +96,7 @@ void Scenes::ApplyChanges() {
         const auto load = *next;
         load->IsDone = true;
         if (load->Mode == LoadMode::Single) CloseAll();
-        Guarded(&World::Current(), [&] { Open(load->Name); });
+        Guarded(&World::Current(), [&] { Open(load->Name, std::move(load->Prepared)); });
         load->Prepared.reset();
     }
     std::erase_if(_loads, [](const auto& load) { return load->IsDone; });
@@ -118,14 +118,15 @@ void Scenes::ReadAhead() {
     });
 }
 
-void Scenes::Open(const std::string& name) {
+void Scenes::Open(const std::string& name, std::shared_ptr<ScenePreparation> prepared) {
     const Ref<Node> enclosing = RootOf(PerRun<TemplateLibrary>().Get(TemplateOf(name)).Get("within"));
     Node& world = World::Current().Root();
     // Bindings come before any hook: by then the scene must count as open, and have its size.
     const auto announce = [&](Scope&) {
         Node& root = *world.Children().back();
         root.Stretch();
-        _open.push_back({name, root});
+        if (prepared) prepared->Opened(root);
+        _open.push_back({name, root, std::move(prepared)});
     };
     TemplateRef(TemplateOf(name))
         .Instantiate(world, {.Within = enclosing ? &enclosing->GetScope() : nullptr, .Bindings = announce});

@@ -15,6 +15,15 @@ struct Element;
 
 enum class LoadMode { Single, Additive };
 
+/// What was made ready for a scene on its way. It is kept while the scene is open, and let go when the scene closes
+/// or its load is given up.
+class ScenePreparation {
+public:
+    virtual ~ScenePreparation() = default;
+    /// The scene has opened under `root`.
+    virtual void Opened(Node& root) = 0;
+};
+
 /// A scene on its way. It is read in the background of later frames, and then waits at 0.9 until it may be activated.
 class SceneLoad {
 public:
@@ -47,10 +56,9 @@ public:
     void Unload(std::string name);
 
     /// Told of each scene that is read ahead of its opening, so that what it draws can be made ready meanwhile: its
-    /// tree, and the names of the sprites and templates that its code will choose by the player's state. What it
-    /// answers is kept until the scene has opened or its load has been given up.
+    /// tree, and the names of the sprites and templates that its code will choose by the player's state.
     using Preparation =
-        std::function<std::shared_ptr<void>(const Element& tree, const std::vector<std::string>& chosen)>;
+        std::function<std::shared_ptr<ScenePreparation>(const Element& tree, const std::vector<std::string>& chosen)>;
     void SetPreparation(Preparation prepare) { _prepare = std::move(prepare); }
     /// Says, for a scene, what its code will choose to draw.
     using Foresight = std::function<std::vector<std::string>(const std::string& scene)>;
@@ -68,13 +76,14 @@ public:
     void CloseAll();
 
 private:
-    void Open(const std::string& name);
+    void Open(const std::string& name, std::shared_ptr<ScenePreparation> prepared);
     void Close(const std::string& name);
     void ReadAhead();
 
     struct OpenScene {
         std::string Name;
         Ref<Node> Root;
+        std::shared_ptr<ScenePreparation> Prepared;
     };
     std::vector<OpenScene> _open;
     std::vector<std::shared_ptr<SceneLoad::State>> _loads;

@@ -32,7 +32,7 @@ protected:
     ScenePagesTest() {
         extra.Write("Scenes/Island.xml", R"(<Node name="Island">
               <Node anchor="fill"><Image sprite="backdrops/island_2"/></Node>
-              <Node size="300"><Image sprite="ui/panel"/></Node>
+              <Node name="Panel" size="300"><Image sprite="ui/panel"/></Node>
               <Node size="100"><Image sprite="icons/coin"/></Node>
               <Node name="Boat" size="180"/>
             </Node>)");
@@ -51,6 +51,10 @@ protected:
     }
 
     void ShowBoat() { world.GetScenes().RootOf("Island")->Find("Boat")->Add<Image>().SetSprite("map/boat"); }
+
+    static bool IsOnTheVideo(std::string_view sprite) {
+        return PerRun<Atlas>().Find(sprite).Entry().Page->HasTexture();
+    }
 
     TempFolder extra;
     CountingVideo video{{270, 480}};
@@ -100,6 +104,32 @@ TEST_F(ScenePagesTest, AScenePutOffForAnotherHasItsPagesDropped) {
     for (int frame = 0; frame < 60; ++frame) made.push_back(Frame());
     EXPECT_THAT(made, testing::Each(0));
     EXPECT_EQ(world.GetScenes().OpenNames(), std::vector<std::string>{"Empty"});
+}
+
+TEST_F(ScenePagesTest, AnOpenSceneKeepsThePagesItHasDrawnThoughTheyAreLongOffTheScreen) {
+    SceneLoad load = world.GetScenes().Preload("Island", LoadMode::Single);
+    for (int frame = 0; frame < 200 && !IsOnTheVideo("map/boat"); ++frame) Frame();
+    load.AllowActivation();
+    Frame();
+    Node& root = *world.GetScenes().RootOf("Island");
+    // One that the file names and one that the code chooses, as a board's power-ups are.
+    root.Find("Boat")->Add<Image>().SetSprite("chests/star_box");
+    for (int frame = 0; frame < 10; ++frame) Frame();
+
+    root.Find("Panel")->SetActive(false);
+    root.Find("Boat")->SetActive(false);
+    // Far longer than a page off the screen is otherwise kept.
+    for (int frame = 0; frame < 600; ++frame) Frame();
+    EXPECT_TRUE(IsOnTheVideo("ui/panel"));
+    EXPECT_TRUE(IsOnTheVideo("chests/star_box"));
+    root.Find("Panel")->SetActive(true);
+    root.Find("Boat")->SetActive(true);
+    EXPECT_EQ(Frame(), 0);
+
+    world.GetScenes().Load("Empty");
+    for (int frame = 0; frame < 90; ++frame) Frame();
+    EXPECT_FALSE(IsOnTheVideo("ui/panel"));
+    EXPECT_FALSE(IsOnTheVideo("chests/star_box"));
 }
 
 }  // namespace
