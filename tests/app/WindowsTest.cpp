@@ -280,7 +280,10 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     Node& later = window.CreateChild("Later");
     later.Add<Image>().SetSprite("pets/lion/head");
     later.SetActive(false);
-    ui.ShowWindow(window.Add<WindowView>());
+    // And what its code makes once it shows, as the pet of the pet's window.
+    WindowView& view = window.Add<WindowView>();
+    view.WillDraw({"map/boat"});
+    ui.ShowWindow(view);
 
     // The workers are given the time that a busy machine might take over the darkening.
     for (int wait = 0; wait < 500 && backdrop.IsBeingRead() && !backdrop.IsRead(); ++wait)
@@ -292,14 +295,19 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     EXPECT_TRUE(isOnTheVideo("backdrops/island_4"));
     EXPECT_EQ(made.back(), 0);
 
-    // The page of what shows later stays while the window does.
-    for (int frame = 0; frame < 600; ++frame) Frame();
+    // The page of what shows later stays while the window does, when the workers have come to it.
+    for (int frame = 0; frame < 600 || (!isOnTheVideo("map/boat") && frame < 1000); ++frame) {
+        Frame();
+        if (frame >= 600) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_TRUE(isOnTheVideo("pets/lion/head"));
     later.SetActive(true);
+    window.CreateChild("Boat").Add<Image>().SetSprite("map/boat");
     EXPECT_EQ(Frame(), 0);
     Fire(CloseWindowSignal{});
     for (int frame = 0; frame < 400; ++frame) Frame();
     EXPECT_FALSE(isOnTheVideo("pets/lion/head"));
+    EXPECT_FALSE(isOnTheVideo("map/boat"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/audio/AudioAssistant.h"
 #include "contracts/WindowSignals.h"
 #include "engine/render/Atlas.h"
+#include "engine/scene/Element.h"
 #include "engine/tween/Tweens.h"
 
 namespace pawlora {
@@ -52,7 +53,12 @@ void UiManager::Construct(SignalBus& signalBus) {
 void UiManager::ShowWindow(WindowView& window) {
     Node& node = window.GetNode();
     // It shows after the overlay has darkened, or the window on show has left: meanwhile its pages are read.
-    window._pages = PerRun<Atlas>().Prepare(Atlas::PagesShownIn(node));
+    Atlas& atlas = PerRun<Atlas>();
+    std::vector<TexturePage*> pages = Atlas::PagesShownIn(node);
+    for (TexturePage* page : atlas.PagesNamedIn({}, window._willDraw)) {
+        if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+    }
+    window._pages = atlas.Prepare(pages);
     _windowsList.push_back({window, {node.Scale(), node.AnchoredPosition()}});
     node.SetParent(*_windowContainer);
     node.SetActive(false);

@@ -53,6 +53,10 @@ public:
     /// Played when another window covers this one, not when it closes.
     const std::string& HideSound() const { return _hideSound; }
 
+    /// Names the sprites and templates that its code will choose once it shows, so that their pages are read with the
+    /// window's own while it waits for its turn.
+    void WillDraw(std::vector<std::string> names) { _willDraw = std::move(names); }
+
 private:
     friend class UiManager;
 
@@ -65,6 +69,7 @@ private:
     SoundName _hideSound = "UI/WindowClose";
     /// The pages that the window shows, made ready while it waits for its turn and kept while it lasts.
     std::shared_ptr<void> _pages;
+    std::vector<std::string> _willDraw;
 };
 
 }  // namespace pawlora

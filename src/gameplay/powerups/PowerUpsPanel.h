@@ -14,6 +14,7 @@ public:
         explicit Factory(PowerUpInstaller::Settings& settings) : _settings(settings) {}
         /// At the parent's origin. The pet must be owned.
         Ref<PowerUpsPanel> Create(Type type, int petId, Node& parent) const;
+        const TemplateRef& Template() const { return _settings.PowerUpsPanelTemplate; }
 
     private:
         const PowerUpInstaller::Settings& _settings;

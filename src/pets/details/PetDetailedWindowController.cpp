@@ -8,6 +8,7 @@
 #include "contracts/TopBarSignals.h"
 #include "contracts/TutorialSignals.h"
 #include "contracts/WindowSignals.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/input/InputSystem.h"
 #include "engine/json/Json.h"
 #include "engine/scene/World.h"
@@ -93,6 +94,11 @@ void PetDetailedWindowController::OnSpawned() {
     _signalBus->Fire(TopBarPanelOverlayPositionSignal{true});
     _signalBus->Fire(ShowTopBarPanelSignal{AsItIs, AsItIs, AsItIs, AsItIs, false});
     _signalBus->Fire(ActivateSettingsTopBarPanelSignal{false});
+    // What the window makes once it shows.
+    std::vector<std::string> drawn{_powerUpsFactory->Template().Name(), _petTemplate.Name()};
+    if (const std::string& skeleton = _model->Definition().Skeleton; !skeleton.empty())
+        drawn.push_back(SkeletonData{skeleton}.Bones().Name());
+    _presenter->WillDraw(std::move(drawn));
 }
 
 void PetDetailedWindowController::ShowPetDetailedView() {
