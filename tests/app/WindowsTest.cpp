@@ -268,45 +268,57 @@ protected:
     UiManager& ui = Service<UiManager>();
 };
 
-TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeItShows) {
+TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeItShowsAndKeepsThoseItShows) {
     const auto isOnTheVideo = [](std::string_view sprite) {
         return PerRun<Atlas>().Find(sprite).Entry().Page->HasTexture();
     };
-    const TexturePage& backdrop = *PerRun<Atlas>().Find("backdrops/island_4").Entry().Page;
-    ASSERT_FALSE(backdrop.HasTexture());
+    const auto pageOf = [](std::string_view sprite) { return PerRun<Atlas>().Find(sprite).Entry().Page; };
+    ASSERT_FALSE(isOnTheVideo("backdrops/island_4"));
     Node& window = world.Root().CreateChild("Window");
-    window.CreateChild("Backdrop").Add<Image>().SetSprite("backdrops/island_4");
-    // What it shows later counts too, as the pet in a result window.
-    Node& later = window.CreateChild("Later");
-    later.Add<Image>().SetSprite("pets/lion/head");
-    later.SetActive(false);
+    Node& backdrop = window.CreateChild("Backdrop");
+    backdrop.Add<Image>().SetSprite("backdrops/island_4");
+    // A part that it does not show.
+    Node& never = window.CreateChild("Never");
+    never.Add<Image>().SetSprite("pets/lion/head");
+    never.SetActive(false);
     // And what its code makes once it shows, as the pet of the pet's window.
     WindowView& view = window.Add<WindowView>();
     view.WillDraw({"map/boat"});
     ui.ShowWindow(view);
 
     // The workers are given the time that a busy machine might take over the darkening.
-    for (int wait = 0; wait < 500 && backdrop.IsBeingRead() && !backdrop.IsRead(); ++wait)
+    for (int wait = 0; wait < 500; ++wait) {
+        if (std::ranges::all_of(std::vector{pageOf("backdrops/island_4"), pageOf("map/boat")},
+                                [](const TexturePage* page) { return !page->IsBeingRead() || page->IsRead(); }))
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     std::vector<int> made;
     while (!window.IsActive() && made.size() < 60) made.push_back(Frame());
     ASSERT_TRUE(window.IsActive());
+    Node& boat = window.CreateChild("Boat");
+    boat.Add<Image>().SetSprite("map/boat");
+    made.push_back(Frame());
     EXPECT_THAT(made, testing::Each(testing::Le(1)));
-    EXPECT_TRUE(isOnTheVideo("backdrops/island_4"));
+    EXPECT_EQ(made[made.size() - 2], 0);
     EXPECT_EQ(made.back(), 0);
 
-    // The page of what shows later stays while the window does, when the workers have come to it.
-    for (int frame = 0; frame < 600 || (!isOnTheVideo("map/boat") && frame < 1000); ++frame) {
-        Frame();
-        if (frame >= 600) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(isOnTheVideo("pets/lion/head"));
-    later.SetActive(true);
-    window.CreateChild("Boat").Add<Image>().SetSprite("map/boat");
+    // What it drew in its first second stays while the window does, however long it is off the screen.
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    backdrop.SetActive(false);
+    boat.SetActive(false);
+    for (int frame = 0; frame < 600; ++frame) Frame();
+    EXPECT_TRUE(isOnTheVideo("backdrops/island_4"));
+    EXPECT_TRUE(isOnTheVideo("map/boat"));
+    // What it never drew is neither on the video nor on its way there.
+    EXPECT_FALSE(isOnTheVideo("pets/lion/head") || pageOf("pets/lion/head")->IsBeingRead());
+    backdrop.SetActive(true);
+    boat.SetActive(true);
     EXPECT_EQ(Frame(), 0);
+
     Fire(CloseWindowSignal{});
     for (int frame = 0; frame < 400; ++frame) Frame();
-    EXPECT_FALSE(isOnTheVideo("pets/lion/head"));
+    EXPECT_FALSE(isOnTheVideo("backdrops/island_4"));
     EXPECT_FALSE(isOnTheVideo("map/boat"));
 }
 

@@ -54,7 +54,8 @@ void UiManager::ShowWindow(WindowView& window) {
     Node& node = window.GetNode();
     // It shows after the overlay has darkened, or the window on show has left: meanwhile its pages are read.
     Atlas& atlas = PerRun<Atlas>();
-    std::vector<TexturePage*> pages = Atlas::PagesShownIn(node);
+    // Not those of its inactive parts, which may never show: they would stand beside the screen's own for nothing.
+    std::vector<TexturePage*> pages = Atlas::PagesShownIn(node, true);
     for (TexturePage* page : atlas.PagesNamedIn({}, window._willDraw)) {
         if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
     }
@@ -227,6 +228,7 @@ Routine UiManager::ShowTopWindow() {
     AudioAssistant::Shot(window->ShowSound());
     window->GetNode().SetScale(_currentRest.Scale);
     window->GetNode().SetActive(true);
+    if (window->_pages) window->_pages->Shown(window->GetNode());
     Notify(window, &WindowView::RefreshUi);
     if (!window) co_return;
 

@@ -4,6 +4,10 @@
 #include "contracts/Engine.h"
 #include "engine/tween/Tween.h"
 
+namespace engine {
+class PageHolding;
+}
+
 namespace pawlora {
 
 enum class WindowAnimationType {
@@ -67,8 +71,9 @@ private:
     bool _silenceMusic = false;
     SoundName _showSound = "UI/WindowOpen";
     SoundName _hideSound = "UI/WindowClose";
-    /// The pages that the window shows, made ready while it waits for its turn and kept while it lasts.
-    std::shared_ptr<void> _pages;
+    /// The pages that the window shows, made ready while it waits for its turn, and those that it draws in its first
+    /// second kept while it lasts.
+    std::shared_ptr<engine::PageHolding> _pages;
     std::vector<std::string> _willDraw;
 };
 

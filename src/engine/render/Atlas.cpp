@@ -209,7 +209,7 @@ std::vector<TexturePage*> Atlas::PagesNamedIn(const Element& tree, const std::ve
     return pages;
 }
 
-std::vector<TexturePage*> Atlas::PagesShownIn(const Node& branch) {
+std::vector<TexturePage*> Atlas::PagesShownIn(const Node& branch, bool activeOnly) {
     std::vector<TexturePage*> pages;
     // What shows at once comes first, so that it is read first.
     const std::function<void(const Node&, bool)> walk = [&](const Node& node, bool activeOnly) {
@@ -221,7 +221,7 @@ std::vector<TexturePage*> Atlas::PagesShownIn(const Node& branch) {
         }
     };
     walk(branch, true);
-    walk(branch, false);
+    if (!activeOnly) walk(branch, false);
     return pages;
 }
 
@@ -260,15 +260,16 @@ void Atlas::EndLapsedHoldings() {
     for (Holding& holding : _holdings) {
         const std::shared_ptr<PageHolding> holder = holding.Holder.lock();
         if (!holder) {
-            hasChanged |= holding.OpenedAt >= 0;
+            hasChanged |= holding.OpenedAt >= 0 && holding.IsScene;
             for (TexturePage* page : holding.Pages) LetGo(*page);
-        } else if (holder->_isOpen && holding.OpenedAt < 0) {
+        } else if (holder->_isShown && holding.OpenedAt < 0) {
             holding.OpenedAt = _frame;
-            hasChanged = true;
+            holding.IsScene = holder->_isScene;
+            hasChanged |= holding.IsScene;
         } else if (holding.OpenedAt >= 0 && !holding.IsNarrowed &&
                    _frame - holding.OpenedAt >= FramesToShowAnOpenedScreen) {
             // What the screen has not drawn since it opened was named for what it shows later, if ever, such as
-            // its windows: that is read when it is first drawn.
+            // a scene's windows or a window's later parts: that is read when it is first drawn.
             holding.IsNarrowed = true;
             const int open = _frame - holding.OpenedAt;
             const auto isDrawn = [open](const TexturePage* page) {

@@ -59,18 +59,24 @@ private:
 /// The pages that `Atlas::Prepare` keeps on the video for a screen, for as long as it is kept.
 class PageHolding : public ScenePreparation {
 public:
-    /// The screen shows from now on, under `root`. A second later the holding keeps the pages that the screen has
-    /// drawn since, whether they were named or its code chose them, and no others; and those for as long as it is
-    /// kept, so that they are there whenever the screen shows them again.
+    /// The scene shows from now on, under `root`. A second later the holding keeps the pages that it has drawn
+    /// since, whether they were named or its code chose them, and no others; and those for as long as it is kept, so
+    /// that they are there whenever the scene shows them again. What no screen draws in that second goes.
     void Opened(Node& root) override {
+        Shown(root);
+        _isScene = true;
+    }
+    /// The same for a window over the scene: what the screen behind it does not draw stays as long as it would.
+    void Shown(Node& root) {
         _root = root;
-        _isOpen = true;
+        _isShown = true;
     }
 
 private:
     friend class Atlas;
     Ref<Node> _root;
-    bool _isOpen = false;
+    bool _isShown = false;
+    bool _isScene = false;
 };
 
 /// The baked sprites, as Atlas/index.txt lists them. There is one for each run.
@@ -100,8 +106,9 @@ public:
 
     /// The pages that `Prepare` would read, in the order of their first sprites.
     std::vector<TexturePage*> PagesNamedIn(const Element& tree, const std::vector<std::string>& alsoNamed = {}) const;
-    /// The pages of what the branch shows now, and then of what it may show later: its inactive nodes count too.
-    static std::vector<TexturePage*> PagesShownIn(const Node& branch);
+    /// The pages of what the branch shows now, and then, unless `activeOnly`, of what its inactive nodes may show
+    /// later.
+    static std::vector<TexturePage*> PagesShownIn(const Node& branch, bool activeOnly = false);
 
 private:
     struct Holding {
@@ -110,6 +117,7 @@ private:
         /// The frame in which its screen was found open; -1 before.
         int OpenedAt = -1;
         bool IsNarrowed = false;
+        bool IsScene = false;
     };
 
     static void LetGo(TexturePage& page);
