@@ -52,9 +52,9 @@ void UiManager::Construct(SignalBus& signalBus) {
 
 void UiManager::ShowWindow(WindowView& window) {
     Node& node = window.GetNode();
-    // It shows after the overlay has darkened, or the window on show has left: meanwhile its pages are read.
+    // It shows after the overlay has darkened, or the window on show has left: meanwhile its pages are read. Not
+    // those of its inactive parts, which may never show: they would stand beside the screen's own for nothing.
     Atlas& atlas = PerRun<Atlas>();
-    // Not those of its inactive parts, which may never show: they would stand beside the screen's own for nothing.
     std::vector<TexturePage*> pages = Atlas::PagesShownIn(node, true);
     for (TexturePage* page : atlas.PagesNamedIn({}, window._willDraw)) {
         if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
