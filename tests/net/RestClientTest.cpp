@@ -340,9 +340,13 @@ TEST_F(RestClientTest, AKillWhileRequestsAreCachedLeavesEachFileWholeOrNone) {
                 onDevice.Update();
             }
         }
-        // The kill comes at a different moment of the writing in each round.
-        for (int wait = 0; wait < 10'000 && device.List(folderName).size() <= before; ++wait) usleep(1000);
-        const bool hasWritten = device.List(folderName).size() > before;
+        // The kill comes at a different moment of the writing in each round. A file seen once may be gone by the next
+        // look, as every third is removed, so the first sight is what counts.
+        bool hasWritten = false;
+        for (int wait = 0; wait < 10'000 && !hasWritten; ++wait) {
+            hasWritten = device.List(folderName).size() > before;
+            if (!hasWritten) usleep(1000);
+        }
         usleep(round * 700);
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
