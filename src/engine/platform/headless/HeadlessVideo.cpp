@@ -71,7 +71,7 @@ void Blend(Pixel& target, Pixel texel, Pixel tint, BlendMode mode) {
     }
 }
 
-void DrawTriangle(Bitmap& picture, Frame::Vertex a, Frame::Vertex b, Frame::Vertex c, const Frame::Batch& batch) {
+void DrawTriangle(const Canvas& picture, Frame::Vertex a, Frame::Vertex b, Frame::Vertex c, const Frame::Batch& batch) {
     const Corner first(a.Position);
     Corner second(b.Position), third(c.Position);
     const int64_t area = (second.X - first.X) * (third.Y - first.Y) - (second.Y - first.Y) * (third.X - first.X);
@@ -116,10 +116,16 @@ std::unique_ptr<Texture> HeadlessVideo::CreateTexture(Bitmap bitmap) {
 }
 
 void HeadlessVideo::Present(const Frame& frame) {
-    _picture = Bitmap(_size.Width, _size.Height, {0, 0, 0, 255});
+    // The picture is drawn over where it is, so that no second one is made for each frame.
+    if (_picture.Width != _size.Width || _picture.Height != _size.Height) _picture = Bitmap(_size.Width, _size.Height);
+    Draw(frame, {_picture.Pixels.data(), _picture.Width, _picture.Height, _picture.Width});
+}
+
+void HeadlessVideo::Draw(const Frame& frame, Canvas canvas) {
+    for (int y = 0; y < canvas.Height; ++y) std::fill_n(&canvas.At(0, y), canvas.Width, Pixel{0, 0, 0, 255});
     for (const Frame::Batch& batch : frame.Batches) {
         for (size_t i = batch.FirstVertex; i < batch.FirstVertex + batch.VertexCount; i += 3) {
-            DrawTriangle(_picture, frame.Vertices[i], frame.Vertices[i + 1], frame.Vertices[i + 2], batch);
+            DrawTriangle(canvas, frame.Vertices[i], frame.Vertices[i + 1], frame.Vertices[i + 2], batch);
         }
     }
 }

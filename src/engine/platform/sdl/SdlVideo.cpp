@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlVideo.h"
 
+#include <span>
+
 #include "engine/platform/headless/HeadlessVideo.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
@@ -34,6 +36,26 @@ SDL_BlendMode ToSdl(BlendMode mode) {
     }
 }
 
+/// Where a window's four-byte pixels keep their colours, if they keep them as the game's do or with red and blue
+/// trading places.
+enum class PixelLayout { Game, BlueFirst, Other };
+
+PixelLayout LayoutOf(const SDL_PixelFormat& format) {
+    if (format.BytesPerPixel != sizeof(Pixel)) return PixelLayout::Other;
+    const auto byte = [](Uint32 mask) {
+        for (int index = 0; index < 4; ++index) {
+            const int shift = SDL_BYTEORDER == SDL_LIL_ENDIAN ? index * 8 : (3 - index) * 8;
+            if (mask == Uint32{0xFF} << shift) return index;
+        }
+        return -1;
+    };
+    const int red = byte(format.Rmask), green = byte(format.Gmask), blue = byte(format.Bmask);
+    if (green != 1) return PixelLayout::Other;
+    if (red == 0 && blue == 2) return PixelLayout::Game;
+    if (red == 2 && blue == 0) return PixelLayout::BlueFirst;
+    return PixelLayout::Other;
+}
+
 /// The largest portrait window, up to 540 x 960, that leaves room on the desktop for its title bar.
 PixelSize DefaultWindowSize() {
     SDL_Rect desktop;
@@ -58,9 +80,11 @@ SdlVideo::SdlVideo(const WindowOptions& options) {
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!_renderer) throw SdlError("Cannot draw in the window");
     // SDL's software renderer reads through an uninitialised value when it draws some tinted textured triangles, and
-    // does not filter their textures: without a graphics card the game draws its triangles itself.
+    // does not filter their textures: without a graphics card the game draws its triangles itself, straight into the
+    // window's own pixels, which spares a picture of the whole window and a texture to show it with.
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer.get(), &info) == 0 && info.name == std::string_view("software")) {
+        _renderer.reset();
         _drawer = std::make_unique<HeadlessVideo>(Size());
     }
 }
@@ -69,7 +93,11 @@ SdlVideo::~SdlVideo() = default;
 
 PixelSize SdlVideo::Size() const {
     PixelSize size;
-    SDL_GetRendererOutputSize(_renderer.get(), &size.Width, &size.Height);
+    if (_renderer) {
+        SDL_GetRendererOutputSize(_renderer.get(), &size.Width, &size.Height);
+    } else {
+        SDL_GetWindowSizeInPixels(_window.get(), &size.Width, &size.Height);
+    }
     return size;
 }
 
@@ -153,23 +181,30 @@ void SdlVideo::DrawOneWayUnseen() {
 }
 
 void SdlVideo::PresentDrawnHere(const Frame& frame) {
-    const PixelSize size = Size();
-    if (size.Width <= 0 || size.Height <= 0) return;
-    if (_drawer->Size().Width != size.Width || _drawer->Size().Height != size.Height) {
-        // Its textures stand on their own, so the old ones stay good.
-        _drawer = std::make_unique<HeadlessVideo>(size);
-        _picture.reset();
+    // SDL makes the window's pixels anew when its size has changed.
+    SDL_Surface* const window = SDL_GetWindowSurface(_window.get());
+    if (!window) throw SdlError("Cannot draw in the window");
+    if (window->w <= 0 || window->h <= 0) return;
+    if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) throw SdlError("Cannot draw in the window");
+    const PixelLayout layout = LayoutOf(*window->format);
+    if (layout == PixelLayout::Other || window->pitch % sizeof(Pixel) != 0) {
+        if (_picture.Width != window->w || _picture.Height != window->h) _picture = Bitmap(window->w, window->h);
+        HeadlessVideo::Draw(frame, {_picture.Pixels.data(), _picture.Width, _picture.Height, _picture.Width});
+        SDL_ConvertPixels(window->w, window->h, SDL_PIXELFORMAT_RGBA32, _picture.Pixels.data(),
+                          _picture.Width * static_cast<int>(sizeof(Pixel)), window->format->format, window->pixels,
+                          window->pitch);
+    } else {
+        const Canvas canvas{static_cast<Pixel*>(window->pixels), window->w, window->h,
+                            window->pitch / static_cast<int>(sizeof(Pixel))};
+        HeadlessVideo::Draw(frame, canvas);
+        if (layout == PixelLayout::BlueFirst) {
+            for (int y = 0; y < canvas.Height; ++y) {
+                for (Pixel& pixel : std::span(&canvas.At(0, y), canvas.Width)) std::swap(pixel.R, pixel.B);
+            }
+        }
     }
-    _drawer->Present(frame);
-    if (!_picture) {
-        _picture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                         size.Width, size.Height));
-        if (!_picture) throw SdlError("Cannot create a texture");
-    }
-    const Bitmap& picture = _drawer->Picture();
-    SDL_UpdateTexture(_picture.get(), nullptr, picture.Pixels.data(), picture.Width * sizeof(Pixel));
-    SDL_RenderCopy(_renderer.get(), _picture.get(), nullptr, nullptr);
-    SDL_RenderPresent(_renderer.get());
+    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+    SDL_UpdateWindowSurface(_window.get());
 }
 
 }  // namespace engine

@@ -27,10 +27,12 @@ private:
     void DrawOneWayUnseen();
 
     SdlHandle<SDL_Window, SDL_DestroyWindow> _window;
+    /// None where SDL can only draw in software: then the frames are drawn straight into the window's own pixels.
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
-    /// Draws the frames in memory, where SDL can only draw in software.
+    /// Makes the textures for those frames.
     std::unique_ptr<HeadlessVideo> _drawer;
-    SdlHandle<SDL_Texture, SDL_DestroyTexture> _picture;
+    /// The frame, for a window whose pixels are laid out otherwise than the game's.
+    Bitmap _picture;
     int _framesPresented = 0;
     int _waysDrawn = 0;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _sample;
