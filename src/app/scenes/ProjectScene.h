@@ -35,6 +35,12 @@ struct RequestedScene {
     SceneData Scene = ProjectScene::LOBBY;
 
     int PageNumber() const { return Scene.Index; }
+    /// The page that the home opens on. The first loading screen opens the home without asking for a page, so the
+    /// scene asked for last may be the board; the home then opens where a fresh start would.
+    int HomePage() const {
+        const bool isHomePage = PageNumber() >= 0 && PageNumber() < std::ssize(SceneConfigurations::METAHOME) - 1;
+        return isHomePage ? PageNumber() : RequestedScene{}.PageNumber();
+    }
 };
 
 }  // namespace pawlora

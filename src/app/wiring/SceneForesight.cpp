@@ -1,5 +1,8 @@
 #include "app/wiring/SceneForesight.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/scenes/ProjectScene.h"
 #include "engine/animation/Skeleton.h"
 #include "gameplay/petselection/PetSelectionPanelPresenter.h"
@@ -13,6 +16,10 @@ namespace {
 
 /// The panel where a player without a pet picks one, as the board's scene opens with it.
 const TemplateRef FirstPetPanel{"PetSelection/Panel"};
+const TemplateRef TopBar{"TopBar/TopBar"};
+
+constexpr std::array HomePages{ProjectScene::SOCIAL, ProjectScene::SHOP, ProjectScene::LOBBY, ProjectScene::COLLECTION,
+                               ProjectScene::MAP};
 
 std::vector<int> PetsOnShow(const PetCollectionUtility& pets) {
     if (pets.GetCurrentPetData()) return {pets.GetCurrentPetId()};
@@ -22,9 +29,15 @@ std::vector<int> PetsOnShow(const PetCollectionUtility& pets) {
 
 }  // namespace
 
-std::vector<std::string> ForeseenDrawing(Scope& scope, const std::string& scene) {
+std::optional<std::vector<std::string>> ForeseenDrawing(Scope& scope, const std::string& scene) {
+    // The home shows one of its pages as it opens; the others are read when the player turns to them.
+    const auto page = std::ranges::find(HomePages, scene, &SceneData::Name);
+    if (page != HomePages.end() && page->Index != scope.Resolve<RequestedScene>().HomePage()) return std::nullopt;
+
+    // Its code puts up the bar of the player's coins and gems a moment after it opens.
+    if (scene == ProjectScene::METAHOME.Name) return std::vector<std::string>{TopBar.Name()};
     const bool isBoard = scene == ProjectScene::GAMEPLAY.Name;
-    if (!isBoard && scene != ProjectScene::LOBBY.Name) return {};
+    if (!isBoard && scene != ProjectScene::LOBBY.Name) return std::vector<std::string>();
 
     std::vector<std::string> names;
     if (isBoard) {

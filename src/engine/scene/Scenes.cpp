@@ -113,8 +113,10 @@ void Scenes::ReadAhead() {
     SceneLoad::State& load = **unread;
     load.IsRead = true;
     Guarded(&World::Current(), [&] {
-        const Element& scene = PerRun<TemplateLibrary>().Get(TemplateOf(load.Name));
-        if (_prepare) load.Prepared = _prepare(scene, _foresee ? _foresee(load.Name) : std::vector<std::string>());
+        if (!_prepare) return;
+        const std::optional<std::vector<std::string>> foreseen =
+            _foresee ? _foresee(load.Name) : std::vector<std::string>();
+        if (foreseen) load.Prepared = _prepare(PerRun<TemplateLibrary>().Get(TemplateOf(load.Name)), *foreseen);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,9 @@ public:
     using Preparation =
         std::function<std::shared_ptr<ScenePreparation>(const Element& tree, const std::vector<std::string>& chosen)>;
     void SetPreparation(Preparation prepare) { _prepare = std::move(prepare); }
-    /// Says, for a scene, what its code will choose to draw.
-    using Foresight = std::function<std::vector<std::string>(const std::string& scene)>;
+    /// Says, for a scene, what its code will choose to draw; nothing for a scene that opens out of sight, such as a
+    /// page beside the one a pager shows, which is then not made ready: its pages are read when it first shows.
+    using Foresight = std::function<std::optional<std::vector<std::string>>(const std::string& scene)>;
     void SetForesight(Foresight foresee) { _foresee = std::move(foresee); }
 
     std::vector<std::string> OpenNames() const;

@@ -132,5 +132,19 @@ TEST_F(ScenePagesTest, AnOpenSceneKeepsThePagesItHasDrawnThoughTheyAreLongOffThe
     EXPECT_FALSE(IsOnTheVideo("chests/star_box"));
 }
 
+TEST_F(ScenePagesTest, ASceneThatOpensOutOfSightIsNotMadeReady) {
+    world.GetScenes().SetForesight([](const std::string&) { return std::nullopt; });
+    SceneLoad load = world.GetScenes().Preload("Island", LoadMode::Single);
+    std::vector<int> made;
+    for (int frame = 0; frame < 60; ++frame) made.push_back(Frame());
+    EXPECT_THAT(made, testing::Each(0));
+
+    // Once it shows, it reads its pages as it first draws them.
+    load.AllowActivation();
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    EXPECT_EQ(world.GetScenes().OpenNames(), std::vector<std::string>{"Island"});
+    EXPECT_TRUE(PerRun<Atlas>().Find("ui/panel").Entry().Page->HasTexture());
+}
+
 }  // namespace
 }  // namespace engine

@@ -30,12 +30,8 @@ void MetaHomeController::AddPanelToSlider(const MetaHomePanel::Settings& page) {
     _pager.JumpToPage(opening);
 }
 
-// The first loading screen opens the home without asking for a page, so the scene asked for last may be the board;
-// the home then opens where a fresh start would.
 int MetaHomeController::OpeningPage() const {
-    const int requested = _requestedScene.PageNumber();
-    const bool isHomePage = requested >= 0 && requested < std::ssize(SceneConfigurations::METAHOME) - 1;
-    return isHomePage ? requested : RequestedScene{}.PageNumber();
+    return _requestedScene.HomePage();
 }
 
 void MetaHomeController::ChangePageTo(const SceneData& scene) {
