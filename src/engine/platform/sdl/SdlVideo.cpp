@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlVideo.h"
 
 #include <span>
+#include <utility>
 
 #include "engine/platform/headless/HeadlessVideo.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -125,7 +126,7 @@ void SdlVideo::Present(const Frame& frame) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     // The first picture comes as soon as it can.
-    if (_framesPresented++ > 0) DrawOneWayUnseen();
+    if (std::exchange(_hasPresented, true)) DrawOneWayUnseen();
     for (const Frame::Batch& batch : frame.Batches) {
         SDL_Texture* texture = batch.Source ? static_cast<const SdlTexture*>(batch.Source)->Handle() : nullptr;
         if (texture) {

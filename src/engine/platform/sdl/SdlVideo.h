@@ -33,7 +33,7 @@ private:
     std::unique_ptr<HeadlessVideo> _drawer;
     /// The frame, for a window whose pixels are laid out otherwise than the game's.
     Bitmap _picture;
-    int _framesPresented = 0;
+    bool _hasPresented = false;
     int _waysDrawn = 0;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> _sample;
 };
