@@ -1,7 +1,6 @@
 #include "meta/rateus/RateUsWindowView.h"
 
 #include "app/config/AppSettings.h"
-#include "app/scenes/LoadingScreenBase.h"
 #include "app/windows/CommonWindowManager.h"
 #include "board/session/SessionInfo.h"
 #include "contracts/AnalyticsSignal.h"
@@ -41,10 +40,6 @@ void RateUsWindowView::Start() {
     _rateNowButton->Clicked.Subscribe(*this, &RateUsWindowView::OnRateNowButtonClick);
     _laterButton->Clicked.Subscribe(*this, &RateUsWindowView::OnRateLaterButtonClick);
     AnimateHeads();
-}
-
-void RateUsWindowView::RefreshUi() {
-    _loadingScreenPages = LoadingScreenBase::PrepareLoadingScreen();
 }
 
 void RateUsWindowView::AnimateHeads() {

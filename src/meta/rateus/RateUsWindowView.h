@@ -20,8 +20,6 @@ public:
     void Construct(RateUsHistory& history, PawloraLevelDataUtility& levels, LinkSettings& links, Device& device,
                    SignalBus& signals);
     void Start() override;
-    /// Reads the loading screen's pages, which come next.
-    void RefreshUi() override;
     BackButtonHandlingType GetBackButtonActionType() override { return BackButtonHandlingType::Block; }
 
 private:
@@ -42,7 +40,6 @@ private:
     Device* _device = nullptr;
     SignalBus* _signals = nullptr;
     std::string _storeLink;
-    std::shared_ptr<void> _loadingScreenPages;
 };
 
 }  // namespace pawlora
