@@ -281,15 +281,16 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     Node& never = window.CreateChild("Never");
     never.Add<Image>().SetSprite("pets/lion/head");
     never.SetActive(false);
-    // And what its code makes once it shows, as the pet of the pet's window.
+    // And what its code makes once it shows, as the pet of the pet's window; and a name that it then never draws.
     WindowView& view = window.Add<WindowView>();
-    view.WillDraw({"map/boat"});
+    view.WillDraw({"map/boat", "chests/star_box"});
     ui.ShowWindow(view);
 
     // The workers are given the time that a busy machine might take over the darkening.
     for (int wait = 0; wait < 500; ++wait) {
-        if (std::ranges::all_of(std::vector{pageOf("backdrops/island_4"), pageOf("map/boat")},
-                                [](const TexturePage* page) { return !page->IsBeingRead() || page->IsRead(); }))
+        if (std::ranges::all_of(
+                std::vector{pageOf("backdrops/island_4"), pageOf("map/boat"), pageOf("chests/star_box")},
+                [](const TexturePage* page) { return !page->IsBeingRead() || page->IsRead(); }))
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -310,8 +311,9 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     for (int frame = 0; frame < 600; ++frame) Frame();
     EXPECT_TRUE(isOnTheVideo("backdrops/island_4"));
     EXPECT_TRUE(isOnTheVideo("map/boat"));
-    // What it never drew is neither on the video nor on its way there.
-    EXPECT_FALSE(isOnTheVideo("pets/lion/head") || pageOf("pets/lion/head")->IsBeingRead());
+    // What it never drew is neither on the video nor on its way there, whether it was read for it or not.
+    for (const std::string_view sprite : {"pets/lion/head", "chests/star_box"})
+        EXPECT_FALSE(isOnTheVideo(sprite) || pageOf(sprite)->IsBeingRead()) << sprite;
     backdrop.SetActive(true);
     boat.SetActive(true);
     EXPECT_EQ(Frame(), 0);
