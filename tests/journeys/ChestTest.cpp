@@ -1,3 +1,4 @@
+#include "game/FirstFrames.h"
 #include "journeys/HomeTest.h"
 #include "meta/topbar/TopBarPanelController.h"
 #include "state/Gamestate.h"
@@ -6,6 +7,29 @@ namespace pawlora {
 namespace {
 
 using ChestTest = HomeTest;
+
+class ChestWindowPagesTest : public HomeTest {
+protected:
+    void SetUp() override {
+        Options.Platform.Size = {270, 480};
+        frames.emplace(Game(), std::vector<std::string>{"StarChestWindow"});
+        HomeTest::SetUp();
+    }
+
+    std::optional<FirstFrames> frames;
+};
+
+// A chest's window shows the moment the chest is tapped, so its pages are read from when the chest can be opened.
+TEST_F(ChestWindowPagesTest, AChestThatCanBeOpenedHasItsWindowsPagesReadAndTheWindowFindsThemInItsFirstFrame) {
+    Give(R"({"Stars": 20, "Keys": 1})");
+    GoHome();
+    for (const char* window : {"Chests/StarChestWindow", "Chests/AnimalChestWindow"}) {
+        WaitUntil(
+            window, [window] { return FirstFrames::AreOnTheVideo(window); }, 10);
+    }
+    Tap("OpenStarChest");
+    EXPECT_EQ(frames->FoundReady("StarChestWindow"), true);
+}
 
 TEST_F(ChestTest, SkippingShowsEverythingAndClaimingBringsTheCountersUp) {
     Give(R"({"Stars": 27, "Chests": 3, "Keys": 1})");

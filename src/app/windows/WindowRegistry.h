@@ -20,8 +20,21 @@ public:
 
     /// For a window that ignores the data text.
     void Add(WindowType type, TemplateRef window) {
-        Add(type, [window](Node& parent, const std::string&) { return window.Instantiate<WindowView>(parent); });
+        Add(
+            type, [window](Node& parent, const std::string&) { return window.Instantiate<WindowView>(parent); },
+            window);
     }
+
+    /// For a window that its maker builds from that template.
+    void Add(WindowType type, Maker maker, TemplateRef window) {
+        _templates[type] = std::move(window);
+        Add(type, std::move(maker));
+    }
+
+    /// Has the pages of the window's template read, for a window that shows the moment it is asked for: its opener
+    /// asks from when the window can be asked for, and keeps the answer while it can. They stay on the video while the
+    /// answer is kept. Null for a window that no template makes.
+    std::shared_ptr<void> ReadAhead(WindowType type) const;
 
     /// Null for a type without a window.
     const Maker* Find(WindowType type) const {
@@ -31,6 +44,7 @@ public:
 
 private:
     std::map<WindowType, Maker> _makers;
+    std::map<WindowType, TemplateRef> _templates;
 };
 
 }  // namespace pawlora

@@ -3,6 +3,7 @@
 #include "app/audio/AudioAssistant.h"
 #include "app/widgets/controls/ProgressBar.h"
 #include "app/windows/UiManager.h"
+#include "app/windows/WindowRegistry.h"
 #include "contracts/TutorialSignals.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -26,11 +27,12 @@ void ChestTopBarPresenter::Describe(Fields& fields) {
 }
 
 void ChestTopBarPresenter::Connect(const IChestCurrencyNeedToOpen& needToOpen, GamestateModel& gamestate,
-                                   UiManager& uiManager, SignalBus& signals) {
+                                   UiManager& uiManager, WindowRegistry& windows, SignalBus& signals) {
     _gamestate = &gamestate;
     _resources = &gamestate.Gamestate.PlayerResources;
     _needToOpen = needToOpen;
     _uiManager = &uiManager;
+    _windows = &windows;
     _signals = &signals;
 
     _progressBar->SetWholeNumbers(true);
@@ -62,6 +64,11 @@ void ChestTopBarPresenter::Redraw(int count, int cost) {
     _progressBar->GetNode().SetActive(count < cost);
     _progressBar->SetFillActive(count > 0);
     _openButton->GetNode().SetActive(count >= cost);
+    if (count < cost) {
+        _windowPages.reset();
+    } else if (!_windowPages && _windows) {
+        _windowPages = _windows->ReadAhead(GetChestWindowType());
+    }
 }
 
 void ChestTopBarPresenter::Open() {

@@ -15,6 +15,7 @@ class GamestateModel;
 class PlayerResources;
 class ProgressBar;
 class UiManager;
+class WindowRegistry;
 
 /// What becomes of a star or a key once it is in the chest.
 enum class AfterLanding { Destroy, Hide };
@@ -37,7 +38,7 @@ public:
 
 protected:
     void Connect(const IChestCurrencyNeedToOpen& needToOpen, GamestateModel& gamestate, UiManager& uiManager,
-                 SignalBus& signals);
+                 WindowRegistry& windows, SignalBus& signals);
     void SetupListeners(Lifetime& subscriptions) override;
     virtual WindowType GetChestWindowType() const = 0;
     virtual int GetResource() const = 0;
@@ -63,6 +64,9 @@ private:
     GamestateModel* _gamestate = nullptr;
     std::optional<IChestCurrencyNeedToOpen> _needToOpen;
     UiManager* _uiManager = nullptr;
+    WindowRegistry* _windows = nullptr;
+    /// The pages of the chest's window, read while the chest can be opened: the window shows the moment it is tapped.
+    std::shared_ptr<void> _windowPages;
     Observable<int> _fakeResourceCount;
     int _numberOfResourceToSubtract = 0;
     Tween _punch;
@@ -71,8 +75,8 @@ private:
 class StarChestTopBarPresenter final : public ChestTopBarPresenter {
 public:
     void Construct(StarChestCurrencyNeedToOpen& needToOpen, GamestateModel& gamestate, UiManager& uiManager,
-                   SignalBus& signals) {
-        Connect(needToOpen, gamestate, uiManager, signals);
+                   WindowRegistry& windows, SignalBus& signals) {
+        Connect(needToOpen, gamestate, uiManager, windows, signals);
     }
 
 private:
@@ -85,8 +89,8 @@ public:
     static constexpr const char* ANIMAL_CHEST_TUTORIAL_ID = "CHEST_OpenAnimalChest";
 
     void Construct(AnimalChestCurrencyNeedToOpen& needToOpen, GamestateModel& gamestate, UiManager& uiManager,
-                   SignalBus& signals) {
-        Connect(needToOpen, gamestate, uiManager, signals);
+                   WindowRegistry& windows, SignalBus& signals) {
+        Connect(needToOpen, gamestate, uiManager, windows, signals);
     }
 
 private:

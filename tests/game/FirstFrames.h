@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/Driver.h"
+#include "engine/render/Atlas.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TemplateLibrary.h"
+
+namespace pawlora {
+
+using namespace engine;
+
+/// Draws every frame of the game, and notes of each node named whether, when it was first found on the screen, the
+/// pages that it shows were all on the video before its first frame was drawn.
+class FirstFrames {
+public:
+    FirstFrames(drive::Driver& game, std::vector<std::string> names) : _names(std::move(names)) {
+        game.Stepped.Subscribe(_drawing, [this, &game] {
+            for (const std::string& name : _names) {
+                const Ref<Node> node = game.GetWorld().Root().Find(name);
+                if (_foundReady.contains(name) || !node || !node->IsActive()) continue;
+                _foundReady[name] = AreOnTheVideo(Atlas::PagesShownIn(*node, true));
+            }
+            game.App().Draw();
+        });
+    }
+
+    std::optional<bool> FoundReady(const std::string& name) const {
+        const auto found = _foundReady.find(name);
+        return found == _foundReady.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    static bool AreOnTheVideo(const std::vector<TexturePage*>& pages) {
+        return std::ranges::all_of(pages, &TexturePage::HasTexture);
+    }
+    /// Those that reading the template ahead puts there.
+    static bool AreOnTheVideo(const std::string& templateName) {
+        return AreOnTheVideo(PerRun<Atlas>().PagesNamedIn(PerRun<TemplateLibrary>().Get(templateName)));
+    }
+
+private:
+    std::vector<std::string> _names;
+    std::map<std::string, bool> _foundReady;
+    Lifetime _drawing;
+};
+
+}  // namespace pawlora
