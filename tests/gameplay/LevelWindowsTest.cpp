@@ -1,5 +1,6 @@
 #include "app/audio/AudioAssistant.h"
 #include "app/config/GameConfigModel.h"
+#include "game/FirstFrames.h"
 #include "gameplay/LevelTest.h"
 #include "gameplay/hud/ScoreBar.h"
 #include "gameplay/tutorials/TutorialController.h"
@@ -120,6 +121,28 @@ TEST_F(LevelWindowsTest, AVideoDoublesTheRewardsEvenForAPlayerWhoQuitsAfterIt) {
     Do("restart");
     EXPECT_EQ(Wallet().Coins.Value(), 214);
     EXPECT_EQ(Service<PlayerPets>().GetCurrentPet()->Cards.Value(), 2);
+}
+
+class VideoPagesTest : public LevelWindowsTest {
+protected:
+    void SetUp() override {
+        Options.Platform.Size = {270, 480};
+        frames.emplace(Game(), std::vector<std::string>{"PlaceholderVideo"});
+    }
+
+    std::optional<FirstFrames> frames;
+};
+
+// The stand-in for a video covers the screen in the frame after the tap, so its pages are read while it is offered.
+TEST_F(VideoPagesTest, TheStandInFindsItsPagesOnTheVideoInItsFirstFrame) {
+    TakePet(0, 2);
+    Win();
+    Do("await DoubleRewards");
+    WaitUntil(
+        "the stand-in's pages", [] { return FirstFrames::AreOnTheVideo("Ads/PlaceholderVideo"); }, 10);
+    Tap("DoubleRewards");
+    WaitUntil("the stand-in", [&] { return frames->FoundReady("PlaceholderVideo").has_value(); });
+    EXPECT_EQ(frames->FoundReady("PlaceholderVideo"), true);
 }
 
 TEST_F(LevelWindowsTest, TheFirstFullStarChestIsOpenedFromTheResultAndItsCardsShowThere) {

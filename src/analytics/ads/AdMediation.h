@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     virtual bool IsRewardedVideoAvailable() const = 0;
     /// One of the two events follows, on a later frame.
     virtual void ShowRewardedVideo() = 0;
+    /// Asked for while a video is offered: makes ready what showing one draws, for as long as the answer is kept.
+    virtual std::shared_ptr<void> PrepareRewardedVideo() { return nullptr; }
 
     engine::Event<const AdPlacement&> RewardedVideoAdRewardedEvent;
     engine::Event<const AdError&> RewardedVideoAdShowFailedEvent;

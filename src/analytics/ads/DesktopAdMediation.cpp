@@ -2,7 +2,9 @@
 
 #include "contracts/Engine.h"
 #include "engine/core/EnumNames.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "net/backend/outside/ServiceJournal.h"
 
@@ -19,6 +21,7 @@ private:
 };
 
 const RegisterComponent<PlaceholderVideo> registerPlaceholderVideo{"PlaceholderVideo"};
+const TemplateRef PlaceholderVideoTemplate{"Ads/PlaceholderVideo"};
 
 }  // namespace
 
@@ -55,8 +58,12 @@ void DesktopAdMediation::ShowRewardedVideo() {
     }
 }
 
+std::shared_ptr<void> DesktopAdMediation::PrepareRewardedVideo() {
+    return PerRun<Atlas>().Prepare(PerRun<TemplateLibrary>().Get(PlaceholderVideoTemplate.Name()));
+}
+
 Routine DesktopAdMediation::PlayVideo() {
-    const auto video = TemplateRef("Ads/PlaceholderVideo").Instantiate<PlaceholderVideo>(World::Current().Root());
+    const auto video = PlaceholderVideoTemplate.Instantiate<PlaceholderVideo>(World::Current().Root());
     co_yield NextFrame;
     for (float elapsed = 0; elapsed < _settings.Seconds; elapsed += Time::UnscaledDelta()) {
         video->ShowProgress(elapsed / _settings.Seconds);

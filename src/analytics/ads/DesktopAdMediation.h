@@ -34,6 +34,8 @@ public:
 
     bool IsRewardedVideoAvailable() const override { return _settings.IsAvailable; }
     void ShowRewardedVideo() override;
+    /// The card's pages: it covers the screen in the frame after the tap.
+    std::shared_ptr<void> PrepareRewardedVideo() override;
 
 private:
     engine::Routine PlayVideo();

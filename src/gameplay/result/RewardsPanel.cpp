@@ -64,6 +64,7 @@ void RewardsPanelController::PrepareObjectsForAnimation() {
 void RewardsPanelController::AnimateRewards(std::vector<float>& skipTimes, const Sequence& show) {
     show.AppendCallback([this] { _signals.Fire<GameplayBackgroundResultAnimateIn>(); });
     _animation.AnimateRewards(skipTimes, show);
+    if (_model.CanShowDoubleRewards()) _videoPages = _ads.PrepareRewardedVideo();
     show.AppendCallback([this] { CheckTutorialConditions(); });
 }
 
@@ -91,6 +92,7 @@ void RewardsPanelController::OnDoubleRewardsButtonClick() {
 
 void RewardsPanelController::DoubleRewards() {
     if (_isLeaving || std::exchange(_model.AreRewardsDoubled, true)) return;
+    _videoPages.reset();
     _animation.AnimateDoubling();
     _adAnalytics.SendAdViewedEvent();
 }
@@ -121,6 +123,7 @@ void RewardsPanelController::OnPlayNextTutorialLevelButtonClick() {
 
 void RewardsPanelController::PayAndLeave(std::function<void()> leave) {
     if (std::exchange(_isLeaving, true)) return;
+    _videoPages.reset();
 
     _clickInterceptor->AddClickListener(*this, [] {});
     CheckDoubleRewards();

@@ -55,6 +55,8 @@ private:
     bool _isLeaving = false;
     /// From the tap on the map button: the loading screen comes once the rewards have flown.
     std::shared_ptr<void> _loadingScreenPages;
+    /// While a video is offered for doubling the rewards, what showing it draws.
+    std::shared_ptr<void> _videoPages;
 };
 
 /// The lower half of the result window.
