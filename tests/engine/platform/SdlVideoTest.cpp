@@ -67,5 +67,21 @@ TEST_F(SdlVideoTest, WithoutAGraphicsCardFramesAreDrawnIntoTheWindowsOwnPixels) 
     EXPECT_EQ(WindowPixel(window, 440, 480), Blue);
 }
 
+TEST_F(SdlVideoTest, AResizedWindowIsDrawnInItsNewPixels) {
+    SdlVideo video({.Title = "Pawlora", .Size = WindowSize});
+    SDL_Window* const window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    const Frame frame = Halves();
+    video.Present(frame);
+    // SDL makes the window's pixels anew at each new size, and the old ones are gone.
+    for (const PixelSize size : {PixelSize{300, 500}, PixelSize{600, 1000}}) {
+        SDL_SetWindowSize(window, size.Width, size.Height);
+        EXPECT_EQ(video.Size().Width, size.Width);
+        video.Present(frame);
+        EXPECT_EQ(WindowPixel(window, 100, size.Height / 2), Red);
+        EXPECT_EQ(WindowPixel(window, 280, size.Height / 2), Blue);
+    }
+}
+
 }  // namespace
 }  // namespace engine
