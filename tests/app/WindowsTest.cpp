@@ -14,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
+#include "support/CountingVideo.h"
 
 namespace pawlora {
 namespace {
@@ -238,19 +239,6 @@ TEST_F(WindowsTest, TheInterceptorStaysUntilItsLastListenerLeaves) {
 
 namespace pawlora {
 namespace {
-
-/// The headless screen, counting the textures made.
-class CountingVideo : public HeadlessVideo {
-public:
-    using HeadlessVideo::HeadlessVideo;
-
-    std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override {
-        ++Made;
-        return HeadlessVideo::CreateTexture(std::move(bitmap));
-    }
-
-    int Made = 0;
-};
 
 class WindowPagesTest : public ShellTest {
 protected:

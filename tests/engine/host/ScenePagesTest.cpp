@@ -6,24 +6,12 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
+#include "support/CountingVideo.h"
 #include "support/Folders.h"
 #include "support/TempFolder.h"
 
 namespace engine {
 namespace {
-
-/// The headless screen, counting the textures made in each frame.
-class CountingVideo : public HeadlessVideo {
-public:
-    using HeadlessVideo::HeadlessVideo;
-
-    std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override {
-        ++Made;
-        return HeadlessVideo::CreateTexture(std::move(bitmap));
-    }
-
-    int Made = 0;
-};
 
 /// A scene of four pages of the game's atlas: three that its file names, directly or through a template, and one
 /// that its code would choose.
