@@ -33,39 +33,57 @@ PixelSize InPixels(Vec2 size) {
     return {static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
-void ReadPage(const std::string& name, Vec2 size, const StripSink& sink) {
+void ReadPage(const std::string& name, Vec2 size, const StripSink& sink, int rows) {
     const auto file = Resources::Find(name);
     if (!file) throw ResourceError(name, "no such file");
     if (!name.ends_with(".qoi")) return sink(0, Bitmap::Load(*file));
     try {
         std::ifstream stream(*file, std::ios::binary);
-        DecodeQoi(stream, InPixels(size), sink);
+        DecodeQoi(stream, InPixels(size), sink, rows);
     } catch (const std::invalid_argument& error) {
         throw ResourceError(name, error.what());
     }
 }
 
-/// For a worker: it reads nothing but the file.
-Bitmap DecodePage(const std::filesystem::path& file, PixelSize size) {
-    Bitmap page(size.Width, size.Height);
-    std::ifstream stream(file, std::ios::binary);
-    DecodeQoi(stream, size, [&](int top, const Bitmap& strip) {
-        const int rows = std::clamp(page.Height - top, 0, strip.Height);
-        std::copy_n(strip.Pixels.begin(), static_cast<size_t>(rows) * page.Width,
-                    page.Pixels.begin() + top * page.Width);
-    });
-    return page;
-}
+/// Copies an area out of a picture that comes a strip at a time.
+struct AreaCopy {
+    explicit AreaCopy(const Rect& texels)
+        : Left(static_cast<int>(texels.Min.x)),
+          Top(static_cast<int>(texels.Min.y)),
+          Area(static_cast<int>(texels.Size().x), static_cast<int>(texels.Size().y)) {}
+
+    /// The rows of the picture that it needs.
+    int Bottom() const { return Top + Area.Height; }
+    void operator()(int stripTop, const Bitmap& strip) {
+        for (int y = std::max(Top, stripTop); y < std::min(Bottom(), stripTop + strip.Height); ++y) {
+            std::copy_n(&strip.At(Left, y - stripTop), Area.Width, &Area.At(0, y - Top));
+        }
+    }
+
+    const int Left, Top;
+    Bitmap Area;
+};
 
 Bitmap ReadArea(const TexturePage& page, const Rect& texels) {
-    const auto [left, top] = InPixels(texels.Min);
-    Bitmap area(static_cast<int>(texels.Size().x), static_cast<int>(texels.Size().y));
-    page.Read([&](int stripTop, const Bitmap& strip) {
-        for (int y = std::max(top, stripTop); y < std::min(top + area.Height, stripTop + strip.Height); ++y) {
-            std::copy_n(&strip.At(left, y - stripTop), area.Width, &area.At(0, y - top));
-        }
-    });
-    return area;
+    AreaCopy copy(texels);
+    page.Read(std::ref(copy), copy.Bottom());
+    return std::move(copy.Area);
+}
+
+/// For a worker: it reads nothing but the file, and no further down than the area.
+Bitmap DecodeArea(const std::filesystem::path& file, PixelSize size, const Rect& texels) {
+    AreaCopy copy(texels);
+    std::ifstream stream(file, std::ios::binary);
+    DecodeQoi(stream, size, std::ref(copy), copy.Bottom());
+    return std::move(copy.Area);
+}
+
+/// Answers on the main thread, which finds the files: how a worker reads an area of a baked page.
+PageReader::Decode AreaOnAWorker(const std::string& name, Vec2 size, const Rect& texels) {
+    if (!name.ends_with(".qoi")) return {};
+    const auto file = Resources::Find(name);
+    if (!file) return {};
+    return [file = *file, size = InPixels(size), texels] { return DecodeArea(file, size, texels); };
 }
 
 /// Works in YIQ, where turning the hue is a rotation and a grey keeps the brightness of its colour.
@@ -96,7 +114,7 @@ const Texture& TexturePage::Acquire(Video& video) {
     }
     if (!_texture) {
         std::unique_ptr<Texture> texture = video.CreateBlankTexture(InPixels(Size));
-        Read([&](int top, const Bitmap& strip) { texture->Update(0, top, strip); });
+        Read([&](int top, const Bitmap& strip) { texture->Update(0, top, strip); }, static_cast<int>(Size.y));
         _texture = std::move(texture);
     }
     _idleFrames = 0;
@@ -110,11 +128,8 @@ void TexturePage::ReleaseIfIdle() {
 }
 
 void TexturePage::ReadAhead(PageReader& reader) {
-    if (_texture || _reading || !File.ends_with(".qoi")) return;
-    // Finding the file reads the run's list of folders, which is the main thread's.
-    const auto file = Resources::Find(File);
-    if (!file) return;
-    _reading = reader.Ask([file = *file, size = InPixels(Size)] { return DecodePage(file, size); });
+    if (_texture || _reading) return;
+    if (PageReader::Decode decode = ReadOnAWorker()) _reading = reader.Ask(std::move(decode));
 }
 
 bool TexturePage::UploadIfRead(Video& video) {
@@ -145,8 +160,9 @@ void Atlas::ReadRecord(const std::vector<std::string_view>& words) {
     if (words.size() == 5 && words[0] == "page") {
         const Vec2 size(Number(words[2]), Number(words[3]));
         const std::string name = fmt::format("Atlas/{}", words[1]);
-        _pages.emplace_back(
-            size, words[4] == "1", [name, size](const StripSink& sink) { ReadPage(name, size, sink); }, name);
+        const auto read = [name, size](const StripSink& sink, int rows) { ReadPage(name, size, sink, rows); };
+        const auto readOnAWorker = [name, size] { return AreaOnAWorker(name, size, {Vec2(0), size}); };
+        _pages.emplace_back(size, words[4] == "1", read, readOnAWorker, name);
     } else if (words.size() == 12 && words[0] == "sprite" && !_pages.empty()) {
         const Vec2 corner(Number(words[2]), Number(words[3]));
         Add({.Name = std::string(words[1]),
@@ -173,10 +189,15 @@ Sprite Atlas::Recolour(const AtlasEntry& source, Hsv change) {
     std::string name = fmt::format("{} {} {} {}", source.Name, change.Hue, change.Saturation, change.Value);
     if (const Sprite known = Find(name)) return known;
 
-    const auto read = [&source, change](const StripSink& sink) {
+    const auto read = [&source, change](const StripSink& sink, int /*rows*/) {
         sink(0, Recoloured(ReadArea(*source.Page, source.Texels), change));
     };
-    TexturePage& page = _pages.emplace_back(source.Texels.Size(), source.Page->IsOpaque, read);
+    const auto readOnAWorker = [&source, change]() -> PageReader::Decode {
+        PageReader::Decode area = AreaOnAWorker(source.Page->File, source.Page->Size, source.Texels);
+        if (!area) return {};
+        return [area = std::move(area), change] { return Recoloured(area(), change); };
+    };
+    TexturePage& page = _pages.emplace_back(source.Texels.Size(), source.Page->IsOpaque, read, readOnAWorker);
     return Add({std::move(name), &page, {Vec2(0), page.Size}, source.Size, source.Slices});
 }
 

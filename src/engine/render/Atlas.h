@@ -23,9 +23,19 @@ class Node;
 /// once it has been off the screen for a while.
 class TexturePage {
 public:
+    /// Gives the picture a few rows at a time from the top: all of it, or at least its first `rows`.
+    using Reader = std::function<void(const StripSink& sink, int rows)>;
+    /// Answers, on the main thread, which finds the files, what a worker runs to make the whole picture; nothing where
+    /// the page cannot be made there.
+    using WorkerReader = std::function<PageReader::Decode()>;
+
     /// `file` is the resource that holds a page of the baked atlas, empty for a page that is made in the run.
-    TexturePage(Vec2 size, bool opaque, std::function<void(const StripSink&)> read, std::string file = {})
-        : Size(size), IsOpaque(opaque), Read(std::move(read)), File(std::move(file)) {}
+    TexturePage(Vec2 size, bool opaque, Reader read, WorkerReader readOnAWorker, std::string file = {})
+        : Size(size),
+          IsOpaque(opaque),
+          Read(std::move(read)),
+          ReadOnAWorker(std::move(readOnAWorker)),
+          File(std::move(file)) {}
 
     const Texture& Acquire(Video& video);
     bool HasTexture() const { return _texture != nullptr; }
@@ -42,7 +52,8 @@ public:
 
     const Vec2 Size;
     const bool IsOpaque;
-    const std::function<void(const StripSink&)> Read;
+    const Reader Read;
+    const WorkerReader ReadOnAWorker;
     const std::string File;
 
 private:
@@ -85,6 +96,7 @@ public:
     Atlas();
 
     Sprite Find(std::string_view name) const;
+    /// A page of its own, made when it is first drawn, or ahead on a worker when it is prepared as any other.
     Sprite Recolour(const AtlasEntry& source, Hsv change);
 
     /// Once for each frame drawn.

@@ -75,11 +75,11 @@ private:
 
 }  // namespace
 
-void DecodeQoi(std::istream& stream, PixelSize size, const StripSink& sink) {
+void DecodeQoi(std::istream& stream, PixelSize size, const StripSink& sink, int rows) {
     Decoder decoder(stream);
     if (decoder.ReadHeader() != size) throw std::invalid_argument("the picture has another size than expected");
     Bitmap strip(size.Width, StripRows);
-    for (int top = 0; top < size.Height; top += StripRows) {
+    for (int top = 0; top < std::min(size.Height, rows); top += StripRows) {
         if (size.Height - top < StripRows) strip = Bitmap(size.Width, size.Height - top);
         decoder.Fill(strip.Pixels);
         sink(top, strip);

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Fields.h"
@@ -22,16 +23,20 @@ void Button::OnCreate() {
 
 void Button::OnDisable() {
     Rise();
+    _greyLook.End();
+    _greyPages.reset();
 }
 
 void Button::OnPointerDown(const Gesture&) {
     Rise();
+    ReadGreyLookAhead();
     ShowPressedFace();
     _press.StartRoutine(Sink());
 }
 
 void Button::OnPointerUp(const Gesture&) {
     Rise();
+    _greyLook.StartRoutine(KeepGreyLook());
 }
 
 void Button::OnPointerClick(const Gesture&) {
@@ -60,6 +65,24 @@ void Button::ShowPressedFace() {
     _restingFace = face->GetSprite();
     _pressedFace = Sprite::Find(fmt::format("{}_pressed", _restingFace.Name()));
     if (_pressedFace) face->SetSprite(_pressedFace);
+}
+
+// A click often makes its own button unavailable, as one that spends what the player then no longer has. Its grey look
+// is a page of its own, so that is made on a worker while the finger is down, and not in the frame that greys it.
+void Button::ReadGreyLookAhead() {
+    _greyLook.End();
+    if (!_greysOut || !IsInteractableSelf()) return;
+    std::vector<TexturePage*> pages;
+    for (const Ref<Image>& image : View().GetAllInChildren<Image>()) {
+        if (const Sprite grey = image->GetSprite().Recoloured(Hsv::Grey())) pages.push_back(grey.Entry().Page);
+    }
+    _greyPages = PerRun<Atlas>().Prepare(pages);
+}
+
+Routine Button::KeepGreyLook() {
+    // Long enough for what the click does to show; a page that it has drawn stays as any other.
+    co_yield RealSeconds(1);
+    _greyPages.reset();
 }
 
 // Screens tween their buttons' scales too. The press gives way as soon as it finds a scale that it did not set, and is

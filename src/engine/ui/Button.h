@@ -3,7 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandler.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Atlas.h"
 
 namespace engine {
 
@@ -31,6 +31,8 @@ private:
     void ShowPressedFace();
     Routine Sink();
     void Rise();
+    void ReadGreyLookAhead();
+    Routine KeepGreyLook();
 
     Ref<Node> _view;
     float _pressScale = 0.93f;
@@ -41,6 +43,9 @@ private:
     Sprite _restingFace;
     Sprite _pressedFace;
     Lifetime _press;
+    /// The pages of its grey look, made ready while a finger is on it.
+    std::shared_ptr<PageHolding> _greyPages;
+    Lifetime _greyLook;
     Vec2 _restingScale{1};
     std::optional<Vec2> _pressedScale;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "support/CountingVideo.h"
 #include "support/Folders.h"
 #include "support/TempFolder.h"
@@ -132,6 +133,40 @@ TEST_F(ScenePagesTest, ASceneThatOpensOutOfSightIsNotMadeReady) {
     for (int frame = 0; frame < 5; ++frame) Frame();
     EXPECT_EQ(world.GetScenes().OpenNames(), std::vector<std::string>{"Island"});
     EXPECT_TRUE(PerRun<Atlas>().Find("ui/panel").Entry().Page->HasTexture());
+}
+
+TEST_F(ScenePagesTest, AButtonThatAClickGreysHasItsGreyLookMadeWhileTheFingerIsDown) {
+    extra.Write("Scenes/Counter.xml", R"(<Node name="Counter">
+          <Node name="Buy" size="240 140"><Image sprite="ui/button_green"/><Button/>
+            <Node size="100"><Image sprite="icons/coin"/></Node>
+          </Node>
+        </Node>)");
+    world.GetScenes().Load("Counter");
+    Frame();
+    Button& buy = *world.GetScenes().RootOf("Counter")->Find("Buy")->Get<Button>();
+    buy.Clicked.Subscribe(buy, [&] { buy.SetInteractable(false); });
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    const auto touch = [&](PointerPhase phase) {
+        platform.Controls.Post(PointerEvent{phase, 0, {0, 0}});
+        return Frame();
+    };
+
+    const auto isGreyOnTheVideo = [](std::string_view sprite) {
+        return Sprite::Named(sprite).Recoloured(Hsv::Grey()).Entry().Page->HasTexture();
+    };
+
+    // A finger stays down for a few frames, in which the workers make the grey look and it goes on the video.
+    std::vector<int> made{touch(PointerPhase::Down)};
+    for (int frame = 0; frame < 60 && !(isGreyOnTheVideo("ui/button_green") && isGreyOnTheVideo("icons/coin")); ++frame)
+        made.push_back(Frame());
+    EXPECT_THAT(made, testing::Each(testing::Le(1)));
+    EXPECT_EQ(touch(PointerPhase::Up), 0);
+    EXPECT_FALSE(buy.IsInteractable());
+    const Pixel coin = video.Picture().At(135, 240);
+    EXPECT_NE(coin, (Pixel{0, 0, 0, 255}));
+    EXPECT_NEAR(coin.R, coin.G, 2);
+    EXPECT_NEAR(coin.G, coin.B, 2);
+    EXPECT_EQ(Frame(), 0);
 }
 
 }  // namespace

@@ -28,5 +28,27 @@ TEST(QoiTest, StripsAddUpToWhatAnotherDecoderReadsAndADamagedPictureIsRefused) {
     EXPECT_THROW(decode(bytes, expected.Height - 1), std::invalid_argument);
 }
 
+TEST(QoiTest, TheTopRowsAreReadWithoutWhatLiesBelowThem) {
+    const auto path = BuildFolder() / "baked/Atlas/board-0.qoi";
+    const Bitmap expected = Bitmap::Load(path);
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    const int rows = expected.Height / 4;
+
+    // The picture is cut short below them.
+    std::istringstream stream(bytes.substr(0, bytes.size() / 2));
+    int bottom = 0;
+    DecodeQoi(
+        stream, {expected.Width, expected.Height},
+        [&](int top, const Bitmap& strip) {
+            EXPECT_EQ(top, bottom);
+            EXPECT_TRUE(std::ranges::equal(strip.Pixels, std::span(&expected.At(0, top), strip.Pixels.size())));
+            bottom = top + strip.Height;
+        },
+        rows);
+    EXPECT_GE(bottom, rows);
+    EXPECT_LT(bottom, expected.Height / 2);
+}
+
 }  // namespace
 }  // namespace engine
