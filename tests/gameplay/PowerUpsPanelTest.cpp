@@ -7,6 +7,7 @@
 #include "contracts/WindowSignals.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "game/FirstFrames.h"
 #include "gameplay/LevelTest.h"
 #include "gameplay/powerups/PowerUpButton.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
@@ -25,6 +26,23 @@ protected:
     }
     bool IsSelected() { return Find<PowerUpsPanel>()->Controller().IsPowerUpSelected(); }
 };
+
+class PowerUpsPagesTest : public PowerUpsPanelTest {
+protected:
+    void SetUp() override {
+        Options.Platform.Size = {270, 480};
+        frames.emplace(Game(), std::vector<std::string>{"PowerUp0"});
+    }
+
+    std::optional<FirstFrames> frames;
+};
+
+// The board's code puts up the power-ups as the level begins, so their pages are read while the loading screen shows.
+TEST_F(PowerUpsPagesTest, ThePanelFindsItsPagesOnTheVideoAsTheLevelBegins) {
+    TakePet(Fox);
+    Open("goal colors 99");
+    EXPECT_EQ(frames->FoundReady("PowerUp0"), true);
+}
 
 TEST_F(PowerUpsPanelTest, TheFirstUseIsFreeTheNextCostsElixirAndThenTheShopOpens) {
     const OwnedPetData& pet = TakePet(Fox);

@@ -6,6 +6,7 @@
 #include "app/scenes/ProjectScene.h"
 #include "engine/animation/Skeleton.h"
 #include "gameplay/petselection/PetSelectionPanelPresenter.h"
+#include "gameplay/powerups/PowerUpInstaller.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "pets/rules/PetCollectionUtility.h"
 #include "state/PlayerProgress.h"
@@ -45,6 +46,10 @@ std::optional<std::vector<std::string>> ForeseenDrawing(Scope& scope, const std:
         names.push_back(scope.Resolve<PawloraLevelDataUtility>().GetLevelBackground(level));
     }
     const PetCollectionUtility& pets = scope.Resolve<PetCollectionUtility>();
+    // Its code puts up the pet's power-ups as the level begins. A player without a pet chooses one first, and sees
+    // them only after the board has let go of what it did not draw as it opened.
+    if (isBoard && pets.GetCurrentPetData())
+        names.push_back(scope.Resolve<PowerUpInstaller::Settings>().PowerUpsPanelTemplate.Name());
     for (const int id : PetsOnShow(pets)) {
         const PetDefinition* definition = pets.GetPetDefinition(id);
         if (definition && !definition->Skeleton.empty())
