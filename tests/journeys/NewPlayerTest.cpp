@@ -3,6 +3,7 @@
 #include "board/session/SessionInfo.h"
 #include "contracts/SpeechBubbleSignals.h"
 #include "engine/storage/StoredSettings.h"
+#include "game/FirstFrames.h"
 #include "game/GameTest.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
 #include "gameplay/tutorials/TutorialController.h"
@@ -102,6 +103,26 @@ TEST_P(StarterPetTest, IsLedThroughTheLessonsToTheStarterPack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StarterPetTest, testing::Values(0, 1, 2));
+
+class FirstLessonPagesTest : public NewPlayerTest {
+protected:
+    void SetUp() override {
+        Options.Platform.Size = {270, 480};
+        frames.emplace(Game(), std::vector<std::string>{"PowerUp0"});
+    }
+
+    std::optional<FirstFrames> frames;
+};
+
+// The board opens on the candidates, and the first lesson begins once the chosen pet is named: the power-ups' pages
+// are read in between.
+TEST_F(FirstLessonPagesTest, FindsThePowerUpsOnTheVideo) {
+    PickCandidate("Pet");
+    Tap("ConfirmName");
+    WaitUntil(
+        "the power-ups", [&] { return frames->FoundReady("PowerUp0").has_value(); }, 30);
+    EXPECT_EQ(frames->FoundReady("PowerUp0"), true);
+}
 
 TEST_F(NewPlayerTest, CanThinkAgainAndADoubleTapStillMakesOnePet) {
     PickCandidate("Pet");

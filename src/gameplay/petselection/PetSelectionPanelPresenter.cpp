@@ -22,6 +22,7 @@ void PetSelectionPanelPresenter::Describe(Fields& fields) {
 
 void PetSelectionPanelPresenter::Construct(GameplayPanelsController& panels, SignalBus& signals, PlayerPets& playerPets,
                                            PetCollectionUtility& petCollection) {
+    _panels = &panels;
     _signals = &signals;
     _playerPets = &playerPets;
     _petCollection = &petCollection;
@@ -79,6 +80,8 @@ void PetSelectionPanelPresenter::OnBackClicked() {
 void PetSelectionPanelPresenter::OnConfirmClicked() {
     if (_state != State::Naming) return;
     Enter(State::Leaving);
+    // The level begins once the panel has left.
+    _panels->ReadPowerUpsAhead();
     _petSelectionView->AnimateOut().OnComplete(
         [this, name = _petSelectionView->PetName()] { OnFinishedAnimatingOut(name); });
 }

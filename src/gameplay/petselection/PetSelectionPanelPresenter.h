@@ -40,6 +40,7 @@ private:
     std::vector<int> _petsToSpawn;
     SoundName _tapPetSound;
 
+    GameplayPanelsController* _panels = nullptr;
     SignalBus* _signals = nullptr;
     PlayerPets* _playerPets = nullptr;
     PetCollectionUtility* _petCollection = nullptr;

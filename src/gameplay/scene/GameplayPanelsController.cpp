@@ -3,6 +3,8 @@
 #include "app/scenes/ObjectDisposer.h"
 #include "app/widgets/UiPanel.h"
 #include "contracts/PowerUpSignals.h"
+#include "engine/render/Atlas.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "pets/rules/PetCollectionUtility.h"
 
 namespace pawlora {
@@ -77,6 +79,12 @@ void GameplayPanelsController::ShowPowerUpsPanel() {
     _powerUpsPanel = _powerUpsPanelFactory->Create(pawlora::PowerUpsPanel::Type::Gameplay, _pets->GetCurrentPetId(),
                                                    *_powerUpsParent);
     _disposer->AddDisposable(_powerUpsPanel);
+}
+
+void GameplayPanelsController::ReadPowerUpsAhead() {
+    if (!_powerUpsPages)
+        _powerUpsPages =
+            PerRun<Atlas>().Prepare(PerRun<TemplateLibrary>().Get(_powerUpsPanelFactory->Template().Name()));
 }
 
 void GameplayPanelsController::HidePowerUpsPanel() {

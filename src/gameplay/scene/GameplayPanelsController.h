@@ -43,6 +43,9 @@ public:
 
     void ShowPowerUpsPanel();
     void HidePowerUpsPanel();
+    /// The level is about to begin, though the scene opened a while ago: the power-ups' pages are read while it
+    /// comes, and kept while the scene is open, as those of a scene that shows them as it opens.
+    void ReadPowerUpsAhead();
     /// Absent until the scene's first level starts.
     Ref<pawlora::PowerUpsPanel> PowerUpsPanel() const { return _powerUpsPanel; }
 
@@ -69,6 +72,7 @@ private:
     ObjectDisposer* _disposer = nullptr;
     std::map<PanelType, Ref<UiPanel>> _panels;
     Ref<pawlora::PowerUpsPanel> _powerUpsPanel;
+    std::shared_ptr<void> _powerUpsPages;
 };
 
 }  // namespace pawlora
