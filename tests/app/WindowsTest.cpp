@@ -169,6 +169,48 @@ TEST_F(WindowsTest, ASecondTemporaryWindowReplacesTheFirstAndStays) {
     EXPECT_EQ(ui.TemporaryWindow().Get(), second.Get());
 }
 
+// Nothing is drawn here, so its page never reaches the video: it shows after the frame cap.
+TEST_F(WindowsTest, ATemporaryWindowWaitsForItsPagesHoldingInputAndTheBackKeyAndGoesUnseenIfClosedMeanwhile) {
+    struct Scene : Object, IBackButtonHandler {
+        void HandleBackButton() override { ++Presses; }
+        int Presses = 0;
+    } scene;
+    Service<NativeButtonHandler>().SetCurrentBackButtonHandler(scene);
+    const auto spyWithAPage = [this](std::string name) {
+        const auto window = Spy(std::move(name));
+        window->GetNode().CreateChild("Backdrop").Add<Image>().SetSprite("backdrops/island_4");
+        return window;
+    };
+    const auto first = spyWithAPage("A");
+    ui.ShowTemporaryWindow(*first);
+    EXPECT_FALSE(first->GetNode().IsActive());
+    EXPECT_TRUE(ui.BlockImputImage().IsActive());
+    EXPECT_EQ(ui.WindowOnTop().Get(), first.Get());
+    PressBack();
+    EXPECT_EQ(scene.Presses, 0);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->GetNode().IsActive());
+
+    // Replaced, and then closed, before they show, they go at once and unseen.
+    const auto second = spyWithAPage("B");
+    ui.ShowTemporaryWindow(*second);
+    EXPECT_FALSE(first);
+    Fire<CloseTemporaryWindowSignal>();
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(ui.TemporaryWindow());
+    EXPECT_FALSE(ui.BlockImputImage().IsActive());
+
+    const auto third = spyWithAPage("C");
+    ui.ShowTemporaryWindow(*third);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(third->GetNode().IsActive());
+    EXPECT_THAT(Settle(), IsEmpty());
+    PressBack();
+    EXPECT_THAT(Settle(), ElementsAre("C hide"));
+    EXPECT_FALSE(third);
+    EXPECT_EQ(scene.Presses, 0);
+}
+
 TEST_F(WindowsTest, TheBackKeyReachesTheSceneOnlyPastTheWindows) {
     struct Scene : Object, IBackButtonHandler {
         void HandleBackButton() override { ++Presses; }
@@ -310,6 +352,30 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     for (int frame = 0; frame < 400; ++frame) Frame();
     EXPECT_FALSE(isOnTheVideo("backdrops/island_4"));
     EXPECT_FALSE(isOnTheVideo("map/boat"));
+}
+
+TEST_F(WindowPagesTest, ATemporaryWindowShowsOnceItsPagesAreOnTheVideoPutThereOneAFrame) {
+    Node& window = world.Root().CreateChild("Window");
+    for (const char* sprite : {"backdrops/island_4", "pets/lion/head", "chests/star_box"})
+        window.CreateChild(sprite).Add<Image>().SetSprite(sprite);
+    ui.ShowTemporaryWindow(window.Add<WindowView>());
+    EXPECT_FALSE(window.IsActive());
+
+    std::vector<int> made;
+    std::optional<bool> readyAsItShows;
+    for (int frame = 0; frame < 600 && !window.IsActive(); ++frame) {
+        const int before = video.Made;
+        PerRun<Atlas>().EndLapsedHoldings();
+        RunFrames();
+        if (window.IsActive())
+            readyAsItShows = std::ranges::all_of(Atlas::PagesShownIn(window, true), &TexturePage::HasTexture);
+        drawList.Build(world.Root());
+        made.push_back(video.Made - before);
+        // The workers are given the time that a busy machine might take.
+        if (!window.IsActive()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(readyAsItShows, true);
+    EXPECT_THAT(made, testing::Each(testing::Le(1)));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr float SCALE_ANIMATION_DURATION = 0.3f;
 constexpr float OverlayAlpha = 0.6f;
 constexpr float OverlayFadeDuration = 0.2f;
 constexpr float BlinkStep = 0.1f;
+/// A quarter of a second at 60 frames a second, about what the overlay takes to darken for a window of the stack.
+constexpr int FramesForATemporaryWindowsPages = 15;
 
 // The chain holds the input, so it must get past a window that throws or has gone.
 
@@ -52,18 +54,22 @@ void UiManager::Construct(SignalBus& signalBus) {
 
 void UiManager::ShowWindow(WindowView& window) {
     Node& node = window.GetNode();
-    // It shows after the overlay has darkened, or the window on show has left: meanwhile its pages are read. Not
-    // those of its inactive parts, which may never show: they would stand beside the screen's own for nothing.
-    Atlas& atlas = PerRun<Atlas>();
-    std::vector<TexturePage*> pages = Atlas::PagesShownIn(node, true);
-    for (TexturePage* page : atlas.PagesNamedIn({}, window._willDraw)) {
-        if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
-    }
-    window._pages = atlas.Prepare(pages);
+    // It shows after the overlay has darkened, or the window on show has left: meanwhile its pages are read.
+    PreparePages(window);
     _windowsList.push_back({window, {node.Scale(), node.AnchoredPosition()}});
     node.SetParent(*_windowContainer);
     node.SetActive(false);
     StartChain();
+}
+
+/// Not the pages of its inactive parts, which may never show: they would stand beside the screen's own for nothing.
+void UiManager::PreparePages(WindowView& window) {
+    Atlas& atlas = PerRun<Atlas>();
+    std::vector<TexturePage*> pages = Atlas::PagesShownIn(window.GetNode(), true);
+    for (TexturePage* page : atlas.PagesNamedIn({}, window._willDraw)) {
+        if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+    }
+    window._pages = atlas.Prepare(pages);
 }
 
 void UiManager::CloseCurrentWindow(bool skipAnimation) {
@@ -86,19 +92,29 @@ void UiManager::CloseAllWindows() {
 
 void UiManager::ShowTemporaryWindow(WindowView& window) {
     CloseTemporaryWindow();
-    _temporaryWindow = window;
+    _temporaryWindow = _waitingTemporaryWindow = window;
     window.GetNode().SetParent(*_windowContainer);
-    window.GetNode().SetActive(true);
-    PlayCustom(window, &WindowView::CustomShowAnimation);
+    window.GetNode().SetActive(false);
+    PreparePages(window);
+    BlockInputWhileBusy();
+    StartRoutine(ShowTemporaryWindowOnceItsPagesArrive(window));
 }
 
 void UiManager::CloseTemporaryWindow() {
+    if (_temporaryWindow && _temporaryWindow == _waitingTemporaryWindow) {
+        // Never seen, it leaves unseen.
+        _temporaryWindow->GetNode().Destroy();
+        BlockInputWhileBusy();
+        return;
+    }
     if (!_temporaryWindow || _temporaryWindow == _hidingTemporaryWindow) return;
     _hidingTemporaryWindow = _temporaryWindow;
     StartRoutine(HideTemporaryWindow(_temporaryWindow));
 }
 
 BackButtonHandlingType UiManager::GetBackButtonActionType() const {
+    // The key would close a window that the player has not seen yet, or reach the scene that asked for it.
+    if (_waitingTemporaryWindow) return BackButtonHandlingType::Block;
     const Ref<WindowView> window = FrontWindow();
     if (window) return window->GetBackButtonActionType();
     // While a window waits for the overlay to darken, the scene would answer the key with a second one.
@@ -171,7 +187,11 @@ Routine UiManager::Chain() {
         co_yield ShowTopWindow();
     }
     _windowIsAnimate = false;
-    _blockImputImage->SetActive(false);
+    BlockInputWhileBusy();
+}
+
+void UiManager::BlockInputWhileBusy() {
+    _blockImputImage->SetActive(_windowIsAnimate || _waitingTemporaryWindow);
 }
 
 Routine UiManager::HideCurrentWindow() {
@@ -263,6 +283,23 @@ Tween UiManager::WindowAnimation(Node& window, Vec2 restingPosition, WindowAnima
         case SCALE_DOWN: return shrink().Ease(Ease::InBack);
         default: return Sequence(window).AppendInterval(0).IgnoreTimeScale();
     }
+}
+
+/// Shown the moment it was asked for, its first frame would read its pages as well as draw all of it for the first
+/// time. It waits until they are on the video, as a window of the stack does while the overlay darkens, and the
+/// screen behind it goes on meanwhile; but no longer than a frame cap, should the workers be slow.
+Routine UiManager::ShowTemporaryWindowOnceItsPagesArrive(Ref<WindowView> window) {
+    for (int frame = 0; frame < FramesForATemporaryWindowsPages; ++frame) {
+        if (!window || PerRun<Atlas>().HasArrived(*window->_pages)) break;
+        co_yield NextFrame;
+    }
+    if (window && window == _waitingTemporaryWindow) {
+        _waitingTemporaryWindow = nullptr;
+        window->GetNode().SetActive(true);
+        window->_pages->Shown(window->GetNode());
+        PlayCustom(window, &WindowView::CustomShowAnimation);
+    }
+    BlockInputWhileBusy();
 }
 
 Routine UiManager::HideTemporaryWindow(Ref<WindowView> window) {

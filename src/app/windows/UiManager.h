@@ -20,7 +20,8 @@ public:
     void CloseWindow(WindowView& window, bool skipAnimation = false);
     void CloseAllWindows();
 
-    /// An earlier temporary window is closed.
+    /// An earlier temporary window is closed. It shows once its pages are on the video, a few frames later; until
+    /// then it is the temporary window, and input and the back key are held.
     void ShowTemporaryWindow(WindowView& window);
     void CloseTemporaryWindow();
 
@@ -62,6 +63,8 @@ private:
 
     Ref<WindowView> TopWindow();
     bool IsStacked(const Ref<WindowView>& window) const;
+    void PreparePages(WindowView& window);
+    void BlockInputWhileBusy();
     void StartChain();
     Routine Chain();
     Routine HideCurrentWindow();
@@ -69,6 +72,7 @@ private:
     Routine HideOverlay();
     Routine ShowTopWindow();
     Tween WindowAnimation(Node& window, Vec2 restingPosition, WindowAnimationType type) const;
+    Routine ShowTemporaryWindowOnceItsPagesArrive(Ref<WindowView> window);
     Routine HideTemporaryWindow(Ref<WindowView> window);
 
     std::vector<StackEntry> _windowsList;
@@ -76,6 +80,8 @@ private:
     Resting _currentRest;
     Ref<WindowView> _temporaryWindow;
     Ref<WindowView> _hidingTemporaryWindow;
+    /// The temporary window while its pages are on their way.
+    Ref<WindowView> _waitingTemporaryWindow;
     bool _windowIsAnimate = false;
     bool _skipCustomHide = false;
 

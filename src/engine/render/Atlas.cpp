@@ -272,6 +272,13 @@ void Atlas::UploadOneRead(Video& video) {
     }
 }
 
+bool Atlas::HasArrived(const PageHolding& holding) const {
+    const auto found =
+        std::ranges::find_if(_holdings, [&](const Holding& held) { return held.Holder.lock().get() == &holding; });
+    return found == _holdings.end() ||
+           std::ranges::none_of(found->Pages, [](const TexturePage* page) { return page->IsBeingRead(); });
+}
+
 void Atlas::LetGo(TexturePage& page) {
     if (--page._holds == 0 && !page.HasTexture()) page.DropReading();
 }

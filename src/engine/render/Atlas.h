@@ -110,6 +110,9 @@ public:
     /// Once for each frame drawn in which no page went on the video otherwise: the first page asked for that a worker
     /// has finished goes on it, so that no frame takes more than one.
     void UploadOneRead(Video& video);
+    /// Whether every page that the holding made ready is on the video, or will be read as it is first drawn as
+    /// before (one made in the run, or one that a worker failed to decode): nothing of it is still on its way.
+    bool HasArrived(const PageHolding& holding) const;
 
     /// Once a frame, after the frame before was drawn: the pages of screens that have closed, or are no longer on
     /// their way, and those that an open screen has not drawn in its first second, go as any other when they are not

@@ -259,7 +259,10 @@ TEST_F(Album, AnEvolutionPausesTwoSecondsOnTheDrainedBarBeforeItCommits) {
     OpenWith({{0, 7, 12}}, 1300);
     Tap("PetCard0");
     Tap("StageUp");
-    WaitUntil("the evolution has begun", [this] { return Window() == "EvolveWindow"; });
+    WaitUntil("the evolution has begun", [this] {
+        const Ref<Node> window = Game().GetWorld().Root().Find("EvolveWindow");
+        return window && window->IsActive();
+    });
     // A flash of 0.4 s, a drain of 1 s, the pause, a punch of 0.5 s and a refill of 1 s.
     Wait(4.7);
     EXPECT_EQ(Books(0), (std::array{7, 12, 1300}));
