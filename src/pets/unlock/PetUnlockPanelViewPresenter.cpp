@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioAssistant.h"
 #include "app/localisation/LocalizableText.h"
+#include "engine/render/Atlas.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/powerups/PowerUpsController.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
@@ -59,6 +60,7 @@ void PetUnlockPanelViewPresenter::PrepareForAnimation(const PetDefinition& defin
 
 void PetUnlockPanelViewPresenter::PlayReception() {
     GetNode().SetActive(true);
+    ReadTheRevealAhead();
     StartOrb();
     Sequence(*this)
         .AppendInterval(_scaleOrbDuration)
@@ -95,7 +97,23 @@ void PetUnlockPanelViewPresenter::StartOrb() {
     _orb->StartAnimationLoop(_scaleOrbDuration);
 }
 
+/// The morning's backdrop, the pet and the celebration would be read in the frame of the reveal, as they are first
+/// drawn. They are read while the orb grows, beside the night's backdrop, which stays on the video for a while after
+/// the reveal anyway.
+void PetUnlockPanelViewPresenter::ReadTheRevealAhead() {
+    std::vector<TexturePage*> pages;
+    if (_afterUnlock) pages.push_back(_afterUnlock.Entry().Page);
+    for (const Ref<Node>& part : {_pet ? Ref<Node>(&_pet->GetNode()) : Ref<Node>(), _celebration}) {
+        if (!part) continue;
+        for (TexturePage* page : Atlas::PagesShownIn(*part, true)) {
+            if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+        }
+    }
+    _revealPages = PerRun<Atlas>().Prepare(pages);
+}
+
 void PetUnlockPanelViewPresenter::RevealPet() {
+    if (_revealPages) _revealPages->Shown(GetNode());
     _background->SetSprite(_afterUnlock);
     _celebration->SetActive(true);
     _pet->GetNode().SetActive(true);

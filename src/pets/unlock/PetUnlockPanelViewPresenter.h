@@ -5,6 +5,10 @@
 #include "engine/tween/Tween.h"
 #include "pets/views/PetNameInputField.h"
 
+namespace engine {
+class PageHolding;
+}
+
 namespace pawlora {
 
 class AnimatedPetManager;
@@ -30,6 +34,7 @@ public:
 
 private:
     void StartOrb();
+    void ReadTheRevealAhead();
     void RevealPet();
 
     Ref<Image> _background;
@@ -51,6 +56,8 @@ private:
 
     Ref<AnimatedPetManager> _pet;
     Ref<PowerUpsPanel> _powerUps;
+    /// What the reveal brings in, from when the orb begins to grow; then what the panel shows, while it lasts.
+    std::shared_ptr<engine::PageHolding> _revealPages;
 };
 
 }  // namespace pawlora

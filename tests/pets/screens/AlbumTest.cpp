@@ -1,5 +1,7 @@
+#include <chrono>
 #include <limits>
 #include <map>
+#include <thread>
 
 #include "app/localisation/LocalizationManager.h"
 #include "contracts/AnalyticsSignal.h"
@@ -7,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "game/FirstFrames.h"
 #include "game/GameTest.h"
 #include "gameplay/powerups/PowerUpButton.h"
 #include "pets/album/CollectionElement.h"
@@ -315,6 +318,35 @@ TEST_F(Album, ANewPetIsRevealedNamedAndClaimedAndTheBackKeyReturnsToTheScene) {
     Do("back");
     WaitUntil(
         "home answers the back key", [&] { return !CanTap("PetCard0"); }, 2);
+}
+
+// The reveal brings in the morning's backdrop, the pet and the celebration: they are read while the orb grows.
+TEST_F(Album, ANewPetsRevealFindsWhatItBringsInOnTheVideo) {
+    Options.Platform.Size = {270, 480};
+    const auto pagesOfTheReveal = [](const Node& panel) {
+        std::vector<TexturePage*> pages{panel.Find("Backdrop")->Get<Image>()->GetSprite().Entry().Page};
+        for (const char* part : {"Celebration", "Stage"})
+            std::ranges::copy(Atlas::PagesShownIn(*panel.Find(part), true), std::back_inserter(pages));
+        return pages;
+    };
+    OpenWith({{0, 1, 0}, {3, 1, 0}}, 0);
+    Ref<PetUnlockPanel> panel;
+    std::optional<bool> readyAsItShows;
+    Lifetime watching;
+    Game().Stepped.Subscribe(watching, [&] {
+        const Ref<Node> celebration = panel ? panel->GetNode().Find("Celebration") : nullptr;
+        if (!readyAsItShows && celebration && celebration->IsActive())
+            readyAsItShows = FirstFrames::AreOnTheVideo(pagesOfTheReveal(panel->GetNode()));
+        // The workers are given the time that a busy machine might take over the growing of the orb.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    });
+    const FirstFrames drawing(Game(), {});
+    panel = PetUnlockPanel::Create(*Game().GetWorld().Root().Find("Windows"));
+    panel->InitData(3);
+    panel->Show();
+    WaitUntil(
+        "the pet is revealed", [&] { return readyAsItShows.has_value(); }, 5);
+    EXPECT_EQ(readyAsItShows, true);
 }
 
 TEST_F(Album, APetFinishesItsEmotionBeforeRestingAndIgnoresOtherPetsRequests) {
