@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+
+#include "contracts/WindowSignals.h"
 #include "game/FirstFrames.h"
 #include "journeys/HomeTest.h"
 #include "meta/topbar/TopBarPanelController.h"
@@ -28,6 +32,18 @@ TEST_F(ChestWindowPagesTest, AChestThatCanBeOpenedHasItsWindowsPagesReadAndTheWi
             window, [window] { return FirstFrames::AreOnTheVideo(window); }, 10);
     }
     Tap("OpenStarChest");
+    EXPECT_EQ(frames->FoundReady("StarChestWindow"), true);
+}
+
+// One that cannot be opened yet, asked for all the same (as the debug menu does), shows once its pages are read.
+TEST_F(ChestWindowPagesTest, AChestsWindowAskedForWithoutItsPagesReadShowsOnceTheyAreOnTheVideo) {
+    GoHome();
+    // Frames as long as a 60 Hz screen's, as the workers have in the game.
+    Lifetime pacing;
+    Game().Stepped.Subscribe(pacing, [] { std::this_thread::sleep_for(std::chrono::milliseconds(16)); });
+    Fire(ShowTemporaryWindowSignal{WindowType::CHEST_WINDOW, ""});
+    WaitUntil(
+        "the window shows", [this] { return frames->FoundReady("StarChestWindow").has_value(); }, 2);
     EXPECT_EQ(frames->FoundReady("StarChestWindow"), true);
 }
 

@@ -66,9 +66,15 @@ void UiManager::ShowWindow(WindowView& window) {
 void UiManager::PreparePages(WindowView& window) {
     Atlas& atlas = PerRun<Atlas>();
     std::vector<TexturePage*> pages = Atlas::PagesShownIn(window.GetNode(), true);
-    for (TexturePage* page : atlas.PagesNamedIn({}, window._willDraw)) {
-        if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+    const auto add = [&pages](const std::vector<TexturePage*>& more) {
+        for (TexturePage* page : more) {
+            if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+        }
+    };
+    for (const Ref<Node>& part : window._willShow) {
+        if (part) add(Atlas::PagesShownIn(*part, true));
     }
+    add(atlas.PagesNamedIn({}, window._willDraw));
     window._pages = atlas.Prepare(pages);
 }
 

@@ -81,6 +81,7 @@ void ChestController::Construct(ChestContentResourceUpdate& rules, ChestItemData
     _claimButton->GetNode().SetScale(0);
     _claimButton->GetNode().SetActive(false);
     _chestPivot->SetActive(false);
+    if (const auto view = GetNode().Get<WindowView>()) view->WillShow(*_chestPivot);
 }
 
 void ChestController::Start() {
