@@ -77,6 +77,8 @@ void PetUnlockPanelViewPresenter::PlayReception() {
 }
 
 void PetUnlockPanelViewPresenter::PlayPowerUpUnlock() {
+    // They come in after the button has gone: meanwhile their pages are read.
+    _powerUpPages = PerRun<Atlas>().Prepare(Atlas::PagesShownIn(_powerUps->GetNode(), true));
     PowerUpsController& powerUps = _powerUps->Controller();
     powerUps.DisablePowerUps();
     powerUps.LockPowerUp(0);

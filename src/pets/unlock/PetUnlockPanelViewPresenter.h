@@ -58,6 +58,7 @@ private:
     Ref<PowerUpsPanel> _powerUps;
     /// What the reveal brings in, from when the orb begins to grow; then what the panel shows, while it lasts.
     std::shared_ptr<engine::PageHolding> _revealPages;
+    std::shared_ptr<engine::PageHolding> _powerUpPages;
 };
 
 }  // namespace pawlora

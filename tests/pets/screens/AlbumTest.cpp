@@ -320,8 +320,9 @@ TEST_F(Album, ANewPetIsRevealedNamedAndClaimedAndTheBackKeyReturnsToTheScene) {
         "home answers the back key", [&] { return !CanTap("PetCard0"); }, 2);
 }
 
-// The reveal brings in the morning's backdrop, the pet and the celebration: they are read while the orb grows.
-TEST_F(Album, ANewPetsRevealFindsWhatItBringsInOnTheVideo) {
+// The reveal brings in the morning's backdrop, the pet and the celebration: they are read while the orb grows. The
+// power-ups come in after the name is confirmed: they are read as their button goes.
+TEST_F(Album, ANewPetsRevealAndPowerUpsFindWhatTheyBringInOnTheVideo) {
     Options.Platform.Size = {270, 480};
     const auto pagesOfTheReveal = [](const Node& panel) {
         std::vector<TexturePage*> pages{panel.Find("Backdrop")->Get<Image>()->GetSprite().Entry().Page};
@@ -329,15 +330,22 @@ TEST_F(Album, ANewPetsRevealFindsWhatItBringsInOnTheVideo) {
             std::ranges::copy(Atlas::PagesShownIn(*panel.Find(part), true), std::back_inserter(pages));
         return pages;
     };
+    const auto isDrawn = [](const Node& branch) {
+        return std::ranges::any_of(branch.GetAllInChildren<Image>(),
+                                   [](const Ref<Image>& image) { return image->GetNode().WorldRect().Size().x > 1; });
+    };
     OpenWith({{0, 1, 0}, {3, 1, 0}}, 0);
     Ref<PetUnlockPanel> panel;
-    std::optional<bool> readyAsItShows;
+    std::optional<bool> revealReady, powerUpsReady;
     Lifetime watching;
     Game().Stepped.Subscribe(watching, [&] {
         const Ref<Node> celebration = panel ? panel->GetNode().Find("Celebration") : nullptr;
-        if (!readyAsItShows && celebration && celebration->IsActive())
-            readyAsItShows = FirstFrames::AreOnTheVideo(pagesOfTheReveal(panel->GetNode()));
-        // The workers are given the time that a busy machine might take over the growing of the orb.
+        if (!revealReady && celebration && celebration->IsActive())
+            revealReady = FirstFrames::AreOnTheVideo(pagesOfTheReveal(panel->GetNode()));
+        const Ref<Node> powerUps = panel ? panel->GetNode().Find("PowerUps") : nullptr;
+        if (!powerUpsReady && powerUps && isDrawn(*powerUps))
+            powerUpsReady = FirstFrames::AreOnTheVideo(Atlas::PagesShownIn(*powerUps, true));
+        // The workers are given the time that a busy machine might take meanwhile.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     });
     const FirstFrames drawing(Game(), {});
@@ -345,8 +353,14 @@ TEST_F(Album, ANewPetsRevealFindsWhatItBringsInOnTheVideo) {
     panel->InitData(3);
     panel->Show();
     WaitUntil(
-        "the pet is revealed", [&] { return readyAsItShows.has_value(); }, 5);
-    EXPECT_EQ(readyAsItShows, true);
+        "the pet is revealed", [&] { return revealReady.has_value(); }, 5);
+    EXPECT_EQ(revealReady, true);
+    Do("await ConfirmName");
+    EXPECT_FALSE(powerUpsReady.has_value());
+    Tap("ConfirmName");
+    WaitUntil(
+        "the power-ups come in", [&] { return powerUpsReady.has_value(); }, 3);
+    EXPECT_EQ(powerUpsReady, true);
 }
 
 TEST_F(Album, APetFinishesItsEmotionBeforeRestingAndIgnoresOtherPetsRequests) {
