@@ -302,7 +302,8 @@ Routine UiManager::ShowTemporaryWindowOnceItsPagesArrive(Ref<WindowView> window)
     if (window && window == _waitingTemporaryWindow) {
         _waitingTemporaryWindow = nullptr;
         window->GetNode().SetActive(true);
-        window->_pages->Shown(window->GetNode());
+        // Once it shows, its pages go as they went when it showed at once: no longer than what it draws needs them.
+        window->_pages.reset();
         PlayCustom(window, &WindowView::CustomShowAnimation);
     }
     BlockInputWhileBusy();
