@@ -1,5 +1,6 @@
 #include "app/windows/CommonWindowManager.h"
 #include "board/design/LevelDesign.h"
+#include "board/kit/Content.h"
 #include "board/session/SessionInfo.h"
 #include "contracts/SpeechBubbleSignals.h"
 #include "engine/storage/StoredSettings.h"
@@ -122,6 +123,15 @@ TEST_F(FirstLessonPagesTest, FindsThePowerUpsOnTheVideo) {
     WaitUntil(
         "the power-ups", [&] { return frames->FoundReady("PowerUp0").has_value(); }, 30);
     EXPECT_EQ(frames->FoundReady("PowerUp0"), true);
+}
+
+TEST_F(NewPlayerTest, TheBoardsPiecesAreMadeWhileTheFirstScreenWaitsForPlay) {
+    Do("await Play");
+    EXPECT_TRUE(Morvik::GameCore::Content::IsPrepared()) << "they would be made in the frame of the tap on Play";
+    PickCandidate("Pet#2");
+    Tap("ConfirmName");
+    AwaitAttempt();
+    EXPECT_EQ(Session().level(), 1);
 }
 
 TEST_F(NewPlayerTest, CanThinkAgainAndADoubleTapStillMakesOnePet) {

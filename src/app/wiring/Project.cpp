@@ -12,6 +12,7 @@
 #include "app/screens/InstallAppScreens.h"
 #include "app/wiring/ProjectSceneSwitchCommand.h"
 #include "app/wiring/SceneForesight.h"
+#include "board/kit/Content.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Video.h"
 #include "engine/scene/Scenes.h"
@@ -69,7 +70,13 @@ void StartGame(World& world, const AppSettings& settings, const std::optional<st
     InstallDebugTools(scope);
     scope.Start();
 
-    world.GetScenes().SetForesight([&scope](const std::string& scene) { return ForeseenDrawing(scope, scene); });
+    world.GetScenes().SetForesight([&world, &scope](const std::string& scene) {
+        // The board's pieces are copied from prototypes that take milliseconds to make, too many for the frame that
+        // opens the board: they are made while the screen before it shows, in the frame after the one that reads the
+        // board ahead.
+        if (scene == ProjectScene::GAMEPLAY.Name) world.OnNextFrame(&Morvik::GameCore::Content::Prepare);
+        return ForeseenDrawing(scope, scene);
+    });
     world.GetScenes().Load(ProjectScene::FIRST_LOADING.Name);
 }
 

@@ -45,6 +45,14 @@ void Content::SetStage(Node& stage) {
     PerRun<CurrentStage>().Root = stage;
 }
 
+void Content::Prepare() {
+    PerRun<Registry>();
+}
+
+bool Content::IsPrepared() {
+    return IsMadeThisRun<Registry>();
+}
+
 Node* Content::GetTemplate(std::string_view name) {
     const Item* item = PerRun<Registry>().Find(name);
     return item ? item->Prototype : nullptr;

@@ -18,6 +18,11 @@ public:
     /// Where copies go by default, and whose scope injects them. Without a stage it is the active scene.
     static void SetStage(engine::Node& stage);
 
+    /// Makes the registry's prototypes, which takes milliseconds, if they are not made yet: the first of the calls
+    /// below makes them otherwise, in the frame that needs them.
+    static void Prepare();
+    static bool IsPrepared();
+
     /// Null when there is no such template.
     static engine::Node* GetTemplate(std::string_view name);
     template <class T>

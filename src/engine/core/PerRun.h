@@ -19,6 +19,12 @@ T& PerRun() {
     return *static_cast<T*>(detail::PerRunSlot<T>);
 }
 
+/// Whether this run has made its T yet.
+template <class T>
+bool IsMadeThisRun() {
+    return detail::PerRunSlot<T> != nullptr;
+}
+
 /// Frees all per-run state, the newest first.
 void EndRun();
 
