@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
 #include "app/ShellTest.h"
 #include "app/windows/ClickInterceptor.h"
 #include "app/windows/CommonWindowManager.h"
@@ -15,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 #include "support/CountingVideo.h"
+#include "support/ReadPages.h"
 
 namespace pawlora {
 namespace {
@@ -316,16 +314,14 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     view.WillDraw({"map/boat", "chests/star_box"});
     ui.ShowWindow(view);
 
-    // The workers are given the time that a busy machine might take over the darkening.
-    for (int wait = 0; wait < 500; ++wait) {
-        if (std::ranges::all_of(
-                std::vector{pageOf("backdrops/island_4"), pageOf("map/boat"), pageOf("chests/star_box")},
-                [](const TexturePage* page) { return !page->IsBeingRead() || page->IsRead(); }))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // The workers are given the time that a busy machine might take over the darkening: before each of its frames
+    // they have decoded what they may, and they keep two finished pages for the main thread to take.
+    ReadPages read{"backdrops/island_4", "map/boat", "chests/star_box"};
     std::vector<int> made;
-    while (!window.IsActive() && made.size() < 60) made.push_back(Frame());
+    while (!window.IsActive() && made.size() < 60) {
+        read.Await(2);
+        made.push_back(Frame());
+    }
     ASSERT_TRUE(window.IsActive());
     Node& boat = window.CreateChild("Boat");
     boat.Add<Image>().SetSprite("map/boat");

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "support/CountingVideo.h"
 #include "support/Folders.h"
+#include "support/ReadPages.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -38,6 +39,12 @@ protected:
         application.Draw();
         return video.Made - before;
     }
+    /// The same, once the workers have decoded what it may put on the video, as they would have on a screen. They
+    /// keep two finished pages for the main thread to take, so that the frame might take both.
+    int FrameOnceRead() {
+        pages.Await(2);
+        return Frame();
+    }
 
     void ShowBoat() { world.GetScenes().RootOf("Island")->Find("Boat")->Add<Image>().SetSprite("map/boat"); }
 
@@ -50,13 +57,14 @@ protected:
     HeadlessPlatform platform{{.Size = {270, 480}, .Window = &video}};
     Application application{platform, {{SourceFolder() / "resources", BuildFolder() / "baked", extra.Path()}}};
     World& world = application.GetWorld();
+    ReadPages pages{"backdrops/island_2", "ui/panel", "icons/coin", "map/boat"};
 };
 
 TEST_F(ScenePagesTest, APreloadedScenePutsItsPagesOnTheScreenOneAFrameAndOpensWithoutAny) {
     SceneLoad load = world.GetScenes().Preload("Island", LoadMode::Single);
     std::vector<int> made;
     // Longer than a page that nothing draws is kept.
-    for (int frame = 0; frame < 300; ++frame) made.push_back(Frame());
+    for (int frame = 0; frame < 300; ++frame) made.push_back(FrameOnceRead());
     EXPECT_THAT(made, testing::Each(testing::Le(1)));
     EXPECT_EQ(std::ranges::count(made, 1), 4);
 
@@ -73,7 +81,7 @@ TEST_F(ScenePagesTest, OnceAPreparedSceneHasOpenedThePagesItDoesNotDrawSoonGo) {
         return PerRun<Atlas>().Find(sprite).Entry().Page->HasTexture();
     };
     SceneLoad load = world.GetScenes().Preload("Island", LoadMode::Single);
-    for (int frame = 0; frame < 200 && !isOnTheVideo("map/boat"); ++frame) Frame();
+    for (int frame = 0; frame < 200 && !isOnTheVideo("map/boat"); ++frame) FrameOnceRead();
     ASSERT_TRUE(isOnTheVideo("map/boat"));
 
     load.AllowActivation();
@@ -97,7 +105,7 @@ TEST_F(ScenePagesTest, AScenePutOffForAnotherHasItsPagesDropped) {
 
 TEST_F(ScenePagesTest, AnOpenSceneKeepsThePagesItHasDrawnThoughTheyAreLongOffTheScreen) {
     SceneLoad load = world.GetScenes().Preload("Island", LoadMode::Single);
-    for (int frame = 0; frame < 200 && !IsOnTheVideo("map/boat"); ++frame) Frame();
+    for (int frame = 0; frame < 200 && !IsOnTheVideo("map/boat"); ++frame) FrameOnceRead();
     load.AllowActivation();
     Frame();
     Node& root = *world.GetScenes().RootOf("Island");

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/core/PerRun.h"
+#include "engine/render/Atlas.h"
+
+/// The pages of some sprites, as the workers read them ahead. A test's frames take no time, and a loaded machine may
+/// give the workers little of it: before a frame in which the test means them to have had the time, it waits for them.
+class ReadPages {
+public:
+    ReadPages(std::initializer_list<std::string_view> sprites) {
+        for (const std::string_view sprite : sprites) {
+            const engine::TexturePage* page = engine::PerRun<engine::Atlas>().Find(sprite).Entry().Page;
+            if (std::ranges::find(_pages, page) == _pages.end()) _pages.push_back(page);
+        }
+    }
+
+    /// Waits, in real time and for some seconds at most, until `enough` of the pages that are on their way have been
+    /// decoded, or all of them have. If they are not, the test fails, and it waits no more.
+    void Await(int enough = 1) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!_hasGivenUp) {
+            const auto onTheirWay = std::ranges::count_if(_pages, &engine::TexturePage::IsBeingRead);
+            const auto read = std::ranges::count_if(_pages, &engine::TexturePage::IsRead);
+            if (read >= std::min<decltype(read)>(enough, onTheirWay)) return;
+            if (std::chrono::steady_clock::now() > giveUp) {
+                ADD_FAILURE() << "the workers decoded " << read << " of the " << onTheirWay << " pages on their way";
+                _hasGivenUp = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+private:
+    std::vector<const engine::TexturePage*> _pages;
+    bool _hasGivenUp = false;
+};
