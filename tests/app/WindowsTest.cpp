@@ -359,7 +359,10 @@ TEST_F(WindowPagesTest, ATemporaryWindowShowsOnceItsPagesAreOnTheVideoPutThereOn
 
     std::vector<int> made;
     std::optional<bool> readyAsItShows;
+    ReadPages read{"backdrops/island_4", "pets/lion/head", "chests/star_box"};
     for (int frame = 0; frame < 600 && !window.IsActive(); ++frame) {
+        // The workers are given the time that a busy machine might take.
+        read.Await(2);
         const int before = video.Made;
         PerRun<Atlas>().EndLapsedHoldings();
         RunFrames();
@@ -367,8 +370,6 @@ TEST_F(WindowPagesTest, ATemporaryWindowShowsOnceItsPagesAreOnTheVideoPutThereOn
             readyAsItShows = std::ranges::all_of(Atlas::PagesShownIn(window, true), &TexturePage::HasTexture);
         drawList.Build(world.Root());
         made.push_back(video.Made - before);
-        // The workers are given the time that a busy machine might take.
-        if (!window.IsActive()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(readyAsItShows, true);
     EXPECT_THAT(made, testing::Each(testing::Le(1)));

@@ -17,10 +17,11 @@
 class ReadPages {
 public:
     ReadPages(std::initializer_list<std::string_view> sprites) {
-        for (const std::string_view sprite : sprites) {
-            const engine::TexturePage* page = engine::PerRun<engine::Atlas>().Find(sprite).Entry().Page;
-            if (std::ranges::find(_pages, page) == _pages.end()) _pages.push_back(page);
-        }
+        for (const std::string_view sprite : sprites) Add(engine::PerRun<engine::Atlas>().Find(sprite));
+    }
+    /// Such as a recoloured one.
+    ReadPages(std::initializer_list<engine::Sprite> sprites) {
+        for (const engine::Sprite& sprite : sprites) Add(sprite);
     }
 
     /// Waits, in real time and for some seconds at most, until `enough` of the pages that are on their way have been
@@ -40,6 +41,11 @@ public:
     }
 
 private:
+    void Add(const engine::Sprite& sprite) {
+        const engine::TexturePage* page = sprite.Entry().Page;
+        if (std::ranges::find(_pages, page) == _pages.end()) _pages.push_back(page);
+    }
+
     std::vector<const engine::TexturePage*> _pages;
     bool _hasGivenUp = false;
 };

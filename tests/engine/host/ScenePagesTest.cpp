@@ -165,8 +165,13 @@ TEST_F(ScenePagesTest, AButtonThatAClickGreysHasItsGreyLookMadeWhileTheFingerIsD
 
     // A finger stays down for a few frames, in which the workers make the grey look and it goes on the video.
     std::vector<int> made{touch(PointerPhase::Down)};
-    for (int frame = 0; frame < 60 && !(isGreyOnTheVideo("ui/button_green") && isGreyOnTheVideo("icons/coin")); ++frame)
+    ReadPages grey{Sprite::Named("ui/button_green").Recoloured(Hsv::Grey()),
+                   Sprite::Named("icons/coin").Recoloured(Hsv::Grey())};
+    for (int frame = 0; frame < 60 && !(isGreyOnTheVideo("ui/button_green") && isGreyOnTheVideo("icons/coin"));
+         ++frame) {
+        grey.Await(2);
         made.push_back(Frame());
+    }
     EXPECT_THAT(made, testing::Each(testing::Le(1)));
     EXPECT_EQ(touch(PointerPhase::Up), 0);
     EXPECT_FALSE(buy.IsInteractable());
