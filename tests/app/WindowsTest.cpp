@@ -184,6 +184,7 @@ TEST_F(WindowsTest, ATemporaryWindowWaitsForItsPagesHoldingInputAndTheBackKeyAnd
     EXPECT_FALSE(first->GetNode().IsActive());
     EXPECT_TRUE(ui.BlockImputImage().IsActive());
     EXPECT_EQ(ui.WindowOnTop().Get(), first.Get());
+    EXPECT_FALSE(ui.FrontWindow()) << "the player does not see it yet";
     PressBack();
     EXPECT_EQ(scene.Presses, 0);
     ASSERT_TRUE(first);
@@ -202,6 +203,7 @@ TEST_F(WindowsTest, ATemporaryWindowWaitsForItsPagesHoldingInputAndTheBackKeyAnd
     ui.ShowTemporaryWindow(*third);
     RunSeconds(0.3f);
     EXPECT_TRUE(third->GetNode().IsActive());
+    EXPECT_EQ(ui.FrontWindow().Get(), third.Get());
     EXPECT_THAT(Settle(), IsEmpty());
     PressBack();
     EXPECT_THAT(Settle(), ElementsAre("C hide"));

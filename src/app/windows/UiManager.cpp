@@ -159,6 +159,10 @@ float UiManager::ScaleFactor() const {
     return GetNode().Size().x / GetNode().Size().y;
 }
 
+Ref<WindowView> UiManager::FrontWindow() const {
+    return _temporaryWindow && _temporaryWindow != _waitingTemporaryWindow ? _temporaryWindow : _currentWindow;
+}
+
 Ref<WindowView> UiManager::WindowOnTop() const {
     if (_temporaryWindow && _temporaryWindow != _hidingTemporaryWindow) return _temporaryWindow;
     for (const StackEntry& entry : std::views::reverse(_windowsList)) {

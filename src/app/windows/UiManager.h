@@ -38,8 +38,8 @@ public:
     bool IsWindowActive() const { return static_cast<bool>(_currentWindow); }
     Ref<WindowView> CurrentWindow() const { return _currentWindow; }
     Ref<WindowView> TemporaryWindow() const { return _temporaryWindow; }
-    /// The one that the player sees in front.
-    Ref<WindowView> FrontWindow() const { return _temporaryWindow ? _temporaryWindow : _currentWindow; }
+    /// The one that the player sees in front: not a temporary window that waits for its pages.
+    Ref<WindowView> FrontWindow() const;
     /// The one that is in front or on its way there, as soon as it is opened: the temporary window unless it is
     /// leaving, else the top of the stack, else the last one while it leaves.
     Ref<WindowView> WindowOnTop() const;

@@ -73,8 +73,9 @@ Tween RewardsPanelController::ShowAgain() {
 }
 
 void RewardsPanelController::CheckTutorialConditions() {
-    // A chest opened from the top bar would cover what the hand points at. The lesson can wait for the next result.
-    const Ref<WindowView> front = Service<UiManager>().FrontWindow();
+    // A chest opened from the top bar, or on its way, would cover what the hand points at. The lesson can wait for the
+    // next result.
+    const Ref<WindowView> front = Service<UiManager>().WindowOnTop();
     if (front && !front->GetNode().GetInChildren<RewardsPanel>()) return;
     if (_model.ShouldTeachStarChest()) _signals.Fire(ShowContextualTutorialSignal{"CHEST_OpenStarChest"});
     if (_model.ShouldTeachStageUp()) _signals.Fire(ShowContextualTutorialSignal{"COLLECTION_FirstLevelUp"});
