@@ -49,4 +49,22 @@ private:
     Lifetime _drawing;
 };
 
+/// A journey in a small window, which notes how the named nodes first showed.
+template <class Journey>
+class FirstFramesTest : public Journey {
+protected:
+    explicit FirstFramesTest(std::vector<std::string> names) : _names(std::move(names)) {}
+
+    void SetUp() override {
+        this->Options.Platform.Size = {270, 480};
+        frames.emplace(this->Game(), _names);
+        Journey::SetUp();
+    }
+
+    std::optional<FirstFrames> frames;
+
+private:
+    std::vector<std::string> _names;
+};
+
 }  // namespace pawlora

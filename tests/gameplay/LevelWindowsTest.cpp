@@ -123,14 +123,9 @@ TEST_F(LevelWindowsTest, AVideoDoublesTheRewardsEvenForAPlayerWhoQuitsAfterIt) {
     EXPECT_EQ(Service<PlayerPets>().GetCurrentPet()->Cards.Value(), 2);
 }
 
-class VideoPagesTest : public LevelWindowsTest {
+class VideoPagesTest : public FirstFramesTest<LevelWindowsTest> {
 protected:
-    void SetUp() override {
-        Options.Platform.Size = {270, 480};
-        frames.emplace(Game(), std::vector<std::string>{"PlaceholderVideo"});
-    }
-
-    std::optional<FirstFrames> frames;
+    VideoPagesTest() : FirstFramesTest({"PlaceholderVideo"}) {}
 };
 
 // The stand-in for a video covers the screen in the frame after the tap, so its pages are read while it is offered.

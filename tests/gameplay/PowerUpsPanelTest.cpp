@@ -27,14 +27,9 @@ protected:
     bool IsSelected() { return Find<PowerUpsPanel>()->Controller().IsPowerUpSelected(); }
 };
 
-class PowerUpsPagesTest : public PowerUpsPanelTest {
+class PowerUpsPagesTest : public FirstFramesTest<PowerUpsPanelTest> {
 protected:
-    void SetUp() override {
-        Options.Platform.Size = {270, 480};
-        frames.emplace(Game(), std::vector<std::string>{"PowerUp0"});
-    }
-
-    std::optional<FirstFrames> frames;
+    PowerUpsPagesTest() : FirstFramesTest({"PowerUp0"}) {}
 };
 
 // The board's code puts up the power-ups as the level begins, so their pages are read while the loading screen shows.

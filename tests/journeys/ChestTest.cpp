@@ -12,15 +12,9 @@ namespace {
 
 using ChestTest = HomeTest;
 
-class ChestWindowPagesTest : public HomeTest {
+class ChestWindowPagesTest : public FirstFramesTest<HomeTest> {
 protected:
-    void SetUp() override {
-        Options.Platform.Size = {270, 480};
-        frames.emplace(Game(), std::vector<std::string>{"StarChestWindow"});
-        HomeTest::SetUp();
-    }
-
-    std::optional<FirstFrames> frames;
+    ChestWindowPagesTest() : FirstFramesTest({"StarChestWindow"}) {}
 };
 
 // A chest's window shows the moment the chest is tapped, so its pages are read from when the chest can be opened.

@@ -105,14 +105,9 @@ TEST_P(StarterPetTest, IsLedThroughTheLessonsToTheStarterPack) {
 
 INSTANTIATE_TEST_SUITE_P(, StarterPetTest, testing::Values(0, 1, 2));
 
-class FirstLessonPagesTest : public NewPlayerTest {
+class FirstLessonPagesTest : public FirstFramesTest<NewPlayerTest> {
 protected:
-    void SetUp() override {
-        Options.Platform.Size = {270, 480};
-        frames.emplace(Game(), std::vector<std::string>{"PowerUp0"});
-    }
-
-    std::optional<FirstFrames> frames;
+    FirstLessonPagesTest() : FirstFramesTest({"PowerUp0"}) {}
 };
 
 // The board opens on the candidates, and the first lesson begins once the chosen pet is named: the power-ups' pages
