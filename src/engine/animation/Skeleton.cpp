@@ -95,6 +95,21 @@ float Skeleton::Duration(std::string_view name) const {
     return HasAnimation(name) ? _rig->Animations.Find(name)->Length : 0;
 }
 
+bool Skeleton::MayBringIn(const Node& part) const {
+    if (!_rig || !part.IsWithin(_rig->GetNode())) return true;
+    const auto bringsIn = [&](const Playback& playback) {
+        if (!playback.Playing) return false;
+        return std::ranges::any_of(playback.Playing->Tracks, [&](const Clip::Track& track) {
+            using enum Clip::Property;
+            if (track.Animated != Alpha && track.Animated != Scale && track.Animated != Active) return false;
+            const Ref<Node> bone =
+                track.NodePath.empty() ? Ref<Node>(_rig->GetNode()) : _rig->GetNode().Find(track.NodePath);
+            return bone && bone.Get() == &part;
+        });
+    };
+    return bringsIn(_current) || bringsIn(_mixingOut) || std::ranges::any_of(_queue, bringsIn);
+}
+
 std::string_view Skeleton::CurrentAnimation() const {
     return _current.Playing ? std::string_view(_current.Playing->Name) : std::string_view();
 }

@@ -47,6 +47,9 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void Animate() override;
+    /// Its bones show as its animations pose them: one hidden at rest comes in only with an animation that plays, or
+    /// is queued, and moves how it shows.
+    bool MayBringIn(const Node& part) const override;
 
     /// Replaces the figure, in its resting pose with nothing playing.
     void SetData(const SkeletonData& data);

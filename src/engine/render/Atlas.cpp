@@ -230,6 +230,21 @@ std::vector<TexturePage*> Atlas::PagesNamedIn(const Element& tree, const std::ve
     return pages;
 }
 
+namespace {
+
+/// Faded out or scaled to nothing, and nothing above it is about to bring it in.
+bool StaysHidden(const Node& part) {
+    if (part.Alpha() > 0 && part.Scale().x != 0 && part.Scale().y != 0) return false;
+    for (const Node* above = part.Parent(); above; above = above->Parent()) {
+        for (const auto& component : above->Components()) {
+            if (!component->MayBringIn(part)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<TexturePage*> Atlas::PagesShownIn(const Node& branch, bool activeOnly) {
     std::vector<TexturePage*> pages;
     // What shows at once comes first, so that it is read first.
@@ -238,7 +253,7 @@ std::vector<TexturePage*> Atlas::PagesShownIn(const Node& branch, bool activeOnl
             if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) graphic->AddPages(pages);
         }
         for (const auto& child : node.Children()) {
-            if (!activeOnly || child->IsActiveSelf()) walk(*child, activeOnly);
+            if (!activeOnly || (child->IsActiveSelf() && !StaysHidden(*child))) walk(*child, activeOnly);
         }
     };
     walk(branch, true);

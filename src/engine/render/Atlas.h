@@ -122,7 +122,9 @@ public:
     /// The pages that `Prepare` would read, in the order of their first sprites.
     std::vector<TexturePage*> PagesNamedIn(const Element& tree, const std::vector<std::string>& alsoNamed = {}) const;
     /// The pages of what the branch shows now, and then, unless `activeOnly`, of what its inactive nodes may show
-    /// later.
+    /// later. What shows now leaves out a part faded out or scaled to nothing that a component above knows it will
+    /// not bring in, as a figure's bone that no animation playing or queued brings in; code may still pop or fade in
+    /// any other.
     static std::vector<TexturePage*> PagesShownIn(const Node& branch, bool activeOnly = false);
 
 private:

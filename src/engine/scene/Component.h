@@ -54,6 +54,10 @@ public:
     /// References to the object and its parts still work in here.
     virtual void OnDestroy() {}
 
+    /// Whether a part below its node, which does not show now (faded out or scaled to nothing), may come into view
+    /// through what the component plays or is about to play. Most cannot tell what code will do with the part, so yes.
+    virtual bool MayBringIn(const Node& /*part*/) const { return true; }
+
 private:
     friend class Node;
     friend class TemplateBuilder;

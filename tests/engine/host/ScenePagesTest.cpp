@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Skeleton.h"
 #include "engine/core/PerRun.h"
 #include "engine/host/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "support/CountingVideo.h"
 #include "support/Folders.h"
@@ -180,6 +182,37 @@ TEST_F(ScenePagesTest, AButtonThatAClickGreysHasItsGreyLookMadeWhileTheFingerIsD
     EXPECT_NEAR(coin.R, coin.G, 2);
     EXPECT_NEAR(coin.G, coin.B, 2);
     EXPECT_EQ(Frame(), 0);
+}
+
+// A figure's bone that rests faded out comes in only with an animation that brings it in; a part that code may pop or
+// fade in from nothing counts as shown, as does a bone that the animation playing brings in.
+TEST_F(ScenePagesTest, WhatABranchShowsLeavesOutTheBonesThatNothingPlayingBringsIn) {
+    extra.Write("Skeletons/Weeper.xml", R"(<Node><Rig>
+          <Clip name="grin" length="1"><Track node="smile" scale="0: 0; 0.3: 1"/></Clip>
+          <Clip name="cry" length="1"><Track node="tear" alpha="0: 0; 0.3: 1"/></Clip></Rig>
+          <Node name="head" size="100"><Image sprite="pets/lion/head"/>
+            <Node name="tear" size="30" alpha="0"><Image sprite="board/chip_blue"/></Node>
+            <Node name="smile" size="30" scale="0"><Image sprite="map/boat"/></Node>
+          </Node>
+        </Node>)");
+    extra.Write("Templates/Weeping.xml", R"(<Node name="Weeping">
+          <Node name="Figure"><Skeleton data="Weeper" animation="grin"/></Node>
+          <Node name="Button" size="100" scale="0"><Image sprite="chests/star_box"/></Node>
+          <Node name="Glow" size="100" alpha="0"><Image sprite="icons/coin"/></Node>
+        </Node>)");
+    Node& branch = TemplateRef("Weeping").Instantiate(world.Root());
+    const auto isIn = [](const std::vector<TexturePage*>& pages, std::string_view sprite) {
+        return std::ranges::find(pages, PerRun<Atlas>().Find(sprite).Entry().Page) != pages.end();
+    };
+    const auto shows = [&](std::string_view sprite) { return isIn(Atlas::PagesShownIn(branch, true), sprite); };
+    for (const std::string_view sprite : {"pets/lion/head", "map/boat", "chests/star_box", "icons/coin"})
+        EXPECT_TRUE(shows(sprite)) << sprite;
+    EXPECT_FALSE(shows("board/chip_blue"));
+    // Not shown now, but it may be later.
+    EXPECT_TRUE(isIn(Atlas::PagesShownIn(branch), "board/chip_blue"));
+
+    branch.Find("Figure")->Get<Skeleton>()->Queue("cry");
+    EXPECT_TRUE(shows("board/chip_blue"));
 }
 
 }  // namespace
