@@ -11,6 +11,8 @@ constexpr float FlickSpeed = 500;
 constexpr float SpeedTracking = 20;
 /// How much of a pull past either end the row follows.
 constexpr float EndResistance = 0.25f;
+/// However long the items that a slide will show take to be made ready, it starts after this many frames.
+constexpr int FramesToWaitAtMost = 12;
 
 const RegisterComponent<Carousel> registerCarousel{"Carousel"};
 
@@ -35,6 +37,9 @@ void Carousel::ScrollTo(int index, float seconds) {
 }
 
 Routine Carousel::SlideToSelected(float seconds) {
+    // A jump shows the item in this frame, whatever it costs; a slide first has what it will pass made ready.
+    const std::function<bool()> isReady = seconds > 0 ? PrepareSlide(_position, _selected) : nullptr;
+    for (int frame = 0; isReady && !isReady() && frame < FramesToWaitAtMost; ++frame) co_yield NextFrame;
     const float from = _position;
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
         MoveTo(Lerp<float>(_selected, from, std::pow(1 - elapsed / seconds, 3.0f)));
@@ -52,9 +57,13 @@ bool Carousel::WantsDrag(Vec2 direction) const {
     return _count > 0 && std::abs(direction.x) >= std::abs(direction.y);
 }
 
-void Carousel::OnBeginDrag(const Gesture&) {
+void Carousel::OnBeginDrag(const Gesture& gesture) {
     _motion.End();
     _dragOrigin = _position;
+    // Only the neighbour on the side that the finger uncovers: the other may never show.
+    if (gesture.Delta.x != 0)
+        _dragPreparation =
+            PrepareSlide(_position, Clamped(static_cast<int>(std::lround(_position)) + (gesture.Delta.x < 0 ? 1 : -1)));
     _motion.StartRoutine(MeasureSpeed());
 }
 
@@ -77,6 +86,8 @@ void Carousel::OnEndDrag(const Gesture&) {
     float target = std::round(_position);
     if (std::abs(_speed) * _itemWidth > FlickSpeed) target = _speed > 0 ? std::ceil(_position) : std::floor(_position);
     ScrollTo(static_cast<int>(target), _snapSeconds);
+    // The slide that settles the row holds what it passes by now.
+    _dragPreparation = nullptr;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandler.h"
 
@@ -32,6 +34,10 @@ public:
 
 protected:
     float SnapSeconds() const { return _snapSeconds; }
+    /// Asked as the row is about to slide from `from` to the item `to`, or as a finger begins to pull it that way.
+    /// What it answers is kept until the row comes to rest or the finger lets go; a slide waits until it answers
+    /// true, a few frames at most, while the item on show stays where it is. Empty: nothing to wait for.
+    virtual std::function<bool()> PrepareSlide(float /*from*/, int /*to*/) { return {}; }
 
 private:
     int Clamped(int index) const { return std::max(0, std::min(index, _count - 1)); }
@@ -48,6 +54,8 @@ private:
     float _dragOrigin = 0;
     /// Of the dragged row, in items a second.
     float _speed = 0;
+    /// For the item that the finger is pulling into view.
+    std::function<bool()> _dragPreparation;
     Lifetime _motion;
 };
 

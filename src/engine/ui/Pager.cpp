@@ -1,5 +1,10 @@
 #include "engine/ui/Pager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/PerRun.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Graphic.h"
 
 namespace engine {
@@ -18,11 +23,32 @@ void Pager::AddPage(Node& page, int index) {
     frame.Add<Mask>();
     page.SetParent(frame);
     page.Stretch();
+    if (index >= std::ssize(_frames)) _frames.resize(index + 1);
+    _frames[index] = frame;
     SetCount(std::max(Count(), index + 1));
 }
 
 void Pager::LateUpdate() {
     SetItemWidth(GetNode().Size().x);
+}
+
+std::function<bool()> Pager::PrepareSlide(float from, int to) {
+    std::vector<TexturePage*> pages;
+    const int first = static_cast<int>(std::floor(std::min<float>(from, to)));
+    const int last = static_cast<int>(std::ceil(std::max<float>(from, to)));
+    for (int index = std::max(first, 0); index <= last && index < std::ssize(_frames); ++index) {
+        if (!_frames[index]) continue;
+        for (TexturePage* page : Atlas::PagesShownIn(*_frames[index], true)) {
+            if (!page->HasTexture() && std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+        }
+    }
+    if (pages.empty()) return {};
+    // Read on the workers and put on the video one a frame. A page that cannot be read so, as one made in the run,
+    // is made when it is first drawn, as before: it is not waited for.
+    std::shared_ptr<PageHolding> holding = PerRun<Atlas>().Prepare(pages);
+    return [holding = std::move(holding), pages = std::move(pages)] {
+        return std::ranges::none_of(pages, &TexturePage::IsBeingRead);
+    };
 }
 
 // By anchors, so that the pages stay in place when the window changes its shape.

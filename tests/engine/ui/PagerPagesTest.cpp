@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/PerRun.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Pager.h"
+#include "support/CountingVideo.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+/// A pager of three pages of the game's atlas: the one on show, and two with a backdrop and a picture each.
+class PagerPagesTest : public WorldTest {
+protected:
+    PagerPagesTest() : pager(*Make(R"(<Node name="Pager" anchor="fill"><Pager/></Node>)").Get<Pager>()) {
+        pager.AddPage(Make(R"(<Node name="Lobby"><Node size="300"><Image sprite="ui/panel"/></Node></Node>)"), 0);
+        pager.AddPage(Make(R"(<Node name="Map">
+                                <Node anchor="fill"><Image sprite="backdrops/island_2"/></Node>
+                                <Node size="200"><Image sprite="map/boat"/></Node>
+                              </Node>)"),
+                      1);
+        pager.AddPage(Make(R"(<Node name="Shop">
+                                <Node anchor="fill"><Image sprite="backdrops/island_4"/></Node>
+                                <Node size="200"><Image sprite="chests/star_box"/></Node>
+                              </Node>)"),
+                      2);
+        for (int frame = 0; frame < 3; ++frame) Frame();
+    }
+
+    static TexturePage* PageOf(std::string_view sprite) { return PerRun<Atlas>().Find(sprite).Entry().Page; }
+
+    /// Steps and draws a frame, as the application does, and answers how many pages went on the video in it.
+    int Frame() {
+        const auto onTheVideo = [this] { return std::ranges::count_if(pages, &TexturePage::HasTexture); };
+        const auto before = onTheVideo();
+        PerRun<Atlas>().EndLapsedHoldings();
+        RunFrames();
+        drawList.Build(world.Root());
+        return static_cast<int>(onTheVideo() - before);
+    }
+
+    /// Gives the workers, before the next frame, the time that a busy machine might take for a page: on a screen,
+    /// frames come no faster than it shows them.
+    void AwaitTheWorkers() {
+        for (int wait = 0; wait < 500; ++wait) {
+            if (std::ranges::none_of(pages, &TexturePage::IsBeingRead) ||
+                std::ranges::any_of(pages, &TexturePage::IsRead))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    CountingVideo video{{270, 480}};
+    DrawList drawList{video};
+    Pager& pager;
+    const std::vector<TexturePage*> pages{PageOf("backdrops/island_2"), PageOf("map/boat"),
+                                          PageOf("backdrops/island_4"), PageOf("chests/star_box")};
+};
+
+TEST_F(PagerPagesTest, ASlideBeginsOnceThePagesItWillShowAreOnTheVideoAndTheyGoAsBeforeOnceNotDrawn) {
+    ASSERT_TRUE(std::ranges::none_of(pages, &TexturePage::HasTexture));
+    pager.GoToPage(2);
+    // The tab answers at once; the row waits.
+    EXPECT_EQ(pager.SelectedIndex(), 2);
+
+    std::vector<int> waiting, sliding;
+    while (pager.Position() < 2 && waiting.size() + sliding.size() < 120) {
+        AwaitTheWorkers();
+        const bool isMoving = pager.Position() > 0;
+        (isMoving ? sliding : waiting).push_back(Frame());
+    }
+    EXPECT_EQ(pager.Position(), 2);
+    // One a frame while the lobby stays, and none in the frames that first show the map and the shop.
+    EXPECT_THAT(waiting, testing::Each(testing::Le(1)));
+    EXPECT_EQ(std::ranges::count(waiting, 1), 4);
+    EXPECT_THAT(sliding, testing::Each(0));
+
+    // The map, passed on the way, goes as it would have gone without being made ready; the shop stays while on show.
+    for (int frame = 0; frame < 400; ++frame) Frame();
+    EXPECT_FALSE(PageOf("backdrops/island_2")->HasTexture());
+    EXPECT_FALSE(PageOf("map/boat")->HasTexture());
+    EXPECT_TRUE(PageOf("backdrops/island_4")->HasTexture());
+}
+
+TEST_F(PagerPagesTest, ASecondTurnWhileTheFirstWaitsWinsAndAJumpIsImmediate) {
+    pager.GoToPage(2);
+    Frame();
+    pager.GoToPage(1);
+    std::vector<int> sliding;
+    for (int frame = 0; frame < 60; ++frame) {
+        AwaitTheWorkers();
+        const bool isMoving = pager.Position() > 0;
+        const int made = Frame();
+        if (isMoving) sliding.push_back(made);
+    }
+    EXPECT_EQ(pager.Position(), 1);
+    EXPECT_THAT(sliding, testing::Each(0));
+    // What was made ready for the shop, which no frame drew, is neither on the video nor on its way there.
+    for (const std::string_view sprite : {"backdrops/island_4", "chests/star_box"})
+        EXPECT_FALSE(PageOf(sprite)->HasTexture() || PageOf(sprite)->IsBeingRead()) << sprite;
+
+    pager.JumpToPage(2);
+    EXPECT_EQ(pager.Position(), 2);
+    Frame();
+    EXPECT_TRUE(PageOf("backdrops/island_4")->HasTexture());
+}
+
+}  // namespace
+}  // namespace engine
