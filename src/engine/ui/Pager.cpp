@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/PerRun.h"
 #include "engine/render/Atlas.h"
@@ -32,15 +33,40 @@ void Pager::LateUpdate() {
     SetItemWidth(GetNode().Size().x);
 }
 
+namespace {
+
+/// The pages that the page in the frame draws from when it is in view: its mask hides what lies outside it, such as
+/// the far end of a long list.
+void AddPagesInView(const Node& frame, std::vector<TexturePage*>& pages) {
+    const Rect view = frame.WorldRect();
+    const auto isInView = [&view](const Graphic& graphic) {
+        const Rect area = graphic.GetNode().WorldMatrix().Bounds(graphic.Bounds());
+        return area.Max.x >= view.Min.x && area.Min.x <= view.Max.x && area.Max.y >= view.Min.y &&
+               area.Min.y <= view.Max.y;
+    };
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+        for (const auto& component : node.Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (graphic && isInView(*graphic)) graphic->AddPages(pages);
+        }
+        for (const auto& child : node.Children()) {
+            if (child->IsActiveSelf()) walk(*child);
+        }
+    };
+    walk(frame);
+}
+
+}  // namespace
+
 std::function<bool()> Pager::PrepareSlide(float from, int to) {
-    std::vector<TexturePage*> pages;
+    std::vector<TexturePage*> shown, pages;
     const int first = static_cast<int>(std::floor(std::min<float>(from, to)));
     const int last = static_cast<int>(std::ceil(std::max<float>(from, to)));
     for (int index = std::max(first, 0); index <= last && index < std::ssize(_frames); ++index) {
-        if (!_frames[index]) continue;
-        for (TexturePage* page : Atlas::PagesShownIn(*_frames[index], true)) {
-            if (!page->HasTexture() && std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
-        }
+        if (_frames[index]) AddPagesInView(*_frames[index], shown);
+    }
+    for (TexturePage* page : shown) {
+        if (!page->HasTexture() && std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
     }
     if (pages.empty()) return {};
     // Read on the workers and put on the video one a frame. A page that cannot be read so, as one made in the run,

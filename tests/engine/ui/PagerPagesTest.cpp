@@ -14,7 +14,8 @@
 namespace engine {
 namespace {
 
-/// A pager of three pages of the game's atlas: the one on show, and two with a backdrop and a picture each.
+/// A pager of three pages of the game's atlas: the one on show, and two with a backdrop and a picture each, the last
+/// with one more far below what its frame shows.
 class PagerPagesTest : public WorldTest {
 protected:
     PagerPagesTest() : pager(*Make(R"(<Node name="Pager" anchor="fill"><Pager/></Node>)").Get<Pager>()) {
@@ -27,6 +28,7 @@ protected:
         pager.AddPage(Make(R"(<Node name="Shop">
                                 <Node anchor="fill"><Image sprite="backdrops/island_4"/></Node>
                                 <Node size="200"><Image sprite="chests/star_box"/></Node>
+                                <Node name="FarDown" at="0 -5000" size="200"><Image sprite="pets/lion/head"/></Node>
                               </Node>)"),
                       2);
         for (int frame = 0; frame < 3; ++frame) Frame();
@@ -79,6 +81,7 @@ TEST_F(PagerPagesTest, ASlideBeginsOnceThePagesItWillShowAreOnTheVideoAndTheyGoA
     EXPECT_THAT(waiting, testing::Each(testing::Le(1)));
     EXPECT_EQ(std::ranges::count(waiting, 1), 4);
     EXPECT_THAT(sliding, testing::Each(0));
+    EXPECT_FALSE(PageOf("pets/lion/head")->HasTexture() || PageOf("pets/lion/head")->IsBeingRead());
 
     // The map, passed on the way, goes as it would have gone without being made ready; the shop stays while on show.
     for (int frame = 0; frame < 400; ++frame) Frame();
