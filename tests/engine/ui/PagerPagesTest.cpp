@@ -8,15 +8,15 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Pager.h"
+#include "engine/ui/UiTest.h"
 #include "support/CountingVideo.h"
-#include "support/WorldTest.h"
 
 namespace engine {
 namespace {
 
 /// A pager of three pages of the game's atlas: the one on show, and two with a backdrop and a picture each, the last
 /// with one more far below what its frame shows.
-class PagerPagesTest : public WorldTest {
+class PagerPagesTest : public UiTest {
 protected:
     PagerPagesTest() : pager(*Make(R"(<Node name="Pager" anchor="fill"><Pager/></Node>)").Get<Pager>()) {
         pager.AddPage(Make(R"(<Node name="Lobby"><Node size="300"><Image sprite="ui/panel"/></Node></Node>)"), 0);
@@ -111,6 +111,21 @@ TEST_F(PagerPagesTest, ASecondTurnWhileTheFirstWaitsWinsAndAJumpIsImmediate) {
     EXPECT_EQ(pager.Position(), 2);
     Frame();
     EXPECT_TRUE(PageOf("backdrops/island_4")->HasTexture());
+}
+
+TEST_F(PagerPagesTest, AFingerHasTheNeighbourThatItUncoversReadUntilItLetsGo) {
+    const Vec2 width(world.Root().Size().x, 0);
+    // A little of the map shows, not yet its boat in the middle.
+    Pull(width * 0.1f, width * -0.1f);
+    ASSERT_GT(pager.Position(), 0);
+    EXPECT_TRUE(PageOf("map/boat")->IsBeingRead() || PageOf("map/boat")->HasTexture());
+    EXPECT_FALSE(PageOf("chests/star_box")->IsBeingRead() || PageOf("chests/star_box")->HasTexture());
+    // Held still, it falls back when let go.
+    RunSeconds(1);
+    Touch(PointerPhase::Up, width * -0.1f);
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    EXPECT_EQ(pager.Position(), 0);
+    EXPECT_FALSE(PageOf("map/boat")->IsBeingRead() || PageOf("map/boat")->HasTexture());
 }
 
 }  // namespace
