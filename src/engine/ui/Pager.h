@@ -17,10 +17,8 @@ public:
     void OnCreate() override;
     void LateUpdate() override;
 
-protected:
-    std::function<bool()> PrepareSlide(float from, int to) override;
-
 private:
+    std::function<bool()> PrepareSlide(float from, int to) override;
     void PlacePages();
 
     Ref<Node> _row;
