@@ -35,25 +35,31 @@ void Pager::LateUpdate() {
 
 namespace {
 
-/// The pages that the page in the frame draws from when it is in view: its mask hides what lies outside it, such as
-/// the far end of a long list.
+/// The pages that the page in the frame draws from when it is in view, by the rules of the draw list: not what is
+/// hidden, faded out or switched off, nor what its masks cut away, such as the far end of a long list.
 void AddPagesInView(const Node& frame, std::vector<TexturePage*>& pages) {
-    const Rect view = frame.WorldRect();
-    const auto isInView = [&view](const Graphic& graphic) {
-        const Rect area = graphic.GetNode().WorldMatrix().Bounds(graphic.Bounds());
-        return area.Max.x >= view.Min.x && area.Min.x <= view.Max.x && area.Max.y >= view.Min.y &&
-               area.Min.y <= view.Max.y;
+    const auto touches = [](const Rect& area, const Rect& clip) {
+        return area.Max.x >= clip.Min.x && area.Min.x <= clip.Max.x && area.Max.y >= clip.Min.y &&
+               area.Min.y <= clip.Max.y;
     };
-    const std::function<void(const Node&)> walk = [&](const Node& node) {
+    const std::function<void(const Node&, float, Rect)> walk = [&](const Node& node, float alpha, Rect clip) {
+        alpha *= node.Alpha();
+        if (alpha <= 0 || node.Scale().x == 0 || node.Scale().y == 0) return;
+        for (const auto& component : node.Components()) {
+            if (component->IsRunning() && dynamic_cast<const Mask*>(component.get()))
+                clip = clip.Intersection(node.WorldRect());
+        }
+        if (clip.IsEmpty()) return;
         for (const auto& component : node.Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (graphic && isInView(*graphic)) graphic->AddPages(pages);
+            if (graphic && graphic->IsRunning() && touches(node.WorldMatrix().Bounds(graphic->Bounds()), clip))
+                graphic->AddPages(pages);
         }
         for (const auto& child : node.Children()) {
-            if (child->IsActiveSelf()) walk(*child);
+            if (child->IsActiveSelf()) walk(*child, alpha, clip);
         }
     };
-    walk(frame);
+    walk(frame, 1, frame.WorldRect());
 }
 
 }  // namespace

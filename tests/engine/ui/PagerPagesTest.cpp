@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 /// A pager of three pages of the game's atlas: the one on show, and two with a backdrop and a picture each, the last
-/// with one more far below what its frame shows.
+/// with one more far below what its frame shows and one faded out.
 class PagerPagesTest : public UiTest {
 protected:
     PagerPagesTest() : pager(*Make(R"(<Node name="Pager" anchor="fill"><Pager/></Node>)").Get<Pager>()) {
@@ -29,6 +29,7 @@ protected:
                                 <Node anchor="fill"><Image sprite="backdrops/island_4"/></Node>
                                 <Node size="200"><Image sprite="chests/star_box"/></Node>
                                 <Node name="FarDown" at="0 -5000" size="200"><Image sprite="pets/lion/head"/></Node>
+                                <Node name="Faded" alpha="0" size="200"><Image sprite="icons/coin"/></Node>
                               </Node>)"),
                       2);
         for (int frame = 0; frame < 3; ++frame) Frame();
@@ -81,7 +82,8 @@ TEST_F(PagerPagesTest, ASlideBeginsOnceThePagesItWillShowAreOnTheVideoAndTheyGoA
     EXPECT_THAT(waiting, testing::Each(testing::Le(1)));
     EXPECT_EQ(std::ranges::count(waiting, 1), 4);
     EXPECT_THAT(sliding, testing::Each(0));
-    EXPECT_FALSE(PageOf("pets/lion/head")->HasTexture() || PageOf("pets/lion/head")->IsBeingRead());
+    for (const std::string_view unseen : {"pets/lion/head", "icons/coin"})
+        EXPECT_FALSE(PageOf(unseen)->HasTexture() || PageOf(unseen)->IsBeingRead()) << unseen;
 
     // The map, passed on the way, goes as it would have gone without being made ready; the shop stays while on show.
     for (int frame = 0; frame < 400; ++frame) Frame();
