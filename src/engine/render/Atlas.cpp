@@ -3,6 +3,7 @@
 #include <fstream>
 #include <limits>
 #include <set>
+#include <utility>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Resources.h"
@@ -332,13 +333,22 @@ void Atlas::EndLapsedHoldings() {
         }
     }
     std::erase_if(_holdings, [](const Holding& holding) { return holding.Holder.expired(); });
+    for (TexturePage* page : std::exchange(_passedBy, {})) ShortenIdleTime(*page);
     if (!hasChanged) return;
     // The screen has changed: what is not drawn soon goes, so that the pages of the screen before and those made
     // ready for nothing do not wait out their idle time beside the new screen's.
-    for (TexturePage& page : _pages) {
-        if (page._holds == 0 && page.HasTexture())
-            page._idleFrames = std::max(page._idleFrames, IdleFramesBeforeRelease - FramesToShowAnOpenedScreen);
+    for (TexturePage& page : _pages) ShortenIdleTime(page);
+}
+
+void Atlas::LetGoSoon(const std::vector<TexturePage*>& pages) {
+    for (TexturePage* page : pages) {
+        if (std::ranges::find(_passedBy, page) == _passedBy.end()) _passedBy.push_back(page);
     }
+}
+
+void Atlas::ShortenIdleTime(TexturePage& page) {
+    if (page._holds == 0 && page.HasTexture())
+        page._idleFrames = std::max(page._idleFrames, IdleFramesBeforeRelease - FramesToShowAnOpenedScreen);
 }
 
 }  // namespace engine

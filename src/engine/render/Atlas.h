@@ -118,6 +118,9 @@ public:
     /// their way, and those that an open screen has not drawn in its first second, go as any other when they are not
     /// drawn, and those still being read are dropped.
     void EndLapsedHoldings();
+    /// The pages were drawn only in passing, as a row of pages slid over them: once no holding keeps them, they go
+    /// when not drawn for a moment, as those of a screen that has closed, instead of waiting out their idle time.
+    void LetGoSoon(const std::vector<TexturePage*>& pages);
 
     /// The pages that `Prepare` would read, in the order of their first sprites.
     std::vector<TexturePage*> PagesNamedIn(const Element& tree, const std::vector<std::string>& alsoNamed = {}) const;
@@ -138,6 +141,8 @@ private:
     };
 
     static void LetGo(TexturePage& page);
+    /// Unless a holding keeps it, it goes once it has not been drawn for a second.
+    static void ShortenIdleTime(TexturePage& page);
 
     void ReadRecord(const std::vector<std::string_view>& words);
     Sprite Add(AtlasEntry entry);
@@ -147,6 +152,8 @@ private:
     std::vector<Holding> _holdings;
     /// Pages asked for and not on the video yet, in the order they were asked for.
     std::vector<TexturePage*> _toUpload;
+    /// Pages to let go soon once their holdings have ended, as `LetGoSoon` asked.
+    std::vector<TexturePage*> _passedBy;
     /// Frames drawn in the run.
     int _frame = 0;
     /// Last, so that its workers stop before the pages go.

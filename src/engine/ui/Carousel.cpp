@@ -38,7 +38,7 @@ void Carousel::ScrollTo(int index, float seconds) {
 
 Routine Carousel::SlideToSelected(float seconds) {
     // A jump shows the item in this frame, whatever it costs; a slide first has what it will pass made ready.
-    const std::function<bool()> isReady = seconds > 0 ? PrepareSlide(_position, _selected) : nullptr;
+    std::function<bool()> isReady = seconds > 0 ? PrepareSlide(_position, _selected) : nullptr;
     for (int frame = 0; isReady && !isReady() && frame < FramesToWaitAtMost; ++frame) co_yield NextFrame;
     const float from = _position;
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
@@ -46,6 +46,8 @@ Routine Carousel::SlideToSelected(float seconds) {
         co_yield NextFrame;
     }
     MoveTo(_selected);
+    isReady = nullptr;
+    CameToRest(_selected);
 }
 
 void Carousel::MoveTo(float position) {

@@ -38,6 +38,8 @@ protected:
     /// What it answers is kept until the row comes to rest or the finger lets go; a slide waits until it answers
     /// true, a few frames at most, while the item on show stays where it is. Empty: nothing to wait for.
     virtual std::function<bool()> PrepareSlide(float /*from*/, int /*to*/) { return {}; }
+    /// The row has come to rest on the item, and what was made ready for its way is no longer kept.
+    virtual void CameToRest(int /*index*/) {}
 
 private:
     int Clamped(int index) const { return std::max(0, std::min(index, _count - 1)); }

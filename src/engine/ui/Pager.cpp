@@ -74,6 +74,9 @@ std::function<bool()> Pager::PrepareSlide(float from, int to) {
     for (TexturePage* page : shown) {
         if (!page->HasTexture() && std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
     }
+    for (TexturePage* page : shown) {
+        if (std::ranges::find(_passing, page) == _passing.end()) _passing.push_back(page);
+    }
     if (pages.empty()) return {};
     // Read on the workers and put on the video one a frame. A page that cannot be read so, as one made in the run,
     // is made when it is first drawn, as before: it is not waited for.
@@ -81,6 +84,15 @@ std::function<bool()> Pager::PrepareSlide(float from, int to) {
     return [holding = std::move(holding), pages = std::move(pages)] {
         return std::ranges::none_of(pages, &TexturePage::IsBeingRead);
     };
+}
+
+void Pager::CameToRest(int index) {
+    std::vector<TexturePage*> shown;
+    if (index < std::ssize(_frames) && _frames[index]) AddPagesInView(*_frames[index], shown);
+    std::erase_if(_passing, [&](TexturePage* page) { return std::ranges::find(shown, page) != shown.end(); });
+    // Were the player to turn back, the slide would make them ready again: they need not wait out their idle time.
+    if (!_passing.empty()) PerRun<Atlas>().LetGoSoon(_passing);
+    _passing.clear();
 }
 
 // By anchors, so that the pages stay in place when the window changes its shape.

@@ -65,7 +65,7 @@ protected:
                                           PageOf("backdrops/island_4"), PageOf("chests/star_box")};
 };
 
-TEST_F(PagerPagesTest, ASlideBeginsOnceThePagesItWillShowAreOnTheVideoAndTheyGoAsBeforeOnceNotDrawn) {
+TEST_F(PagerPagesTest, ASlideBeginsOnceThePagesItWillShowAreOnTheVideoAndWhatItOnlyPassedGoesSoonAfter) {
     ASSERT_TRUE(std::ranges::none_of(pages, &TexturePage::HasTexture));
     pager.GoToPage(2);
     // The tab answers at once; the row waits.
@@ -85,11 +85,14 @@ TEST_F(PagerPagesTest, ASlideBeginsOnceThePagesItWillShowAreOnTheVideoAndTheyGoA
     for (const std::string_view unseen : {"pets/lion/head", "icons/coin"})
         EXPECT_FALSE(PageOf(unseen)->HasTexture() || PageOf(unseen)->IsBeingRead()) << unseen;
 
-    // The map, passed on the way, goes as it would have gone without being made ready; the shop stays while on show.
-    for (int frame = 0; frame < 400; ++frame) Frame();
+    // The map, only passed on the way, goes within a second and a half of the row coming to rest, but for what
+    // another screen holds; the shop stays while on show.
+    const std::shared_ptr<PageHolding> elsewhere = PerRun<Atlas>().Prepare({PageOf("map/boat")});
+    for (int frame = 0; frame < 90; ++frame) Frame();
     EXPECT_FALSE(PageOf("backdrops/island_2")->HasTexture());
-    EXPECT_FALSE(PageOf("map/boat")->HasTexture());
+    EXPECT_TRUE(PageOf("map/boat")->HasTexture());
     EXPECT_TRUE(PageOf("backdrops/island_4")->HasTexture());
+    EXPECT_TRUE(PageOf("chests/star_box")->HasTexture());
 }
 
 TEST_F(PagerPagesTest, ASecondTurnWhileTheFirstWaitsWinsAndAJumpIsImmediate) {
@@ -122,12 +125,19 @@ TEST_F(PagerPagesTest, AFingerHasTheNeighbourThatItUncoversReadUntilItLetsGo) {
     ASSERT_GT(pager.Position(), 0);
     EXPECT_TRUE(PageOf("map/boat")->IsBeingRead() || PageOf("map/boat")->HasTexture());
     EXPECT_FALSE(PageOf("chests/star_box")->IsBeingRead() || PageOf("chests/star_box")->HasTexture());
-    // Held still, it falls back when let go.
-    RunSeconds(1);
+    // Held still, it falls back when let go, and the edge of the map that showed goes soon after.
+    for (int frame = 0; frame < 30; ++frame) {
+        AwaitTheWorkers();
+        Frame();
+    }
+    ASSERT_TRUE(PageOf("backdrops/island_2")->HasTexture());
     Touch(PointerPhase::Up, width * -0.1f);
-    for (int frame = 0; frame < 60; ++frame) Frame();
+    for (int frame = 0; frame < 120 && pager.Position() != 0; ++frame) Frame();
     EXPECT_EQ(pager.Position(), 0);
+    for (int frame = 0; frame < 90; ++frame) Frame();
     EXPECT_FALSE(PageOf("map/boat")->IsBeingRead() || PageOf("map/boat")->HasTexture());
+    EXPECT_FALSE(PageOf("backdrops/island_2")->HasTexture());
+    EXPECT_TRUE(PageOf("ui/panel")->HasTexture());
 }
 
 }  // namespace
