@@ -72,14 +72,16 @@ std::function<bool()> Pager::PrepareSlide(float from, int to) {
         if (_frames[index]) AddPagesInView(*_frames[index], shown);
     }
     for (TexturePage* page : shown) {
-        if (!page->HasTexture() && std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+        if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
     }
     for (TexturePage* page : shown) {
         if (std::ranges::find(_passing, page) == _passing.end()) _passing.push_back(page);
     }
     if (pages.empty()) return {};
-    // Read on the workers and put on the video one a frame. A page that cannot be read so, as one made in the run,
-    // is made when it is first drawn, as before: it is not waited for.
+    // Those already on the video are held too: one put there for a turn that this one replaced has not been drawn
+    // yet, and would go as soon as that turn let it go. The rest are read on the workers and put on the video one
+    // a frame. A page that cannot be read so, as one made in the run, is made when it is first drawn, as before: it
+    // is not waited for.
     std::shared_ptr<PageHolding> holding = PerRun<Atlas>().Prepare(pages);
     return [holding = std::move(holding), pages = std::move(pages)] {
         return std::ranges::none_of(pages, &TexturePage::IsBeingRead);

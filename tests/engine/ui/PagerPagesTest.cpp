@@ -118,6 +118,27 @@ TEST_F(PagerPagesTest, ASecondTurnWhileTheFirstWaitsWinsAndAJumpIsImmediate) {
     EXPECT_TRUE(PageOf("backdrops/island_4")->HasTexture());
 }
 
+// The map's pages, put on the video for a turn to the shop, are not yet drawn when a turn to the map replaces it: they
+// stay for that turn instead of going with the one that read them.
+TEST_F(PagerPagesTest, ATurnThatReplacesAWaitingOneKeepsWhatThatOnePutOnTheVideo) {
+    pager.GoToPage(2);
+    const std::vector<TexturePage*> map{PageOf("backdrops/island_2"), PageOf("map/boat")};
+    for (int frame = 0; frame < 60 && !std::ranges::all_of(map, &TexturePage::HasTexture); ++frame) {
+        AwaitTheWorkers();
+        Frame();
+    }
+    ASSERT_TRUE(std::ranges::all_of(map, &TexturePage::HasTexture));
+    ASSERT_EQ(pager.Position(), 0);
+
+    // Everything the turn shows is on the video: none of its frames puts a page there.
+    pager.GoToPage(1);
+    const int before = video.Made;
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    EXPECT_EQ(pager.Position(), 1);
+    EXPECT_EQ(video.Made, before);
+    EXPECT_TRUE(std::ranges::all_of(map, &TexturePage::HasTexture));
+}
+
 TEST_F(PagerPagesTest, AFingerHasTheNeighbourThatItUncoversReadUntilItLetsGo) {
     const Vec2 width(world.Root().Size().x, 0);
     // A little of the map shows, not yet its boat in the middle.
