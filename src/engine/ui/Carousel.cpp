@@ -62,11 +62,20 @@ bool Carousel::WantsDrag(Vec2 direction) const {
 void Carousel::OnBeginDrag(const Gesture& gesture) {
     _motion.End();
     _dragOrigin = _position;
-    // Only the neighbour on the side that the finger uncovers: the other may never show.
-    if (gesture.Delta.x != 0)
-        _dragPreparation =
-            PrepareSlide(_position, Clamped(static_cast<int>(std::lround(_position)) + (gesture.Delta.x < 0 ? 1 : -1)));
+    _dragPreparations = {};
+    PrepareNeighbourUncovered(-gesture.Delta.x);
     _motion.StartRoutine(MeasureSpeed());
+}
+
+// Only the neighbour on the side that the finger uncovers: the other may never show, unless the finger turns back.
+void Carousel::PrepareNeighbourUncovered(float towards) {
+    if (towards == 0) return;
+    std::function<bool()>& preparation = _dragPreparations[towards > 0 ? 1 : 0];
+    if (preparation) return;
+    preparation =
+        PrepareSlide(_dragOrigin, Clamped(static_cast<int>(std::lround(_dragOrigin)) + (towards > 0 ? 1 : -1)));
+    // Nothing to read: a harmless stand-in, so that this side is not asked again while the finger is down.
+    if (!preparation) preparation = [] { return true; };
 }
 
 Routine Carousel::MeasureSpeed() {
@@ -82,6 +91,7 @@ void Carousel::OnDrag(const Gesture& gesture) {
     const float pulled = GetNode().ToLocal(gesture.Position).x - GetNode().ToLocal(gesture.PressPosition).x;
     const float wanted = _dragOrigin - pulled / _itemWidth;
     MoveTo(Lerp(std::clamp<float>(wanted, 0, Clamped(_count)), wanted, EndResistance));
+    PrepareNeighbourUncovered(_position - _dragOrigin);
 }
 
 void Carousel::OnEndDrag(const Gesture&) {
@@ -89,7 +99,7 @@ void Carousel::OnEndDrag(const Gesture&) {
     if (std::abs(_speed) * _itemWidth > FlickSpeed) target = _speed > 0 ? std::ceil(_position) : std::floor(_position);
     ScrollTo(static_cast<int>(target), _snapSeconds);
     // The slide that settles the row holds what it passes by now.
-    _dragPreparation = nullptr;
+    _dragPreparations = {};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/core/Event.h"
@@ -46,6 +47,8 @@ private:
     void MoveTo(float position);
     Routine SlideToSelected(float seconds);
     Routine MeasureSpeed();
+    /// Has the neighbour of the item the drag began on, on that side (a sign), made ready once for the drag.
+    void PrepareNeighbourUncovered(float towards);
 
     float _itemWidth = 400;
     float _snapSeconds = 0.35f;
@@ -56,8 +59,8 @@ private:
     float _dragOrigin = 0;
     /// Of the dragged row, in items a second.
     float _speed = 0;
-    /// For the item that the finger is pulling into view.
-    std::function<bool()> _dragPreparation;
+    /// For the items on either side that the finger has pulled into view, the one before and the one after.
+    std::array<std::function<bool()>, 2> _dragPreparations;
     Lifetime _motion;
 };
 

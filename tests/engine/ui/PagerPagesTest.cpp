@@ -161,5 +161,21 @@ TEST_F(PagerPagesTest, AFingerHasTheNeighbourThatItUncoversReadUntilItLetsGo) {
     EXPECT_TRUE(PageOf("ui/panel")->HasTexture());
 }
 
+// A finger that pulls the row one way and then back past where it began uncovers the other neighbour too.
+TEST_F(PagerPagesTest, AFingerThatTurnsBackHasTheOtherNeighbourReadToo) {
+    pager.JumpToPage(1);
+    // Long enough for the lobby, left behind, to go.
+    for (int frame = 0; frame < 300; ++frame) Frame();
+    ASSERT_FALSE(PageOf("ui/panel")->HasTexture());
+    const Vec2 width(world.Root().Size().x, 0);
+    Pull(width * 0.1f, width * -0.1f);
+    EXPECT_TRUE(PageOf("chests/star_box")->IsBeingRead() || PageOf("chests/star_box")->HasTexture());
+    EXPECT_FALSE(PageOf("ui/panel")->IsBeingRead());
+    Touch(PointerPhase::Move, width * 0.3f);
+    ASSERT_LT(pager.Position(), 1);
+    EXPECT_TRUE(PageOf("ui/panel")->IsBeingRead() || PageOf("ui/panel")->HasTexture());
+    Touch(PointerPhase::Up, width * 0.3f);
+}
+
 }  // namespace
 }  // namespace engine
