@@ -204,6 +204,7 @@ Sprite Atlas::Recolour(const AtlasEntry& source, Hsv change) {
 
 void Atlas::ReleaseIdlePages() {
     ++_frame;
+    _readAsDrawn.clear();
     for (TexturePage& page : _pages) page.ReleaseIfIdle();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -99,8 +100,18 @@ public:
     /// A page of its own, made when it is first drawn, or ahead on a worker when it is prepared as any other.
     Sprite Recolour(const AtlasEntry& source, Hsv change);
 
-    /// Once for each frame drawn.
+    /// Once for each frame drawn, before it is drawn.
     void ReleaseIdlePages();
+
+    /// The frame being drawn draws the page before it is on the video, so it reads the page there and then, or waits
+    /// for the worker reading it: what a screen whose pages were all made ready never does.
+    void NoteReadAsDrawn(const TexturePage& page) {
+        _readAsDrawn.push_back(&page);
+        ++_readAsDrawnInAll;
+    }
+    /// The pages that the last frame drawn read as it drew them, and how many of them all frames of the run have read.
+    const std::vector<const TexturePage*>& ReadAsDrawn() const { return _readAsDrawn; }
+    int ReadAsDrawnInAll() const { return _readAsDrawnInAll; }
 
     /// Has the pages of every sprite that the tree or the list names, directly or through the templates they name,
     /// decoded on worker threads and put on the video one a frame (see `UploadOneRead`). They stay on the video until
@@ -113,6 +124,12 @@ public:
     /// Whether every page that the holding made ready is on the video, or will be read as it is first drawn as
     /// before (one made in the run, or one that a worker failed to decode): nothing of it is still on its way.
     bool HasArrived(const PageHolding& holding) const;
+    /// Whether a worker is decoding a page that was asked for, or will as soon as a finished one is taken.
+    bool IsDecoding() const {
+        return std::ranges::any_of(_toUpload, [](const TexturePage* page) { return page->IsBeingRead() && !page->IsRead(); });
+    }
+    /// Pages that a worker has finished, waiting to go on the video.
+    int ReadAndWaiting() const { return static_cast<int>(std::ranges::count_if(_toUpload, &TexturePage::IsRead)); }
 
     /// Once a frame, after the frame before was drawn: the pages of screens that have closed, or are no longer on
     /// their way, and those that an open screen has not drawn in its first second, go as any other when they are not
@@ -156,6 +173,8 @@ private:
     std::vector<TexturePage*> _passedBy;
     /// Frames drawn in the run.
     int _frame = 0;
+    std::vector<const TexturePage*> _readAsDrawn;
+    int _readAsDrawnInAll = 0;
     /// Last, so that its workers stop before the pages go.
     PageReader _reader;
 };

@@ -158,7 +158,10 @@ void DrawList::AddPolygon(Sprite sprite, std::span<const Vertex> corners) {
     const AtlasEntry& entry = sprite.Entry();
     const Rect onPage{entry.Texels.Min / entry.Page->Size, entry.Texels.Max / entry.Page->Size};
     for (Vertex& corner : polygon) corner.Uv = onPage.PointAt({Clamp01(corner.Uv.x), Clamp01(1 - corner.Uv.y)});
-    _hasUploaded = _hasUploaded || !entry.Page->HasTexture();
+    if (!entry.Page->HasTexture()) {
+        _hasUploaded = true;
+        PerRun<Atlas>().NoteReadAsDrawn(*entry.Page);
+    }
     Emit(polygon, &entry.Page->Acquire(_video), entry.Page->IsOpaque);
 }
 
