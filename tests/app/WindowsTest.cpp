@@ -307,7 +307,7 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     Node& window = world.Root().CreateChild("Window");
     Node& backdrop = window.CreateChild("Backdrop");
     backdrop.Add<Image>().SetSprite("backdrops/island_4");
-    // A part that it does not show.
+    // A part switched off as it is asked for, which its code may switch on later, as the result's pet.
     Node& never = window.CreateChild("Never");
     never.Add<Image>().SetSprite("pets/lion/head");
     never.SetActive(false);
@@ -339,9 +339,11 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     for (int frame = 0; frame < 600; ++frame) Frame();
     EXPECT_TRUE(isOnTheVideo("backdrops/island_4"));
     EXPECT_TRUE(isOnTheVideo("map/boat"));
-    // What it never drew is neither on the video nor on its way there, whether it was read for it or not.
-    for (const std::string_view sprite : {"pets/lion/head", "chests/star_box"})
-        EXPECT_FALSE(isOnTheVideo(sprite) || pageOf(sprite)->IsBeingRead()) << sprite;
+    // What it named and never drew is neither on the video nor on its way there; what its parts switched off may
+    // show is read after its first second (here on its way still, as a test's frames take no time), and kept while it
+    // lasts.
+    EXPECT_FALSE(isOnTheVideo("chests/star_box") || pageOf("chests/star_box")->IsBeingRead());
+    EXPECT_TRUE(isOnTheVideo("pets/lion/head") || pageOf("pets/lion/head")->IsBeingRead());
     backdrop.SetActive(true);
     boat.SetActive(true);
     EXPECT_EQ(Frame(), 0);
@@ -350,6 +352,7 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     for (int frame = 0; frame < 400; ++frame) Frame();
     EXPECT_FALSE(isOnTheVideo("backdrops/island_4"));
     EXPECT_FALSE(isOnTheVideo("map/boat"));
+    EXPECT_FALSE(isOnTheVideo("pets/lion/head") || pageOf("pets/lion/head")->IsBeingRead());
 }
 
 TEST_F(WindowPagesTest, ATemporaryWindowShowsOnceItsPagesAreOnTheVideoPutThereOneAFrame) {

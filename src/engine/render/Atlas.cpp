@@ -7,6 +7,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -17,12 +18,10 @@ namespace engine {
 namespace {
 
 constexpr std::string_view IndexFile = "Atlas/index.txt";
-constexpr int IdleFramesBeforeRelease = 240;
-/// The idle time of a page that was put on the video ahead and has not been drawn since.
-constexpr int NeverDrawn = std::numeric_limits<int>::max() / 2;
-/// Once a screen that was made ready has opened, what it and the screens still showing do not draw in this many
-/// frames goes: the pages of the screen left behind, and those its templates named for windows not yet open.
-constexpr int FramesToShowAnOpenedScreen = 60;
+/// A page of no more pixels than this, as a sprite recoloured in the run, goes on the video with any other.
+constexpr float SmallPagePixels = 256 * 256;
+/// When a page that was put on the video ahead and has not been drawn since was last drawn.
+constexpr double NeverDrawn = -std::numeric_limits<double>::infinity();
 
 float Number(std::string_view word) {
     float number = 0;
@@ -118,14 +117,13 @@ const Texture& TexturePage::Acquire(Video& video) {
         Read([&](int top, const Bitmap& strip) { texture->Update(0, top, strip); }, static_cast<int>(Size.y));
         _texture = std::move(texture);
     }
-    _idleFrames = 0;
+    _lastDrawn = Time::UnscaledNow();
     return *_texture;
 }
 
 void TexturePage::ReleaseIfIdle() {
     if (!_texture) return;
-    ++_idleFrames;
-    if (_holds == 0 && _idleFrames > IdleFramesBeforeRelease) _texture.reset();
+    if (_holds == 0 && Time::UnscaledNow() - _lastDrawn > PageTimes::Idle) _texture.reset();
 }
 
 void TexturePage::ReadAhead(PageReader& reader) {
@@ -139,8 +137,21 @@ bool TexturePage::UploadIfRead(Video& video) {
     _reading.reset();
     if (!picture) return false;
     _texture = video.CreateTexture(std::move(*picture));
-    _idleFrames = NeverDrawn;
+    _lastDrawn = NeverDrawn;
     return true;
+}
+
+Routine PagesOnTheVideo(std::function<bool()> haveArrived) {
+    for (float waited = 0; !haveArrived() && waited < PageTimes::LongestWait; waited += Time::UnscaledDelta())
+        co_yield NextFrame;
+}
+
+Routine PagesOnTheVideo(std::shared_ptr<const PageHolding> holding) {
+    // The frames that a routine steps do not read the holding once it is let go.
+    std::function<bool()> haveArrived = [holding = std::move(holding)] {
+        return !holding || PerRun<Atlas>().HasArrived(*holding);
+    };
+    co_yield PagesOnTheVideo(std::move(haveArrived));
 }
 
 Atlas::Atlas() {
@@ -203,7 +214,6 @@ Sprite Atlas::Recolour(const AtlasEntry& source, Hsv change) {
 }
 
 void Atlas::ReleaseIdlePages() {
-    ++_frame;
     _readAsDrawn.clear();
     for (TexturePage& page : _pages) page.ReleaseIfIdle();
 }
@@ -248,18 +258,23 @@ bool StaysHidden(const Node& part) {
 }  // namespace
 
 std::vector<TexturePage*> Atlas::PagesShownIn(const Node& branch, bool activeOnly) {
+    return PagesIn(branch, activeOnly ? Parts::Showing : Parts::All);
+}
+
+std::vector<TexturePage*> Atlas::PagesIn(const Node& branch, Parts parts) {
     std::vector<TexturePage*> pages;
     // What shows at once comes first, so that it is read first.
-    const std::function<void(const Node&, bool)> walk = [&](const Node& node, bool activeOnly) {
+    const std::function<void(const Node&, Parts)> walk = [&](const Node& node, Parts parts) {
         for (const auto& component : node.Components()) {
             if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) graphic->AddPages(pages);
         }
         for (const auto& child : node.Children()) {
-            if (!activeOnly || (child->IsActiveSelf() && !StaysHidden(*child))) walk(*child, activeOnly);
+            if (parts == Parts::All || ((parts == Parts::MayShow || child->IsActiveSelf()) && !StaysHidden(*child)))
+                walk(*child, parts);
         }
     };
-    walk(branch, true);
-    if (!activeOnly) walk(branch, false);
+    walk(branch, Parts::Showing);
+    if (parts != Parts::Showing) walk(branch, parts);
     return pages;
 }
 
@@ -270,23 +285,29 @@ std::shared_ptr<PageHolding> Atlas::Prepare(const Element& tree, const std::vect
 std::shared_ptr<PageHolding> Atlas::Prepare(const std::vector<TexturePage*>& pages) {
     EndLapsedHoldings();
     auto holder = std::make_shared<PageHolding>();
-    for (TexturePage* page : pages) {
-        ++page->_holds;
-        page->ReadAhead(_reader);
-        if (page->IsBeingRead() && std::ranges::find(_toUpload, page) == _toUpload.end()) _toUpload.push_back(page);
-    }
+    for (TexturePage* page : pages) Hold(*page);
     _holdings.push_back({holder, pages});
     return holder;
 }
 
+void Atlas::Hold(TexturePage& page) {
+    ++page._holds;
+    page.ReadAhead(_reader);
+    if (page.IsBeingRead() && std::ranges::find(_toUpload, &page) == _toUpload.end()) _toUpload.push_back(&page);
+}
+
 void Atlas::UploadOneRead(Video& video) {
     std::erase_if(_toUpload, [](const TexturePage* page) { return !page->IsBeingRead(); });
-    for (auto page = _toUpload.begin(); page != _toUpload.end(); ++page) {
-        if ((*page)->UploadIfRead(video)) {
-            _toUpload.erase(page);
-            return;
-        }
-    }
+    // A page of the size of a sprite, as a button's grey look, costs next to nothing to put on the video: those go
+    // beside the one page of the frame.
+    float pixels = 0;
+    std::erase_if(_toUpload, [&](TexturePage* page) {
+        const float size = page->Size.x * page->Size.y;
+        if (pixels > 0 && size > SmallPagePixels) return false;
+        if (!page->UploadIfRead(video)) return false;
+        pixels += size;
+        return true;
+    });
 }
 
 bool Atlas::HasArrived(const PageHolding& holding) const {
@@ -308,27 +329,32 @@ void Atlas::EndLapsedHoldings() {
             hasChanged |= holding.OpenedAt >= 0 && holding.IsScene;
             for (TexturePage* page : holding.Pages) LetGo(*page);
         } else if (holder->_isShown && holding.OpenedAt < 0) {
-            holding.OpenedAt = _frame;
+            holding.OpenedAt = Time::UnscaledNow();
             holding.IsScene = holder->_isScene;
             hasChanged |= holding.IsScene;
         } else if (holding.OpenedAt >= 0 && !holding.IsNarrowed &&
-                   _frame - holding.OpenedAt >= FramesToShowAnOpenedScreen) {
+                   Time::UnscaledNow() - holding.OpenedAt >= PageTimes::FirstLook) {
             // What the screen has not drawn since it opened was named for what it shows later, if ever, such as
-            // a scene's windows or a window's later parts: that is read when it is first drawn.
+            // a scene's windows: that is read when it is first drawn. The screen keeps what its own parts may show,
+            // switched off as they are now, as a level's last encouragement or a reward's pet, but not what a
+            // component knows will stay hidden.
             holding.IsNarrowed = true;
-            const int open = _frame - holding.OpenedAt;
-            const auto isDrawn = [open](const TexturePage* page) {
-                return page->HasTexture() && page->_idleFrames < open;
+            const auto isDrawn = [openedAt = holding.OpenedAt](const TexturePage* page) {
+                return page->HasTexture() && page->_lastDrawn > openedAt;
+            };
+            const std::vector<TexturePage*> own =
+                holder->_root ? PagesIn(*holder->_root, Parts::MayShow) : std::vector<TexturePage*>();
+            const auto isKept = [&](const TexturePage* page) {
+                return isDrawn(page) || std::ranges::find(own, page) != own.end();
             };
             std::erase_if(holding.Pages, [&](TexturePage* page) {
-                if (isDrawn(page)) return false;
+                if (isKept(page)) return false;
                 LetGo(*page);
                 return true;
             });
-            if (!holder->_root) continue;
-            for (TexturePage* page : PagesShownIn(*holder->_root)) {
-                if (!isDrawn(page) || std::ranges::find(holding.Pages, page) != holding.Pages.end()) continue;
-                ++page->_holds;
+            for (TexturePage* page : own) {
+                if (!isKept(page) || std::ranges::find(holding.Pages, page) != holding.Pages.end()) continue;
+                Hold(*page);
                 holding.Pages.push_back(page);
             }
         }
@@ -349,7 +375,7 @@ void Atlas::LetGoSoon(const std::vector<TexturePage*>& pages) {
 
 void Atlas::ShortenIdleTime(TexturePage& page) {
     if (page._holds == 0 && page.HasTexture())
-        page._idleFrames = std::max(page._idleFrames, IdleFramesBeforeRelease - FramesToShowAnOpenedScreen);
+        page._lastDrawn = std::min(page._lastDrawn, Time::UnscaledNow() - (PageTimes::Idle - PageTimes::FirstLook));
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/platform/Video.h"
 #include "engine/render/PageReader.h"
 #include "engine/render/Qoi.h"
@@ -62,8 +63,8 @@ private:
 
     std::unique_ptr<Texture> _texture;
     std::optional<PageReader::Reading> _reading;
-    /// Frames drawn since the page was last drawn.
-    int _idleFrames = 0;
+    /// The time of the frame that last drew it, unscaled.
+    double _lastDrawn = 0;
     /// Screens on their way, or open, that will draw the page; it stays on the video while there are any.
     int _holds = 0;
 };
@@ -90,6 +91,22 @@ private:
     bool _isShown = false;
     bool _isScene = false;
 };
+
+/// How long screens wait for their pages, and keep them: one policy for every screen that reads pages ahead.
+namespace PageTimes {
+/// A screen that waits for its pages shows this long after it was asked for at the latest, however far the workers
+/// are: a few frames late rather than in a frame that stalls on reading them.
+inline constexpr float LongestWait = 0.25f;
+/// A page that no screen holds goes once it has not been drawn for this long.
+inline constexpr float Idle = 4;
+/// Once a screen has opened, or a row of pages has come to rest, what is not drawn for this long goes.
+inline constexpr float FirstLook = 1;
+}  // namespace PageTimes
+
+/// Ends once the pages have arrived (`haveArrived` answers yes), or `PageTimes::LongestWait` after it began.
+Routine PagesOnTheVideo(std::function<bool()> haveArrived);
+/// Once what the holding made ready is on the video (`Atlas::HasArrived`).
+Routine PagesOnTheVideo(std::shared_ptr<const PageHolding> holding);
 
 /// The baked sprites, as Atlas/index.txt lists them. There is one for each run.
 class Atlas {
@@ -119,14 +136,16 @@ public:
     std::shared_ptr<PageHolding> Prepare(const Element& tree, const std::vector<std::string>& alsoNamed = {});
     std::shared_ptr<PageHolding> Prepare(const std::vector<TexturePage*>& pages);
     /// Once for each frame drawn in which no page went on the video otherwise: the first page asked for that a worker
-    /// has finished goes on it, so that no frame takes more than one.
+    /// has finished goes on it, so that no frame takes more than one, and beside it any finished that are no bigger
+    /// than a sprite.
     void UploadOneRead(Video& video);
     /// Whether every page that the holding made ready is on the video, or will be read as it is first drawn as
     /// before (one made in the run, or one that a worker failed to decode): nothing of it is still on its way.
     bool HasArrived(const PageHolding& holding) const;
     /// Whether a worker is decoding a page that was asked for, or will as soon as a finished one is taken.
     bool IsDecoding() const {
-        return std::ranges::any_of(_toUpload, [](const TexturePage* page) { return page->IsBeingRead() && !page->IsRead(); });
+        return std::ranges::any_of(_toUpload,
+                                   [](const TexturePage* page) { return page->IsBeingRead() && !page->IsRead(); });
     }
     /// Pages that a worker has finished, waiting to go on the video.
     int ReadAndWaiting() const { return static_cast<int>(std::ranges::count_if(_toUpload, &TexturePage::IsRead)); }
@@ -146,17 +165,27 @@ public:
     /// not bring in, as a figure's bone that no animation playing or queued brings in; code may still pop or fade in
     /// any other.
     static std::vector<TexturePage*> PagesShownIn(const Node& branch, bool activeOnly = false);
+    enum class Parts {
+        /// What shows now, as `PagesShownIn` with `activeOnly`.
+        Showing,
+        /// That, and the parts switched off that code may switch on: all but those a component knows stay hidden.
+        MayShow,
+        All,
+    };
+    static std::vector<TexturePage*> PagesIn(const Node& branch, Parts parts);
 
 private:
     struct Holding {
         std::weak_ptr<PageHolding> Holder;
         std::vector<TexturePage*> Pages;
-        /// The frame in which its screen was found open; -1 before.
-        int OpenedAt = -1;
+        /// When its screen was found open; -1 before.
+        double OpenedAt = -1;
         bool IsNarrowed = false;
         bool IsScene = false;
     };
 
+    /// Keeps the page on the video, read ahead if it is not there yet.
+    void Hold(TexturePage& page);
     static void LetGo(TexturePage& page);
     /// Unless a holding keeps it, it goes once it has not been drawn for a second.
     static void ShortenIdleTime(TexturePage& page);
@@ -171,8 +200,6 @@ private:
     std::vector<TexturePage*> _toUpload;
     /// Pages to let go soon once their holdings have ended, as `LetGoSoon` asked.
     std::vector<TexturePage*> _passedBy;
-    /// Frames drawn in the run.
-    int _frame = 0;
     std::vector<const TexturePage*> _readAsDrawn;
     int _readAsDrawnInAll = 0;
     /// Last, so that its workers stop before the pages go.

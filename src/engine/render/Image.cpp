@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include "engine/core/PerRun.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Fields.h"
 
@@ -37,6 +39,11 @@ void Image::Describe(Fields& fields) {
 void Image::SetSprite(Sprite sprite) {
     _sprite = sprite;
     _recoloured = sprite.Recoloured(_hsv);
+    // A look made in the run, as a button's grey, is chosen by code often just before it shows: it is made on a
+    // worker from now, and kept while the image has it.
+    _recolouredPages.reset();
+    if (_recoloured && _recoloured != _sprite && !_recoloured.Entry().Page->HasTexture())
+        _recolouredPages = PerRun<Atlas>().Prepare({_recoloured.Entry().Page});
 }
 
 void Image::AddPages(std::vector<TexturePage*>& pages) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <algorithm>
 #include <string_view>
 
@@ -7,6 +9,8 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+class PageHolding;
 
 enum class ImageMode {
     Sliced,  ///< The borders keep their width. A sprite without borders is stretched.
@@ -44,6 +48,8 @@ private:
 
     Sprite _sprite;
     Sprite _recoloured;
+    /// The page of a look made in the run, while a worker makes it and for as long as the image has it.
+    std::shared_ptr<PageHolding> _recolouredPages;
     Hsv _hsv;
     ImageMode _mode = ImageMode::Sliced;
     FillMethod _fillMethod = FillMethod::Horizontal;

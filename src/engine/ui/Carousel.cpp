@@ -1,6 +1,7 @@
 #include "engine/ui/Carousel.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -11,8 +12,6 @@ constexpr float FlickSpeed = 500;
 constexpr float SpeedTracking = 20;
 /// How much of a pull past either end the row follows.
 constexpr float EndResistance = 0.25f;
-/// However long the items that a slide will show take to be made ready, it starts after this many frames.
-constexpr int FramesToWaitAtMost = 12;
 
 const RegisterComponent<Carousel> registerCarousel{"Carousel"};
 
@@ -39,7 +38,9 @@ void Carousel::ScrollTo(int index, float seconds) {
 Routine Carousel::SlideToSelected(float seconds) {
     // A jump shows the item in this frame, whatever it costs; a slide first has what it will pass made ready.
     std::function<bool()> isReady = seconds > 0 ? PrepareSlide(_position, _selected) : nullptr;
-    for (int frame = 0; isReady && !isReady() && frame < FramesToWaitAtMost; ++frame) co_yield NextFrame;
+    // Waited for here, not in a routine of its own that would hold what was made ready after a later turn lets it go.
+    for (float waited = 0; isReady && !isReady() && waited < PageTimes::LongestWait; waited += Time::UnscaledDelta())
+        co_yield NextFrame;
     const float from = _position;
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
         MoveTo(Lerp<float>(_selected, from, std::pow(1 - elapsed / seconds, 3.0f)));
