@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pawlora {
@@ -39,7 +41,10 @@ struct CloseWindowSignal {
     bool SkipAnimation = false;  ///< Skips the window's own hide animation; the standard one still plays.
 };
 
-struct CloseAllWindowsSignal {};
+struct CloseAllWindowsSignal {
+    /// Only those asked for in this frame of the run or before, when the closing was decided; all without it.
+    std::optional<int64_t> AskedBy;
+};
 struct CloseTemporaryWindowSignal {};
 
 /// Blocks are not counted: one unblock ends them all.

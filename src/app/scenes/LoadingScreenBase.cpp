@@ -2,6 +2,7 @@
 
 #include "app/scenes/ObjectDisposer.h"
 #include "contracts/WindowSignals.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
@@ -22,9 +23,14 @@ struct SceneChange {
     std::vector<std::string> ScenesToOpen = SceneConfigurations::METAHOME;
     Ref<LoadingScreenBase> Screen;
     /// The loading screen's pages, while a screen that may lead to it wants them ready.
-    std::weak_ptr<void> Prepared;
+    std::weak_ptr<PageHolding> Prepared;
     /// Those of the loading screen on its way, until it has come up and takes them over.
-    std::shared_ptr<void> Coming;
+    std::shared_ptr<PageHolding> Coming;
+    /// Changes asked for in the run: a later one replaces one whose loading screen waits for its pages.
+    int Asked = 0;
+    /// The frame of the run in which the change was asked for: the windows up then close as the loading screen comes,
+    /// and not one that came while it waited for its pages, such as the news that a link could not be opened.
+    std::optional<int64_t> AskedAt;
 };
 
 }  // namespace
@@ -38,15 +44,24 @@ void LoadingScreenBase::OpenSceneWithLoader(std::vector<std::string> sceneNames)
     InputSystem::Get().SetMultiTouch(std::ranges::count(sceneNames, std::string(ProjectScene::MAP.Name)) == 0);
     SetScenesToOpen(std::move(sceneNames));
     Service<ObjectDisposer>().DisposeAll();
-    PerRun<SceneChange>().Coming = PerRun<SceneChange>().Prepared.lock();
-    Service<Scenes>().Load(ProjectScene::LOADING.Name);
+    SceneChange& change = PerRun<SceneChange>();
+    // Nothing covers the loading screen as it comes: it comes once its pages are on the video, as a window does.
+    change.Coming = PrepareLoadingScreen();
+    change.AskedAt = Time::Frame();
+    World::Current().StartRoutine(OpenTheLoadingScreen(++change.Asked));
 }
 
-std::shared_ptr<void> LoadingScreenBase::PrepareLoadingScreen() {
+Routine LoadingScreenBase::OpenTheLoadingScreen(int asked) {
+    Routine arrival = PagesOnTheVideo(PerRun<SceneChange>().Coming);
+    co_yield std::move(arrival);
+    if (asked == PerRun<SceneChange>().Asked) Service<Scenes>().Load(ProjectScene::LOADING.Name);
+}
+
+std::shared_ptr<PageHolding> LoadingScreenBase::PrepareLoadingScreen() {
     SceneChange& change = PerRun<SceneChange>();
-    if (std::shared_ptr<void> pages = change.Prepared.lock()) return pages;
+    if (std::shared_ptr<PageHolding> pages = change.Prepared.lock()) return pages;
     const Element& scene = PerRun<TemplateLibrary>().Get(fmt::format("/Scenes/{}", ProjectScene::LOADING.Name));
-    std::shared_ptr<void> pages = PerRun<Atlas>().Prepare(scene);
+    std::shared_ptr<PageHolding> pages = PerRun<Atlas>().Prepare(scene);
     change.Prepared = pages;
     return pages;
 }
@@ -67,7 +82,7 @@ void LoadingScreenBase::Start() {
 }
 
 Routine LoadingScreenBase::Load() {
-    Service<SignalBus>().Fire<CloseAllWindowsSignal>();
+    Service<SignalBus>().Fire(CloseAllWindowsSignal{std::exchange(PerRun<SceneChange>().AskedAt, std::nullopt)});
     OnLoadingScene();
     co_yield RealSeconds(PreloadDelay);
 

@@ -6,6 +6,7 @@
 
 #include "app/scenes/ProjectScene.h"
 #include "app/windows/NativeButtonHandler.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
     /// For a screen from which the player may go on to another scene: has the pages of the loading screen read while
     /// it is up, so that the loading screen's first frame reads none. They are kept while the answer is, and, if the
     /// change is asked for meanwhile, until the loading screen has gone.
-    static std::shared_ptr<void> PrepareLoadingScreen();
+    static std::shared_ptr<PageHolding> PrepareLoadingScreen();
 
     void Describe(Fields& fields) override;
     void Start() override;
@@ -45,6 +46,7 @@ protected:
     Routine UnloadOnceScenesAreOpen(SceneData ownScene, float delay);
 
 private:
+    static Routine OpenTheLoadingScreen(int asked);
     Routine Load();
     void PreloadScenesAsync();
     Routine AnimateLoadingProgressBar();

@@ -19,9 +19,6 @@ constexpr float SCALE_ANIMATION_DURATION = 0.3f;
 constexpr float OverlayAlpha = 0.6f;
 constexpr float OverlayFadeDuration = 0.2f;
 constexpr float BlinkStep = 0.1f;
-/// A quarter of a second at 60 frames a second, about what the overlay takes to darken for a window of the stack.
-constexpr int FramesForATemporaryWindowsPages = 15;
-
 // The chain holds the input, so it must get past a window that throws or has gone.
 
 void Notify(const Ref<WindowView>& window, void (WindowView::*hook)()) {
@@ -90,9 +87,9 @@ void UiManager::CloseWindow(WindowView& window, bool skipAnimation) {
     StartChain();
 }
 
-void UiManager::CloseAllWindows() {
+void UiManager::CloseAllWindows(const CloseAllWindowsSignal& signal) {
     for (const StackEntry& entry : std::vector(_windowsList)) {
-        if (entry.Window) CloseWindow(*entry.Window);
+        if (entry.Window && entry.AskedAt <= signal.AskedBy.value_or(entry.AskedAt)) CloseWindow(*entry.Window);
     }
 }
 
@@ -299,10 +296,8 @@ Tween UiManager::WindowAnimation(Node& window, Vec2 restingPosition, WindowAnima
 /// time. It waits until they are on the video, as a window of the stack does while the overlay darkens, and the
 /// screen behind it goes on meanwhile; but no longer than a frame cap, should the workers be slow.
 Routine UiManager::ShowTemporaryWindowOnceItsPagesArrive(Ref<WindowView> window) {
-    for (int frame = 0; frame < FramesForATemporaryWindowsPages; ++frame) {
-        if (!window || PerRun<Atlas>().HasArrived(*window->_pages)) break;
-        co_yield NextFrame;
-    }
+    std::function<bool()> haveArrived = [window] { return !window || PerRun<Atlas>().HasArrived(*window->_pages); };
+    co_yield PagesOnTheVideo(std::move(haveArrived));
     if (window && window == _waitingTemporaryWindow) {
         _waitingTemporaryWindow = nullptr;
         window->GetNode().SetActive(true);

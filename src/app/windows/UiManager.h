@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/windows/WindowView.h"
+#include "contracts/WindowSignals.h"
+#include "engine/core/Time.h"
 
 namespace pawlora {
 
@@ -18,7 +20,7 @@ public:
     void CloseCurrentWindow(bool skipAnimation = false);
     /// A covered window goes at once and unannounced. `skipAnimation` skips only the window's own hide animation.
     void CloseWindow(WindowView& window, bool skipAnimation = false);
-    void CloseAllWindows();
+    void CloseAllWindows(const CloseAllWindowsSignal& signal = {});
 
     /// An earlier temporary window is closed. It shows once its pages are on the video, a few frames later; until
     /// then it is the temporary window, and input and the back key are held.
@@ -59,6 +61,8 @@ private:
     struct StackEntry {
         Ref<WindowView> Window;
         Resting Rest;
+        /// The frame of the run in which it was asked for.
+        int64_t AskedAt = Time::Frame();
     };
 
     Ref<WindowView> TopWindow();
