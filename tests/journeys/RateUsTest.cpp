@@ -1,7 +1,10 @@
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/platform/headless/HeadlessDevice.h"
+#include "game/FirstFrames.h"
 #include "journeys/HomeTest.h"
 #include "support/Folders.h"
 
@@ -69,6 +72,39 @@ TEST_F(RateUsTest, LaterLeadsToTheMapAndIsRemembered) {
     Do("await MapTab");
     EXPECT_THAT(Reported("rate_us", "Click"), ElementsAre("later"));
     EXPECT_FALSE(IsAskedAfterALevel());
+}
+
+// Nothing read the loading screen's pages ahead of the answer: the screen behind stays up until they are on the video.
+TEST_F(RateUsTest, TheAnswerBringsTheLoadingScreenOnceItsPagesAreOnTheVideo) {
+    GoHome();
+    LevelThePetUp();
+    ASSERT_TRUE(IsAskedAfterALevel());
+    int framesBehind = 0;
+    std::optional<bool> cameReady;
+    Lifetime drawing;
+    // The frames are drawn, as on a screen, so that pages go on the video and off it.
+    Game().Stepped.Subscribe(drawing, [&] {
+        const Ref<Node> loading = Game().GetWorld().GetScenes().RootOf("LoadingScreen");
+        if (!Reported("rate_us", "Click").empty() && !cameReady) {
+            if (loading)
+                cameReady = FirstFrames::AreOnTheVideo(Atlas::PagesShownIn(*loading, true));
+            else
+                ++framesBehind;
+        }
+        // A frame of the game gives the workers time that a test's does not.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (PerRun<Atlas>().IsDecoding() && PerRun<Atlas>().ReadAndWaiting() < 2 &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Game().App().BuildFrame();
+    });
+    WaitUntil("the loading screen's pages have gone",
+              [] { return !FirstFrames::AreOnTheVideo("/Scenes/LoadingScreen"); });
+    Do("tap Later");
+    Do("await MapTab");
+
+    EXPECT_GT(framesBehind, 0);
+    EXPECT_EQ(cameReady, true);
 }
 
 }  // namespace

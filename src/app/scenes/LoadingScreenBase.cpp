@@ -1,6 +1,7 @@
 #include "app/scenes/LoadingScreenBase.h"
 
 #include "app/scenes/ObjectDisposer.h"
+#include "app/windows/UiManager.h"
 #include "contracts/WindowSignals.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -52,9 +53,12 @@ void LoadingScreenBase::OpenSceneWithLoader(std::vector<std::string> sceneNames)
 }
 
 Routine LoadingScreenBase::OpenTheLoadingScreen(int asked) {
+    Service<UiManager>().HoldInput(true);
     Routine arrival = PagesOnTheVideo(PerRun<SceneChange>().Coming);
     co_yield std::move(arrival);
-    if (asked == PerRun<SceneChange>().Asked) Service<Scenes>().Load(ProjectScene::LOADING.Name);
+    if (asked != PerRun<SceneChange>().Asked) co_return;
+    Service<UiManager>().HoldInput(false);
+    Service<Scenes>().Load(ProjectScene::LOADING.Name);
 }
 
 std::shared_ptr<PageHolding> LoadingScreenBase::PrepareLoadingScreen() {

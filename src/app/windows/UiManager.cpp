@@ -117,7 +117,7 @@ void UiManager::CloseTemporaryWindow() {
 
 BackButtonHandlingType UiManager::GetBackButtonActionType() const {
     // The key would close a window that the player has not seen yet, or reach the scene that asked for it.
-    if (_waitingTemporaryWindow) return BackButtonHandlingType::Block;
+    if (_waitingTemporaryWindow || _isInputHeld) return BackButtonHandlingType::Block;
     const Ref<WindowView> window = FrontWindow();
     if (window) return window->GetBackButtonActionType();
     // While a window waits for the overlay to darken, the scene would answer the key with a second one.
@@ -198,7 +198,7 @@ Routine UiManager::Chain() {
 }
 
 void UiManager::BlockInputWhileBusy() {
-    _blockImputImage->SetActive(_windowIsAnimate || _waitingTemporaryWindow);
+    _blockImputImage->SetActive(_windowIsAnimate || _waitingTemporaryWindow || _isInputHeld);
 }
 
 Routine UiManager::HideCurrentWindow() {

@@ -25,6 +25,12 @@ public:
     /// An earlier temporary window is closed. It shows once its pages are on the video, a few frames later; until
     /// then it is the temporary window, and input and the back key are held.
     void ShowTemporaryWindow(WindowView& window);
+    /// While a screen that will cover this one waits for its pages, as the loading screen: the screen behind runs and
+    /// draws, and neither a finger nor the back key reaches it.
+    void HoldInput(bool hold) {
+        _isInputHeld = hold;
+        BlockInputWhileBusy();
+    }
     void CloseTemporaryWindow();
 
     BackButtonHandlingType GetBackButtonActionType() const;
@@ -86,6 +92,7 @@ private:
     Ref<WindowView> _hidingTemporaryWindow;
     /// The temporary window while its pages are on their way.
     Ref<WindowView> _waitingTemporaryWindow;
+    bool _isInputHeld = false;
     bool _windowIsAnimate = false;
     bool _skipCustomHide = false;
 
