@@ -81,7 +81,7 @@ void Button::ReadGreyLookAhead() {
 
 Routine Button::KeepGreyLook() {
     // Long enough for what the click does to show; a page that it has drawn stays as any other.
-    co_yield RealSeconds(1);
+    co_yield RealSeconds(PageTimes::FirstLook);
     _greyPages.reset();
 }
 
