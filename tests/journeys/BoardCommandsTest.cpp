@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "app/wiring/Launch.h"
 #include "board/session/SessionInfo.h"
 #include "game/GameTest.h"
 #include "levels/sketch/LevelSketch.h"
@@ -150,6 +153,30 @@ TEST_F(BoardCommands, ALevelFileThatCannotBePlayedSpoilsNoOtherLevel) {
         Tap("Single");
         WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
     }
+}
+
+/// Level 8 lies in the middle of its group, and the chapters name a file for it that the game does not have.
+TEST_F(BoardCommands, AMissingLevelFileSpoilsOnlyItsOwnLevel) {
+    TempFolder resources;
+    std::ifstream file(BuiltInResourceFolders().front() / "Chapters/2-Island.json");
+    std::string chapter(std::istreambuf_iterator<char>(file), {});
+    resources.Write("Chapters/2-Island.json", ReplaceAll(chapter, R"("008")", R"("lost")"));
+    Options.Game.ResourceFolder = resources.Path();
+    const ExpectedErrors refused{"The level cannot be played: Levels/lost.xml: no such resource"};
+
+    // The win of level 6 looks up level 7, which reads the rest of the group, and the win of level 7 looks up level 8.
+    for (const int level : {6, 7}) {
+        Do("level {}", Design(level, 3));
+        EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
+        Tap("Map");
+    }
+    EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 8);
+    Tap("PlayLevel");
+    Tap("Play");
+    WaitUntil("the dialog", [&] { return Window() == "CommonWindow"; });
+    EXPECT_TRUE(Shows("Level unavailable"));
+    Tap("Single");
+    WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
 }
 
 /// The chapters' entries are left as a player has them who has won every level before: the earlier chapters finished

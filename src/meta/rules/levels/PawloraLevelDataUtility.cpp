@@ -64,6 +64,9 @@ void PawloraLevelDataUtility::LoadDesigns(int globalLevel) {
             _designs->push_back(LevelDesign::Read(Resources::Read(file), file));
         } catch (const LevelDesignError& error) {
             _unreadable.emplace(number, error.what());
+        } catch (const ResourceError& error) {
+            // A file that is missing is refused like one that cannot be read.
+            _unreadable.emplace(number, error.what());
         }
         ++number;
     }

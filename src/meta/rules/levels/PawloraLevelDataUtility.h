@@ -71,8 +71,8 @@ private:
     using DesignList = std::vector<std::shared_ptr<LevelDesign>>;
 
     const ChapterData* ChapterOf(int globalLevel) const;
-    /// Reads the designs of the level's group from that level on. A file that cannot be read spoils only its own
-    /// level: its error is kept, and given to whoever asks for that level.
+    /// Reads the designs of the level's group from that level on. A file that is missing or cannot be read spoils only
+    /// its own level: its error is kept, and given to whoever asks for that level.
     void LoadDesigns(int globalLevel);
     /// The entry of the level's chapter once the level is won. It has left the level's group when the win finishes it.
     LevelData ProgressAfterWinning(int globalLevel);
