@@ -102,6 +102,11 @@ TEST_F(BoardCommands, ADesignThatCannotBePlayedIsRefusedAndThePlayerGoesBackToTh
         {"size=\"(5, 5)\"", "size=\"(0, 0)\"", "\"size\" is (0, 0)"},
         {"deep=\"0\" deepHeight=\"5\"", "deep=\"1\" deepHeight=\"0\"", "\"deepHeight\" is 0"},
         {"mask=\"0,1,2,3\"", "mask=\"0,0,0,0\"", "\"mask\" names Red twice"},
+        {"moves=\"20\"", "moves=\"2147483647\"", "\"moves\" is 2147483647, but a level has at most 999"},
+        {"<slot position=\"(4, 4)\">", "<slot position=\"(7, 4)\">", "The slot at (7, 4) lies outside \"size\" (5, 5)"},
+        {"type=\"ColorCollectionGoal\"", "type=\"ColourGoal\"", "\"goals\" has a goal \"ColourGoal\""},
+        {"name=\"count_0\" value=\"10\"", "name=\"count_0\" value=\"0\"",
+         "\"goals\" has a ColorCollectionGoal: \"count_0\" is 0"},
     };
     bool byTheBackKey = false;
     for (const auto& each : cases) {
@@ -134,6 +139,7 @@ TEST_F(BoardCommands, ALevelFileThatCannotBePlayedSpoilsNoOtherLevel) {
         const char* Reason;
     } files[] = {
         {BakeLevel("number 10\nchapter 2\nmoves 0\nboard\nr r g r"), "\"moves\" is 0"},
+        {BakeLevel("number 10\nchapter 2\nboard\nr r g r"), "\"goals\" is empty"},
         {R"(<level number="10" moves=)", "line 1"},
     };
     for (const auto& each : files) {

@@ -43,6 +43,24 @@ void ColoredLayerCollectionGoal::SetInfo(const LevelGoalInfo& entry, SessionInfo
     _colorTarget = ReadTargets(entry, &session);
 }
 
+void ColoredLayerCollectionGoal::CheckEntry(const LevelGoalInfo& entry, const LevelDesign& design) const {
+    const int count = CheckAmount(entry, "target_collection_count");
+    CheckAmounts(entry, count, "target_item_count{}");
+    for (int i = 0; i < count; ++i) {
+        const std::string layers = fmt::format("target_color_layers{}", i);
+        // Colours that are not physical ones are left out of the flower that is asked for.
+        const auto& colors = entry[layers].Colors;
+        if (std::ranges::none_of(colors, IsPhysicalColor))
+            throw std::runtime_error(fmt::format("\"{}\" names no colour", layers));
+        for (const ItemColor color : colors) {
+            if (IsPhysicalColor(color) && static_cast<int>(color) >= design.colorCount) {
+                throw std::runtime_error(fmt::format("\"{}\" names {}, but the level has {} colours", layers,
+                                                     ColorName(color), design.colorCount));
+            }
+        }
+    }
+}
+
 void ColoredLayerCollectionGoal::OnContentDestroyed(const ISlotContent& content) {
     const auto* flower = dynamic_cast<const IColorLayered*>(&content);
     if (!flower || _colorTarget.Get(flower->LayerColors) <= 0) return;
