@@ -33,12 +33,13 @@ TEST(PetCellDataTest, TheSelectedPetLeadsAndTheFirstTwoOfTheGameAreAlwaysThere) 
         PlayerPets pets;
         const PetCollectionUtility collection(pets, definitions, config, resources, scenes);
         for (const int id : owned) pets.AddOwnedPet(std::make_unique<OwnedPetData>(id, "", 0, true, 1));
-        pets.SelectedPetId.Set(selected);
+        pets.Select(selected);
 
         std::vector<int> ids;
         for (const PetCellData& cell : PetCellDataSpawner(pets, collection).CreatePreGamePlayPetData()) {
             ids.push_back(cell.PetId);
-            EXPECT_EQ(cell.IsNewPet != nullptr, pets.HasPet(cell.PetId) && cell.PetId != selected) << cell.PetId;
+            EXPECT_EQ(cell.IsNewPet != nullptr, pets.HasPet(cell.PetId) && cell.PetId != pets.SelectedPetId().Value())
+                << cell.PetId;
         }
         EXPECT_EQ(ids, listed);
     }
@@ -92,7 +93,7 @@ TEST_F(PreGameWindowTest, BrowsingDescribesEachPetAndSelectsNone) {
 
     Do("back");
     WaitUntilWindowsHaveClosed();
-    EXPECT_EQ(Service<PlayerPets>().SelectedPetId.Value(), 0);
+    EXPECT_EQ(Service<PlayerPets>().SelectedPetId().Value(), 0);
 }
 
 TEST_F(PreGameWindowTest, APetThatTheGameNoLongerDefinesIsLeftOutWithOneWarning) {
@@ -101,7 +102,7 @@ TEST_F(PreGameWindowTest, APetThatTheGameNoLongerDefinesIsLeftOutWithOneWarning)
         if (level == Log::Level::Warning && line.find("99") != std::string_view::npos) warnings.emplace_back(line);
     });
     Service<PlayerPets>().AddOwnedPet(std::make_unique<OwnedPetData>(99, "Ghost", 0, false, 1));
-    Service<PlayerPets>().SelectedPetId.Set(99);
+    Service<PlayerPets>().Select(99);
     OpenWindow();
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("Pet 99 has no definition")));
     EXPECT_EQ(SelectedIndex(), 0);
@@ -110,7 +111,7 @@ TEST_F(PreGameWindowTest, APetThatTheGameNoLongerDefinesIsLeftOutWithOneWarning)
 
     Tap("Play");
     WaitUntil("the level has begun", [this] { return IsOpen("Gameplay"); });
-    EXPECT_EQ(Service<PlayerPets>().SelectedPetId.Value(), 0);
+    EXPECT_EQ(Service<PlayerPets>().SelectedPetId().Value(), 0);
 }
 
 TEST_F(PreGameWindowTest, TheArrowsPulseForAnIdlePlayerUntilTheRowMoves) {

@@ -97,7 +97,7 @@ protected:
     void SetUp() override {
         Wait(1);
         Service<PlayerPets>().AddOwnedPet(std::make_unique<OwnedPetData>(0, "Rex", 0, false, 1));
-        Service<PlayerPets>().SelectedPetId.Set(0);
+        Service<PlayerPets>().Select(0);
         WinLevels(4);
     }
 };

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         Game();
         Service<PetCollectionUtility>().AddPetToCollection(2, "Starter");
-        Service<PlayerPets>().SelectedPetId.Set(2);
+        Service<PlayerPets>().Select(2);
     }
 
     static PlayerResources& Wallet() { return Service<PlayerResources>(); }
@@ -67,7 +67,7 @@ TEST_F(ChestRulesTest, UnlimitedElixirStaysUnlimitedAndAnEmptyCycleGivesNothing)
 
 TEST_F(ChestRulesTest, LevelRewardsSaturateTooAndCardsWithoutAPetAreSkipped) {
     Wallet().Elixir.Set(std::numeric_limits<int>::max());
-    Service<PlayerPets>().SelectedPetId.Set(-1);
+    Service<PlayerPets>().Select(-1);
     Service<RewardsManager>().UpdateGameStateWithRewards({{PET, 1}, {ELIXIR, 10}, {SOFT_CURRENCY, 100}});
 
     EXPECT_EQ(Service<PlayerPets>().GetPetById(2)->Cards.Value(), 0);

@@ -35,7 +35,7 @@ struct Album : GameTest {
             Service<PlayerPets>().AddOwnedPet(
                 std::make_unique<OwnedPetData>(pet.Id, "Rex", pet.Cards, false, pet.Level));
         }
-        Service<PlayerPets>().SelectedPetId.Set(pets.begin()->Id);
+        Service<PlayerPets>().Select(pets.begin()->Id);
         Service<PlayerResources>().Coins.Set(coins);
         Service<PlayerProgress>().NextLevelNumber.Set(6);
         Tap("Play");

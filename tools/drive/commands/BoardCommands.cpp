@@ -74,7 +74,7 @@ void GiveFirstPet() {
     if (pets.GetCurrentPet()) return;
     auto& collection = Service<PetCollectionUtility>();
     if (!pets.HasPet(0)) collection.AddPetToCollection(0, collection.GetPetDefinition(0)->Name);
-    pets.SelectedPetId.Set(0);
+    pets.Select(0);
 }
 
 /// Makes the level the one that its chapter goes on with, with the chapters before it as a player who has won every

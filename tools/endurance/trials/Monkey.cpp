@@ -174,7 +174,7 @@ private:
     /// A level-up is three right taps deep.
     void VisitPet() {
         if (Do("tap CollectionTab")) Do("wait 0.8");
-        if (Do(fmt::format("tap PetCard{}", Service<PlayerPets>().SelectedPetId.Value()))) Do("wait 1");
+        if (Do(fmt::format("tap PetCard{}", Service<PlayerPets>().SelectedPetId().Value()))) Do("wait 1");
         if (Do("tap StageUp")) Do("wait 0.6");
     }
 
