@@ -96,6 +96,7 @@ void BackendManager::LoginWithFacebook(bool reconnect) {
     _api.LoginWithFacebook()
         .OnSuccess([this, reconnect] {
             IsLoggedToGameAPI.Set(true);
+            SocialLoginAnswered.Invoke();
             ConnectToServer(reconnect);
         })
         .OnCode(AccountMovedToNewUserId, [this] { HandleGamestateConflict(); })
@@ -111,6 +112,7 @@ void BackendManager::LinkWithFacebook() {
     _api.AttachAdditionalLogin(LoginMethod::facebook)
         .OnSuccess([this] {
             _gamestate.SaveGamestateToBuffer();
+            SocialLoginAnswered.Invoke();
             ConnectToServer(false);
         })
         .OnCode(FacebookAccountExists, [this](const std::string& reply) { HandleFacebookAccountExistsError(reply); })
