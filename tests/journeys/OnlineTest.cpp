@@ -344,6 +344,7 @@ TEST_F(OnlineTest, ASlowLinkThatSucceedsAfterTheOldConnectionCameBackSaysWelcome
     LinkSlowlyWhileTheOldConnectionComesBack();
     server.Stage.SetFaults({});
     AwaitText("Welcome!");
+    EXPECT_TRUE(Shows("Log out"));
     Tap("Single");
     Wait(3);
     EXPECT_FALSE(Shows("Welcome!"));
@@ -364,6 +365,13 @@ TEST_F(OnlineTest, ASlowLinkThatFailsAfterTheOldConnectionCameBackSaysSo) {
     EXPECT_TRUE(Shows("Save progress"));
     EXPECT_FALSE(Shows("Log out"));
     EXPECT_FALSE(server.Players.IsLinked(1));
+
+    // A tap logs in again, and does not offer to leave the progress behind with a login that was never linked.
+    Tap("Close");
+    server.Stage.SetFaults({});
+    Tap("SaveProgress");
+    AwaitText("Welcome!");
+    EXPECT_TRUE(server.Players.IsLinked(1));
 }
 
 }  // namespace

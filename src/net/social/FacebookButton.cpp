@@ -34,6 +34,8 @@ void FacebookButton::Construct(FacebookManager& facebook, HealthCheckController&
     _button->Clicked.Subscribe(*this, &FacebookButton::OnButtonClicked);
     facebook.OnInitCompleted.Subscribe(*this, &FacebookButton::UpdateView);
     backend.FinishedLoggingOutProcessAction.Subscribe(*this, &FacebookButton::UpdateView);
+    // A login may be linked long after the screen stopped waiting for it, or without a tap at all.
+    backend.FinishedLoggingInProcessAction.Subscribe(*this, &FacebookButton::UpdateView);
     UpdateView();
 }
 
