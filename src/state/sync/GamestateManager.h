@@ -40,7 +40,6 @@ public:
     /// Makes the player a fresh one, here and on the device.
     void ResetGamestate();
 
-    /// The account adopts the progress made so far.
     /// The account adopts the progress made so far, unless that progress is another account's whose copy is awaited.
     void SetUserId(std::string userId);
     void RequestGamestateFromServer();
