@@ -121,6 +121,9 @@ TEST_F(Designs, AGoalThatIsMetBeforeTheFirstMoveOrAsksForWhatIsNotInPlayIsRefuse
          "\"count\" is 0, but it must be at least 1"},
         {damaged(R"(name="count_0" value="5")", R"(name="count_0" value="NaN")"), "\"count_0\" is not a number"},
         {sketch("goal flowers rg 0"), "ColoredLayerCollectionGoal: \"target_item_count0\" is 0"},
+        // The later of the two is all that the goal would ask for.
+        {sketch("goal flowers rg 4 rg 0"),
+         "ColoredLayerCollectionGoal: \"target_color_layers1\" names the flower of \"target_color_layers0\""},
         {damaged(R"(color_0="Blue")", R"(color_0="Purple")"),
          "ColoredLayerCollectionGoal: \"target_color_layers1\" names Purple, but the level has 3 colours"},
         {damaged(R"(color_0="Blue")", R"(color_0="Unknown")"), "\"target_color_layers1\" names no colour"},
