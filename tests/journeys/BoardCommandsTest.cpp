@@ -34,6 +34,15 @@ protected:
         return (_folder.Path() / name).string();
     }
     int BoardValue(const char* key) { return Do("board").Get<int>(key); }
+    /// The next level is refused once the player starts it from the map, and the dialog leads back there.
+    void RefuseTheNextLevelFromTheMap() {
+        Tap("PlayLevel");
+        Tap("Play");
+        WaitUntil("the dialog", [&] { return Window() == "CommonWindow"; });
+        EXPECT_TRUE(Shows("Level unavailable"));
+        Tap("Single");
+        WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+    }
 
     TempFolder _folder;
 };
@@ -152,12 +161,7 @@ TEST_F(BoardCommands, ALevelFileThatCannotBePlayedSpoilsNoOtherLevel) {
         EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
         Tap("Map");
         EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 10);
-        Tap("PlayLevel");
-        Tap("Play");
-        WaitUntil("the dialog", [&] { return Window() == "CommonWindow"; });
-        EXPECT_TRUE(Shows("Level unavailable"));
-        Tap("Single");
-        WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+        RefuseTheNextLevelFromTheMap();
     }
 }
 
@@ -177,12 +181,7 @@ TEST_F(BoardCommands, AMissingLevelFileSpoilsOnlyItsOwnLevel) {
         Tap("Map");
     }
     EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 8);
-    Tap("PlayLevel");
-    Tap("Play");
-    WaitUntil("the dialog", [&] { return Window() == "CommonWindow"; });
-    EXPECT_TRUE(Shows("Level unavailable"));
-    Tap("Single");
-    WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+    RefuseTheNextLevelFromTheMap();
 }
 
 /// The chapters' entries are left as a player has them who has won every level before: the earlier chapters finished
