@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -23,6 +24,9 @@ namespace {
 /// After a hitch the game goes on from where it was, and does not leap.
 constexpr float LongestFrame = 0.1f;
 constexpr float SaveInterval = 1;
+/// A pause holds the main thread no longer than this for the saves: the system may stop a game that takes longer to
+/// go to the background, and a quit waits for them all anyway.
+constexpr std::chrono::milliseconds LongestWaitAtPause{1500};
 
 }  // namespace
 
@@ -104,7 +108,10 @@ void Application::SetPaused(bool paused) {
     Service<Audio>().SetPaused(paused);
     _world->Paused.Invoke(paused);
     SaveStores();
-    if (paused) FinishSaves();
+    if (paused && _writer && !_writer->Finish(LongestWaitAtPause)) {
+        Log::Warning("The disk is slow: the saves are still being written {} ms after the pause, and go on meanwhile",
+                     LongestWaitAtPause.count());
+    }
 }
 
 void Application::FitToWindow() {

@@ -24,7 +24,8 @@ public:
 
     /// Binds the plain and the encrypted settings, and the one SaveWriter, which takes the game's other files too.
     /// From here on their changes are saved within a second, away from the frame loop; a pause or a quit saves them at
-    /// once and waits until everything handed to the writer is on the disk.
+    /// once and waits until everything handed to the writer is on the disk: a quit for as long as that takes, a pause
+    /// for a second and a half at most.
     void OpenStores(std::string_view password, std::string_view salt);
 
     /// Steps and draws frames until the game has quit.
