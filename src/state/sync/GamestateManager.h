@@ -20,6 +20,8 @@ struct AccountModel;
 class GamestateManager final : public engine::Object {
 public:
     static constexpr const char* KEY_NAME_GAMESTATE = "Gamestate";
+    /// The seconds of game time that the state must stand unchanged before it is stored.
+    static constexpr float LocalSaveQuiet = 5;
 
     /// Loads the local copy. One that cannot be read is set aside, and the player starts afresh; nothing is
     /// uploaded then until the server's copy has been fetched.
@@ -84,7 +86,7 @@ private:
     std::string _buffer;
     int _lastRequestId = 0;
     bool _hasUnsavedChanges = false;
-    engine::Debounce _quietTimer{engine::RealSeconds(5)};
+    engine::Debounce _quietTimer{engine::RealSeconds(LocalSaveQuiet)};
 };
 
 }  // namespace pawlora
