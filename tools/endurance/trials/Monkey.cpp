@@ -15,6 +15,13 @@ namespace {
 constexpr int FramesBetweenPictures = 12;
 constexpr int FramesBetweenLockChecks = 4000;
 constexpr int LastLevel = 80;
+/// Under TSan every game keeps its files in a folder, where the saves have a thread of their own; otherwise every
+/// third.
+#if defined(__SANITIZE_THREAD__)
+constexpr int GamesPerGameOnDisk = 1;
+#else
+constexpr int GamesPerGameOnDisk = 3;
+#endif
 
 constexpr PixelSize Windows[] = {{540, 960}, {540, 960}, {540, 1200}, {768, 1024}, {1280, 720}};
 constexpr const char* Languages[] = {"en", "en", "de", "ru", "fr"};
@@ -72,6 +79,7 @@ private:
         options.Game.Language = Pick(_dice, Languages);
         options.Platform.Size = Pick(_dice, Windows);
         if (seed % 4 == 0) _network.emplace(options);
+        if (seed % GamesPerGameOnDisk == 0) options.Platform.DataDirectory = _disk.emplace().Path();
         return options;
     }
 
@@ -228,6 +236,7 @@ private:
     Random _dice;
     ErrorLines _errors;
     std::optional<Network> _network;
+    std::optional<ScratchFolder> _disk;
     drive::Driver _driver;
     Player _player;
     MonkeyReport _report;
