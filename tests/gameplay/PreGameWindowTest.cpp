@@ -126,16 +126,16 @@ TEST_F(PreGameWindowTest, TheArrowsPulseForAnIdlePlayerUntilTheRowMoves) {
     EXPECT_TRUE(Game().WaitUntil(pulses, 1));
 }
 
-/// The frames are drawn, as on a screen, so that pages go on it and off it. The loading screen that brought the
-/// player home has gone, and so have its pages.
+/// The loading screen that brought the player home has gone, and so have its pages.
 class LoadingScreenPagesTest : public PreGameWindowTest {
 protected:
     void SetUp() override {
         Options.Platform.Size = {270, 480};
-        Game().Stepped.Subscribe(_drawing, [this] {
+        Game().Drawing.Subscribe(_watching, [this] {
             if (IsOpen("LoadingScreen") && !_firstFrameFoundReady) _firstFrameFoundReady = AreOnTheVideo(Pages());
-            Game().App().Draw();
         });
+        // Shown, as on a screen, so that the workers have the time between frames that showing takes.
+        Game().Stepped.Subscribe(_watching, [this] { Game().App().Present(); });
         PreGameWindowTest::SetUp();
         _backdrop = PerRun<Atlas>().Find("backdrops/loading").Entry().Page;
         WaitUntilTheBackdropHasGone();
@@ -158,7 +158,7 @@ protected:
     std::optional<bool> _firstFrameFoundReady;
 
 private:
-    Lifetime _drawing;
+    Lifetime _watching;
 };
 
 TEST_F(LoadingScreenPagesTest, TheyAreReadWhileThePreGameWindowIsUpAndGoWithIt) {

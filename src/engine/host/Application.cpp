@@ -66,7 +66,7 @@ void Application::OpenStores(std::string_view password, std::string_view salt) {
 
 void Application::Run() {
     for (Step(); !_hasQuit; Step()) {
-        if (!_paused) Draw();
+        if (!_paused) Present();
     }
 }
 
@@ -86,14 +86,21 @@ void Application::Step() {
     if (_secondsSinceSave >= SaveInterval) SaveStores();
     if (_writer) _writer->Update();
     if (_world->IsQuitRequested()) Quit();
-}
-
-const Frame& Application::BuildFrame() {
-    return _drawList->Build(_world->Root());
+    if (!_hasQuit && !_paused) Draw();
 }
 
 void Application::Draw() {
-    _drawList->GetVideo().Present(BuildFrame());
+    Drawing.Invoke();
+    _picture = &_drawList->Build(_world->Root());
+}
+
+void Application::Present() {
+    _drawList->GetVideo().Present(Picture());
+}
+
+const Frame& Application::Picture() const {
+    static const Frame nothing;
+    return _picture ? *_picture : nothing;
 }
 
 void Application::Quit() {

@@ -12,7 +12,6 @@
 namespace pawlora::endurance {
 namespace {
 
-constexpr int FramesBetweenPictures = 12;
 constexpr int FramesBetweenLockChecks = 4000;
 constexpr int LastLevel = 80;
 /// Under TSan every game keeps its files in a folder, where the saves have a thread of their own; otherwise every
@@ -51,8 +50,6 @@ private:
 class Monkey : public Object {
 public:
     explicit Monkey(uint64_t seed) : _dice(seed), _driver(SetUp(seed)), _player(_driver, _dice) {
-        // Under the sanitizers, loading the pictures costs as much as all the rest.
-        if (seed % 5 == 1) _driver.Stepped.Subscribe(*this, &Monkey::DrawNowAndThen);
         _player.InventPast(_dice.Range(0, 2) == 0 ? _dice.Range(0, 9) : _dice.Range(5, LastLevel));
     }
 
@@ -81,10 +78,6 @@ private:
         if (seed % 4 == 0) _network.emplace(options);
         if (seed % GamesPerGameOnDisk == 0) options.Platform.DataDirectory = _disk.emplace().Path();
         return options;
-    }
-
-    void DrawNowAndThen() {
-        if (_driver.Frames() % FramesBetweenPictures == 0) _driver.App().BuildFrame();
     }
 
     void Act() {
