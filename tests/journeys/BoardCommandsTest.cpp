@@ -75,10 +75,27 @@ TEST_F(BoardCommands, AKilledGameResumesItsLevelButLendsItToNoOther) {
     EXPECT_EQ(BoardValue("moves"), 1);
 }
 
-TEST_F(BoardCommands, AMalformedDesignIsRefusedAndTheGameGoesOn) {
+// One that cannot be read has no number: it stands in for the next level, and that level's start refuses it with its
+// dialog, as it refuses a level of the game's own whose file cannot be read.
+TEST_F(BoardCommands, ADesignThatCannotBeReadIsRefusedByTheStartAndTheGameGoesOn) {
     _folder.Write("broken.xml", "<level/>");
-    const Json refusal = Game().Execute("level " + (_folder.Path() / "broken.xml").string());
-    EXPECT_THAT(refusal.Get<std::string>("error"), testing::HasSubstr("broken.xml: <level> lacks the attribute"));
+    const struct {
+        std::string File;
+        const char* Reason;
+    } cases[] = {
+        {(_folder.Path() / "broken.xml").string(), "<level> lacks the attribute"},
+        {(_folder.Path() / "absent.xml").string(), "cannot read the file"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.File);
+        const ExpectedErrors refused{"The level cannot be played: " + each.File + ": " + each.Reason};
+        const Json answer = Game().Execute("level " + each.File);
+        EXPECT_THAT(answer.Get<std::string>("error"), testing::StartsWith(each.File + ": " + each.Reason));
+        EXPECT_EQ(Window(), "CommonWindow");
+        EXPECT_TRUE(Shows("This level can't be played right now."));
+        Tap("Single");
+        WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+    }
 
     Do("level {}", Design(6, 9));
     Tap("Pause");

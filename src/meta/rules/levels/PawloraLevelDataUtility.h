@@ -37,6 +37,9 @@ public:
     virtual std::shared_ptr<LevelDesign> GetLevelDesign(int levelNumber);
     /// For trying a design out: it stands in for the level of its number until the run ends.
     void ReplaceDesign(std::shared_ptr<LevelDesign> design);
+    /// For trying out a design that cannot be read: until the run ends, or a design replaces it, the level is one whose
+    /// file cannot be read, for that reason.
+    void ReplaceWithUnreadable(int levelNumber, std::string reason);
 
     /// A number before the first level reads as the first, and one past the last as the last.
     virtual LevelData ConvertGlobalToLocal(int globalLevel) const;
@@ -86,6 +89,7 @@ private:
     std::optional<DesignList> _designs;
     std::map<int, std::string> _unreadable;
     DesignList _replacements;
+    std::map<int, std::string> _unreadableReplacements;
 };
 
 }  // namespace pawlora
