@@ -8,7 +8,7 @@ namespace pawlora {
 using engine::Json;
 
 PlayerPets::PlayerPets() {
-    SubscribeToObject(SelectedPetId);
+    SubscribeToObject(_selectedPetId);
     SubscribeToCollection(OwnedPets);
 }
 
@@ -23,9 +23,13 @@ OwnedPetData* PlayerPets::GetPetById(int id) const {
     return found == OwnedPets.end() ? nullptr : *found;
 }
 
+void PlayerPets::Select(int petId) {
+    _selectedPetId.Set(SelectionInPlaceOf(petId));
+}
+
 void PlayerPets::SetSelectionRule(std::function<bool(int)> canBeSelected) {
     _canBeSelected = std::move(canBeSelected);
-    SelectedPetId.Set(SelectionInPlaceOf(SelectedPetId.Value()));
+    Select(_selectedPetId.Value());
 }
 
 int PlayerPets::SelectionInPlaceOf(int petId) const {
@@ -46,13 +50,13 @@ void PlayerPets::KeepUsageDatesUpTo(engine::DateTime now) {
 
 void PlayerPets::ClearProperties() {
     OwnedPets.Clear();
-    SelectedPetId.SetAndNotify(STARTING_PET_ID);
+    _selectedPetId.SetAndNotify(STARTING_PET_ID);
 }
 
 Json PlayerPets::ToJson() const {
     Json pets = Json::Array();
     for (const OwnedPetData* pet : OwnedPets) pets.Push(*pet);
-    return Json::Object({{"SelectedPetId", SelectedPetId.Value()}, {"OwnedPets", pets}});
+    return Json::Object({{"SelectedPetId", _selectedPetId.Value()}, {"OwnedPets", pets}});
 }
 
 void PlayerPets::ReadJson(const Json& json, KeyedLists mode) {
@@ -63,9 +67,9 @@ void PlayerPets::ReadJson(const Json& json, KeyedLists mode) {
         AddOwnedPet(std::move(pet));
     });
     // Read aside, so that nobody hears of a selection that is refused.
-    ReactiveInt selection{SelectedPetId.Value()};
+    ReactiveInt selection{_selectedPetId.Value()};
     ReactiveConverter::ReadJson(json, "SelectedPetId", selection);
-    SelectedPetId.Set(SelectionInPlaceOf(selection.Value()));
+    Select(selection.Value());
 }
 
 }  // namespace pawlora

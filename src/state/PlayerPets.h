@@ -20,16 +20,21 @@ public:
     OwnedPetData& AddOwnedPet(std::unique_ptr<OwnedPetData> pet);
 
     bool HasPet(int petId) const { return GetPetById(petId) != nullptr; }
+    /// The pet that goes into levels, or STARTING_PET_ID. It changes only through Select.
+    const ReactiveInt& SelectedPetId() const { return _selectedPetId; }
     /// Whether a pet is selected, owned or not.
-    bool HasAnyPet() const { return SelectedPetId.Value() != STARTING_PET_ID; }
+    bool HasAnyPet() const { return SelectedPetId().Value() != STARTING_PET_ID; }
     /// Null for a pet that is not owned.
     OwnedPetData* GetPetById(int id) const;
-    OwnedPetData* GetCurrentPet() const { return GetPetById(SelectedPetId.Value()); }
+    OwnedPetData* GetCurrentPet() const { return GetPetById(SelectedPetId().Value()); }
     std::vector<OwnedPetData*> GetAllOwnedPets() const { return OwnedPets.Items(); }
 
-    /// Which pets can be selected. A selection that the rule refuses counts as none: setting the rule, and reading a
-    /// document after that, replace it by the first owned pet that the rule takes, or by no pet, as for a new player,
-    /// and publish that like any change. The refused pet stays owned as it is, for a later version may take it again.
+    /// The one way to change the selection, whoever asks: the player, the document read in, the debug tools. A pet that
+    /// the selection rule refuses is never selected: the first owned pet that the rule takes is, or no pet, as for a
+    /// new player, and that is published like any change. The refused pet stays owned as it is, for a later version
+    /// may take it again. STARTING_PET_ID selects no pet.
+    void Select(int petId);
+    /// Which pets can be selected. Setting it applies it to the selection at once.
     void SetSelectionRule(std::function<bool(int petId)> canBeSelected);
 
     /// For every owned pet: OwnedPetData::KeepUsageDatesUpTo.
@@ -39,11 +44,12 @@ public:
     engine::Json ToJson() const;
     void ReadJson(const engine::Json& json, KeyedLists mode);
 
-    ReactiveInt SelectedPetId{STARTING_PET_ID};
     engine::ObservableList<OwnedPetData*> OwnedPets;
 
 private:
     int SelectionInPlaceOf(int petId) const;
+
+    ReactiveInt _selectedPetId{STARTING_PET_ID};
 
     std::function<bool(int)> _canBeSelected;
     /// Keeps the pets of a cleared gamestate too: the screens that show them close only later.

@@ -237,6 +237,32 @@ TEST_F(WindowsTest, TheBackKeyReachesTheSceneOnlyPastTheWindows) {
     EXPECT_EQ(scene.Presses, 1);
 }
 
+// As a loading screen does, while the scenes that it lets in come one a frame and each sets its own handler.
+TEST_F(WindowsTest, AScreenOverTheScenesAloneAnswersTheBackKeyPastTheWindowsForAsLongAsItLasts) {
+    struct Handler : Component, IBackButtonHandler {
+        void HandleBackButton() override { ++Presses; }
+        int Presses = 0;
+    };
+    auto& backKey = Service<NativeButtonHandler>();
+    const Ref<Handler> cover = world.Root().CreateChild("LoadingScreen").Add<Handler>();
+    const Ref<Handler> scene = world.Root().CreateChild("Home").Add<Handler>();
+    backKey.SetCoveringBackButtonHandler(cover);
+    backKey.SetCurrentBackButtonHandler(scene);
+
+    const auto window = Show("A");
+    Settle();
+    PressBack();
+    Settle();
+    EXPECT_FALSE(window) << "the windows come first";
+    PressBack();
+    EXPECT_EQ(cover->Presses, 1);
+    EXPECT_EQ(scene->Presses, 0);
+
+    cover->GetNode().Destroy();
+    PressBack();
+    EXPECT_EQ(scene->Presses, 1);
+}
+
 TEST_F(WindowsTest, ARequestThatMakesNoWindowIsLoggedAndIgnored) {
     Service<WindowRegistry>().Add(WindowType::EVOLVE_WINDOW, [](Node&, const std::string&) -> Ref<WindowView> {
         throw std::invalid_argument("bad data");

@@ -68,6 +68,9 @@ TEST_F(Designs, AMalformedOneFailsWithTheFileAndTheReason) {
          "covers (-1, -1), where there is no slot"},
         {"moves=\"20\"", "moves=\"0\"", "\"moves\" is 0"},
         {"moves=\"20\"", "moves=\"-3\"", "\"moves\" is -3"},
+        {"moves=\"20\"", "moves=\"2147483647\"", "\"moves\" is 2147483647, but a level has at most 999"},
+        {"position=\"(1, 0)\"", "position=\"(4, 0)\"", "The slot at (4, 0) lies outside \"size\" (4, 3)"},
+        {"position=\"(1, 0)\"", "position=\"(1, -1)\"", "The slot at (1, -1) lies outside"},
         {"size=\"(4, 3)\"", "size=\"(0, 0)\"", "\"size\" is (0, 0)"},
         {"size=\"(4, 3)\"", "size=\"(4, 0)\"", "\"size\" is (4, 0)"},
         {"deep=\"0\" deepHeight=\"3\"", "deep=\"1\" deepHeight=\"0\"", "\"deepHeight\" is 0"},
@@ -77,6 +80,65 @@ TEST_F(Designs, AMalformedOneFailsWithTheFileAndTheReason) {
         EXPECT_THAT([&] { LevelDesign::Parse(ReplaceAll(Sample, each.Sound, each.Damaged), "12.xml"); },
                     testing::ThrowsMessage<std::runtime_error>(
                         AllOf(testing::StartsWith("12.xml: "), testing::HasSubstr(each.Reason))));
+    }
+}
+
+/// Three colours, and a goal of each kind.
+constexpr const char* GoalsSketch = R"(
+    colors rgb
+    stars 100 200 300
+    {}
+    board
+    C1 . Wr .
+    .  . .  .
+)";
+
+constexpr const char* EveryGoal = R"(
+    goal colors 5 0 4
+    goal flowers rg 2 b 3
+    goal StoneGoal 7
+    goal CrateGoal
+    goal ingredients 4 2
+    goal star
+)";
+
+TEST_F(Designs, AGoalThatIsMetBeforeTheFirstMoveOrAsksForWhatIsNotInPlayIsRefused) {
+    const auto sketch = [](std::string_view goals) { return BakeLevel(fmt::format(GoalsSketch, goals)); };
+    const std::string sound = sketch(EveryGoal);
+    EXPECT_NO_THROW(LevelDesign::Parse(sound, "12.xml"));
+    const auto damaged = [&](const char* part, const char* damage) {
+        EXPECT_THAT(sound, testing::HasSubstr(part));
+        return ReplaceAll(sound, part, damage);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {sketch(""), "\"goals\" is empty"},
+        {sketch("goal PebbleGoal 3"), "\"goals\" has a goal \"PebbleGoal\", which the game does not know"},
+        {sketch("goal colors 0 0"), "ColorCollectionGoal: \"count_0\" to \"count_1\" are all 0"},
+        {sketch("goal colors 0"), "ColorCollectionGoal: \"count_0\" is 0, but it must be at least 1"},
+        {sketch("goal colors -2 3"), "ColorCollectionGoal: \"count_0\" is -2, but it must be at least 0"},
+        {sketch("goal colors 1 1 1 1"), "ColorCollectionGoal: \"count\" is 4, but the level has 3 colours"},
+        {damaged(R"(name="count" value="3")", R"(name="count" value="0")"),
+         "\"count\" is 0, but it must be at least 1"},
+        {damaged(R"(name="count_0" value="5")", R"(name="count_0" value="NaN")"), "\"count_0\" is not a number"},
+        {sketch("goal flowers rg 0"), "ColoredLayerCollectionGoal: \"target_item_count0\" is 0"},
+        // The later of the two is all that the goal would ask for.
+        {sketch("goal flowers rg 4 rg 0"),
+         "ColoredLayerCollectionGoal: \"target_color_layers1\" names the flower of \"target_color_layers0\""},
+        {damaged(R"(color_0="Blue")", R"(color_0="Purple")"),
+         "ColoredLayerCollectionGoal: \"target_color_layers1\" names Purple, but the level has 3 colours"},
+        {damaged(R"(color_0="Blue")", R"(color_0="Unknown")"), "\"target_color_layers1\" names no colour"},
+        {sketch("goal StoneGoal 0"), "StoneGoal: \"count\" is 0"},
+        {sketch("goal StoneGoal"), "StoneGoal: \"count\" is missing"},
+        {sketch("goal GlassGoal"), "GlassGoal: it asks for every Glass, but the board has none"},
+        {sketch("goal ingredients 0 2"), "IngredientsGoal: \"target\" is 0"},
+        {sketch("goal ingredients 3 0"), "IngredientsGoal: \"active\" is 0"},
+        {damaged(R"(star1="100")", R"(star1="0")"),
+         "SingleStarGoal: \"star1\" is 0, which the level reaches before its first move"},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT([&] { LevelDesign::Parse(text, "12.xml"); },
+                    testing::ThrowsMessage<LevelDesignError>(
+                        AllOf(testing::StartsWith("12.xml: "), testing::HasSubstr(reason))));
     }
 }
 
@@ -103,7 +165,7 @@ TEST_F(Designs, TheMaskFollowsTheListOrTheSeed) {
 }
 
 TEST_F(Designs, OpenChipsAvoidTheirNeighboursAndShowThroughTheMask) {
-    const auto level = LevelDesign::Parse(BakeLevel("colors pyo\nboard\n- p -\ny . p"), "level");
+    const auto level = LevelDesign::Parse(BakeLevel("colors pyo\ngoal colors 1\nboard\n- p -\ny . p"), "level");
     const SessionInfo session(*level);
     std::vector<ItemColor> shown;
     for (SlotSettings& slot : session.design->slots) shown.push_back((*slot.chip())["color"].ItemColor);

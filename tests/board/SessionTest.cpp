@@ -1,5 +1,6 @@
 #include "board/BoardController.h"
 #include "board/BoardTest.h"
+#include "board/content/goals/ILevelGoal.h"
 #include "board/session/SessionAssistant.h"
 #include "contracts/GameplaySignals.h"
 #include "contracts/Reward.h"
@@ -123,6 +124,22 @@ TEST_F(Sessions, AKilledGameResumesItsBoard) {
     EXPECT_TRUE(Session().IsResumed());
     EXPECT_EQ(Session().ToXml(), saved);
     EXPECT_EQ(At(3, 1)[Side::Left], nullptr);
+}
+
+// What is left of a goal may be nothing, and what it asks for may be gone from the board.
+TEST_F(Sessions, AKilledGameResumesTheGoalsThatItHasMet) {
+    Play("X X X X / H S C1 X", "goal StoneGoal 1; goal CrateGoal; goal colors 90");
+    DoubleTap({0, 0});
+    const auto met = [] {
+        const auto& goals = Session().GetGoals();
+        return std::vector<bool>{goals.at(0)->IsComplete(), goals.at(1)->IsComplete(), goals.at(2)->IsComplete()};
+    };
+    ASSERT_EQ(met(), (std::vector<bool>{true, true, false}));
+    Session().Save();
+
+    board.Reopen();
+    EXPECT_TRUE(Session().IsResumed());
+    EXPECT_EQ(met(), (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(Sessions, OnlyASoundSaveOfTheSameLevelIsResumed) {

@@ -31,6 +31,15 @@ TEST(KillTest, EveryStartFindsASavedStateThatWasEarned) {
     EXPECT_EQ(RunKills(5, 7, 6000).Finding.value_or(""), "");
 }
 
+// A writer that holds every save until a pause or a quit leaves each start as good as the last, and so has to be
+// found by how long the disk lags behind the game: in a life long enough to show it, or else over the whole run.
+TEST(KillTest, FindsADiskThatLagsBehindTheGame) {
+    EXPECT_THAT(RunKills(2, 4, 30000, KillDisk::Lagging).Finding,
+                testing::Optional(testing::StartsWith("Life 1: the disk still held an older state")));
+    EXPECT_THAT(RunKills(1, 10, 600, KillDisk::Lagging).Finding,
+                testing::Optional(testing::HasSubstr("stood unsaved for 450 frames, and no life saved any")));
+}
+
 /// A tutorial of five levels, and two islands of three groups of five.
 std::vector<ChapterData> SmallMap() {
     std::vector<ChapterData> chapters(1);

@@ -15,19 +15,20 @@ namespace pawlora {
 
 using namespace engine;
 
-/// Draws every frame of the game, and notes of each node named whether, when it was first found on the screen, the
-/// pages that it shows were all on the video before its first frame was drawn.
+/// Shows every frame of the game, as a window does, so that the workers have the time between frames that showing
+/// takes, and notes of each node named whether, when it was first found on the screen, the pages that it shows were
+/// all on the video before its first frame was drawn.
 class FirstFrames {
 public:
     FirstFrames(drive::Driver& game, std::vector<std::string> names) : _names(std::move(names)) {
-        game.Stepped.Subscribe(_drawing, [this, &game] {
+        game.Drawing.Subscribe(_watching, [this, &game] {
             for (const std::string& name : _names) {
                 const Ref<Node> node = game.GetWorld().Root().Find(name);
                 if (_foundReady.contains(name) || !node || !node->IsActive()) continue;
                 _foundReady[name] = AreOnTheVideo(Atlas::PagesShownIn(*node, true));
             }
-            game.App().Draw();
         });
+        game.Stepped.Subscribe(_watching, [&game] { game.App().Present(); });
     }
 
     std::optional<bool> FoundReady(const std::string& name) const {
@@ -46,7 +47,7 @@ public:
 private:
     std::vector<std::string> _names;
     std::map<std::string, bool> _foundReady;
-    Lifetime _drawing;
+    Lifetime _watching;
 };
 
 /// A journey in a small window, which notes how the named nodes first showed.

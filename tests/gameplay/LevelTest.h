@@ -15,7 +15,7 @@ protected:
     static OwnedPetData& TakePet(int id, int level = 1) {
         OwnedPetData& pet =
             Service<PlayerPets>().AddOwnedPet(std::make_unique<OwnedPetData>(id, "Pet", 0, false, level));
-        Service<PlayerPets>().SelectedPetId.Set(id);
+        Service<PlayerPets>().Select(id);
         return pet;
     }
 

@@ -97,18 +97,17 @@ TEST_F(LevelWindowsTest, AWinIsPaidOnceHoweverOftenThePlayerTriesToLeave) {
     EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 9);
 }
 
-TEST_F(LevelWindowsTest, AWinWithAPetThatTheGameNoLongerDefinesBringsNoCardAndShowsNoBar) {
-    TakePet(0);
+TEST_F(LevelWindowsTest, AWinAfterAPetThatTheGameNoLongerDefinesWasAskedForBringsTheCardToTheSelectedOne) {
+    const OwnedPetData& fox = TakePet(0);
     const OwnedPetData& ghost = TakePet(99);
     Win();
     Do("await Map");
-    EXPECT_THAT(drive::VisibleTexts(),
-                testing::AllOf(testing::Contains("+107"), testing::Not(testing::Contains("+1"))));
-    EXPECT_EQ(Game().GetWorld().Root().Find("PetProgress")->Scale().x, 0);
+    EXPECT_THAT(drive::VisibleTexts(), testing::AllOf(testing::Contains("+107"), testing::Contains("+1")));
 
     Tap("Map");
     WaitUntil("the map", [&] { return IsOpen("Map"); });
     EXPECT_EQ(ghost.Cards.Value(), 0);
+    EXPECT_EQ(fox.Cards.Value(), 1);
     EXPECT_EQ(Wallet().Coins.Value(), 107);
 }
 

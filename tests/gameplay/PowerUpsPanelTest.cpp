@@ -157,15 +157,17 @@ TEST_F(PowerUpsPanelTest, ALockedButtonSaysWhenItOpensAndADimmedSlotIsNoAim) {
     EXPECT_TRUE(Shows("Free!"));
 }
 
-TEST_F(PowerUpsPanelTest, APetThatTheGameNoLongerDefinesPlaysWithoutPowerUps) {
+// Its selection gives way to the pet that was selected before, so the board never has one without power-ups.
+TEST_F(PowerUpsPanelTest, APetThatTheGameNoLongerDefinesNeverReachesTheBoard) {
     std::vector<std::string> warnings;
     const Log::Tap tap([&warnings](Log::Level level, std::string_view line) {
         if (level == Log::Level::Warning && line.find("99") != std::string_view::npos) warnings.emplace_back(line);
     });
+    TakePet(Lion);
     TakePet(99);
     Open("goal colors 99");
-    EXPECT_FALSE(CanTap("PowerUp0"));
-    EXPECT_FALSE(Find<PowerUpsPanel>());
+    EXPECT_EQ(Service<PlayerPets>().SelectedPetId().Value(), Lion);
+    EXPECT_TRUE(CanTap("PowerUp0"));
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("Pet 99 has no definition")));
 
     MatchReds();

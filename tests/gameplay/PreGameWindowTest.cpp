@@ -33,12 +33,13 @@ TEST(PetCellDataTest, TheSelectedPetLeadsAndTheFirstTwoOfTheGameAreAlwaysThere) 
         PlayerPets pets;
         const PetCollectionUtility collection(pets, definitions, config, resources, scenes);
         for (const int id : owned) pets.AddOwnedPet(std::make_unique<OwnedPetData>(id, "", 0, true, 1));
-        pets.SelectedPetId.Set(selected);
+        pets.Select(selected);
 
         std::vector<int> ids;
         for (const PetCellData& cell : PetCellDataSpawner(pets, collection).CreatePreGamePlayPetData()) {
             ids.push_back(cell.PetId);
-            EXPECT_EQ(cell.IsNewPet != nullptr, pets.HasPet(cell.PetId) && cell.PetId != selected) << cell.PetId;
+            EXPECT_EQ(cell.IsNewPet != nullptr, pets.HasPet(cell.PetId) && cell.PetId != pets.SelectedPetId().Value())
+                << cell.PetId;
         }
         EXPECT_EQ(ids, listed);
     }
@@ -92,7 +93,7 @@ TEST_F(PreGameWindowTest, BrowsingDescribesEachPetAndSelectsNone) {
 
     Do("back");
     WaitUntilWindowsHaveClosed();
-    EXPECT_EQ(Service<PlayerPets>().SelectedPetId.Value(), 0);
+    EXPECT_EQ(Service<PlayerPets>().SelectedPetId().Value(), 0);
 }
 
 TEST_F(PreGameWindowTest, APetThatTheGameNoLongerDefinesIsLeftOutWithOneWarning) {
@@ -101,7 +102,7 @@ TEST_F(PreGameWindowTest, APetThatTheGameNoLongerDefinesIsLeftOutWithOneWarning)
         if (level == Log::Level::Warning && line.find("99") != std::string_view::npos) warnings.emplace_back(line);
     });
     Service<PlayerPets>().AddOwnedPet(std::make_unique<OwnedPetData>(99, "Ghost", 0, false, 1));
-    Service<PlayerPets>().SelectedPetId.Set(99);
+    Service<PlayerPets>().Select(99);
     OpenWindow();
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("Pet 99 has no definition")));
     EXPECT_EQ(SelectedIndex(), 0);
@@ -110,7 +111,7 @@ TEST_F(PreGameWindowTest, APetThatTheGameNoLongerDefinesIsLeftOutWithOneWarning)
 
     Tap("Play");
     WaitUntil("the level has begun", [this] { return IsOpen("Gameplay"); });
-    EXPECT_EQ(Service<PlayerPets>().SelectedPetId.Value(), 0);
+    EXPECT_EQ(Service<PlayerPets>().SelectedPetId().Value(), 0);
 }
 
 TEST_F(PreGameWindowTest, TheArrowsPulseForAnIdlePlayerUntilTheRowMoves) {
@@ -125,16 +126,16 @@ TEST_F(PreGameWindowTest, TheArrowsPulseForAnIdlePlayerUntilTheRowMoves) {
     EXPECT_TRUE(Game().WaitUntil(pulses, 1));
 }
 
-/// The frames are drawn, as on a screen, so that pages go on it and off it. The loading screen that brought the
-/// player home has gone, and so have its pages.
+/// The loading screen that brought the player home has gone, and so have its pages.
 class LoadingScreenPagesTest : public PreGameWindowTest {
 protected:
     void SetUp() override {
         Options.Platform.Size = {270, 480};
-        Game().Stepped.Subscribe(_drawing, [this] {
+        Game().Drawing.Subscribe(_watching, [this] {
             if (IsOpen("LoadingScreen") && !_firstFrameFoundReady) _firstFrameFoundReady = AreOnTheVideo(Pages());
-            Game().App().Draw();
         });
+        // Shown, as on a screen, so that the workers have the time between frames that showing takes.
+        Game().Stepped.Subscribe(_watching, [this] { Game().App().Present(); });
         PreGameWindowTest::SetUp();
         _backdrop = PerRun<Atlas>().Find("backdrops/loading").Entry().Page;
         WaitUntilTheBackdropHasGone();
@@ -157,7 +158,7 @@ protected:
     std::optional<bool> _firstFrameFoundReady;
 
 private:
-    Lifetime _drawing;
+    Lifetime _watching;
 };
 
 TEST_F(LoadingScreenPagesTest, TheyAreReadWhileThePreGameWindowIsUpAndGoWithIt) {

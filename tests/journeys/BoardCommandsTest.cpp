@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "app/wiring/Launch.h"
 #include "board/session/SessionInfo.h"
 #include "game/GameTest.h"
 #include "levels/sketch/LevelSketch.h"
@@ -31,6 +34,15 @@ protected:
         return (_folder.Path() / name).string();
     }
     int BoardValue(const char* key) { return Do("board").Get<int>(key); }
+    /// The next level is refused once the player starts it from the map, and the dialog leads back there.
+    void RefuseTheNextLevelFromTheMap() {
+        Tap("PlayLevel");
+        Tap("Play");
+        WaitUntil("the dialog", [&] { return Window() == "CommonWindow"; });
+        EXPECT_TRUE(Shows("Level unavailable"));
+        Tap("Single");
+        WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+    }
 
     TempFolder _folder;
 };
@@ -63,10 +75,27 @@ TEST_F(BoardCommands, AKilledGameResumesItsLevelButLendsItToNoOther) {
     EXPECT_EQ(BoardValue("moves"), 1);
 }
 
-TEST_F(BoardCommands, AMalformedDesignIsRefusedAndTheGameGoesOn) {
+// One that cannot be read has no number: it stands in for the next level, and that level's start refuses it with its
+// dialog, as it refuses a level of the game's own whose file cannot be read.
+TEST_F(BoardCommands, ADesignThatCannotBeReadIsRefusedByTheStartAndTheGameGoesOn) {
     _folder.Write("broken.xml", "<level/>");
-    const Json refusal = Game().Execute("level " + (_folder.Path() / "broken.xml").string());
-    EXPECT_THAT(refusal.Get<std::string>("error"), testing::HasSubstr("broken.xml: <level> lacks the attribute"));
+    const struct {
+        std::string File;
+        const char* Reason;
+    } cases[] = {
+        {(_folder.Path() / "broken.xml").string(), "<level> lacks the attribute"},
+        {(_folder.Path() / "absent.xml").string(), "cannot read the file"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.File);
+        const ExpectedErrors refused{"The level cannot be played: " + each.File + ": " + each.Reason};
+        const Json answer = Game().Execute("level " + each.File);
+        EXPECT_THAT(answer.Get<std::string>("error"), testing::StartsWith(each.File + ": " + each.Reason));
+        EXPECT_EQ(Window(), "CommonWindow");
+        EXPECT_TRUE(Shows("This level can't be played right now."));
+        Tap("Single");
+        WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+    }
 
     Do("level {}", Design(6, 9));
     Tap("Pause");
@@ -99,6 +128,11 @@ TEST_F(BoardCommands, ADesignThatCannotBePlayedIsRefusedAndThePlayerGoesBackToTh
         {"size=\"(5, 5)\"", "size=\"(0, 0)\"", "\"size\" is (0, 0)"},
         {"deep=\"0\" deepHeight=\"5\"", "deep=\"1\" deepHeight=\"0\"", "\"deepHeight\" is 0"},
         {"mask=\"0,1,2,3\"", "mask=\"0,0,0,0\"", "\"mask\" names Red twice"},
+        {"moves=\"20\"", "moves=\"2147483647\"", "\"moves\" is 2147483647, but a level has at most 999"},
+        {"<slot position=\"(4, 4)\">", "<slot position=\"(7, 4)\">", "The slot at (7, 4) lies outside \"size\" (5, 5)"},
+        {"type=\"ColorCollectionGoal\"", "type=\"ColourGoal\"", "\"goals\" has a goal \"ColourGoal\""},
+        {"name=\"count_0\" value=\"10\"", "name=\"count_0\" value=\"0\"",
+         "\"goals\" has a ColorCollectionGoal: \"count_0\" is 0"},
     };
     bool byTheBackKey = false;
     for (const auto& each : cases) {
@@ -131,6 +165,7 @@ TEST_F(BoardCommands, ALevelFileThatCannotBePlayedSpoilsNoOtherLevel) {
         const char* Reason;
     } files[] = {
         {BakeLevel("number 10\nchapter 2\nmoves 0\nboard\nr r g r"), "\"moves\" is 0"},
+        {BakeLevel("number 10\nchapter 2\nboard\nr r g r"), "\"goals\" is empty"},
         {R"(<level number="10" moves=)", "line 1"},
     };
     for (const auto& each : files) {
@@ -143,13 +178,27 @@ TEST_F(BoardCommands, ALevelFileThatCannotBePlayedSpoilsNoOtherLevel) {
         EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
         Tap("Map");
         EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 10);
-        Tap("PlayLevel");
-        Tap("Play");
-        WaitUntil("the dialog", [&] { return Window() == "CommonWindow"; });
-        EXPECT_TRUE(Shows("Level unavailable"));
-        Tap("Single");
-        WaitUntil("the map", [&] { return IsOpen("Map") && Window().empty(); });
+        RefuseTheNextLevelFromTheMap();
     }
+}
+
+/// Level 8 lies in the middle of its group, and the chapters name a file for it that the game does not have.
+TEST_F(BoardCommands, AMissingLevelFileSpoilsOnlyItsOwnLevel) {
+    TempFolder resources;
+    std::ifstream file(BuiltInResourceFolders().front() / "Chapters/2-Island.json");
+    std::string chapter(std::istreambuf_iterator<char>(file), {});
+    resources.Write("Chapters/2-Island.json", ReplaceAll(chapter, R"("008")", R"("lost")"));
+    Options.Game.ResourceFolder = resources.Path();
+    const ExpectedErrors refused{"The level cannot be played: Levels/lost.xml: no such resource"};
+
+    // The win of level 6 looks up level 7, which reads the rest of the group, and the win of level 7 looks up level 8.
+    for (const int level : {6, 7}) {
+        Do("level {}", Design(level, 3));
+        EXPECT_EQ(Do("bot").Get<std::string>("result"), "won");
+        Tap("Map");
+    }
+    EXPECT_EQ(Service<PlayerProgress>().NextLevelNumber.Value(), 8);
+    RefuseTheNextLevelFromTheMap();
 }
 
 /// The chapters' entries are left as a player has them who has won every level before: the earlier chapters finished

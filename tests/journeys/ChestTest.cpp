@@ -41,6 +41,40 @@ TEST_F(ChestWindowPagesTest, AChestsWindowAskedForWithoutItsPagesReadShowsOnceTh
     EXPECT_EQ(frames->FoundReady("StarChestWindow"), true);
 }
 
+/// Frames from a finger lifted off the control to the window in front, as the driver runs them: no test draws or
+/// shows a frame of its own here.
+int FramesUntilTheWindow(drive::Driver& game, std::string_view control, std::string_view window) {
+    const std::optional<drive::ScreenControl> target = drive::FindControl(control);
+    if (!target) throw std::runtime_error(fmt::format("no control {}", control));
+    game.Platform().Controls.Post(PointerEvent{PointerPhase::Down, 0, target->Area.Center()});
+    game.Step(2);
+    game.Platform().Controls.Post(PointerEvent{PointerPhase::Up, 0, target->Area.Center()});
+    int frames = 0;
+    for (; frames < 60 && drive::TopWindowName() != window; ++frames) game.Step();
+    return frames;
+}
+
+// The pages read ahead from when the chest can be opened are on the video by the tap, as in the game, so its window
+// is in front at once.
+TEST_F(ChestTest, AChestsWindowIsInFrontWithinThreeFramesOfTheTap) {
+    Give(R"({"Stars": 20, "Keys": 1})");
+    GoHome();
+    EXPECT_TRUE(Game().WaitUntil([] { return FirstFrames::AreOnTheVideo("Chests/StarChestWindow"); }, 10));
+    EXPECT_LE(FramesUntilTheWindow(Game(), "OpenStarChest", "StarChestWindow"), 3);
+}
+
+// One asked for before its pages were read shows once the workers have decoded them and the frames have put them on
+// the video, one a frame, as a 60 Hz screen gives the workers the time.
+TEST_F(ChestTest, AChestsWindowAskedForWithoutItsPagesReadIsInFrontWithinAFewFrames) {
+    GoHome();
+    Lifetime pacing;
+    Game().Stepped.Subscribe(pacing, [] { std::this_thread::sleep_for(std::chrono::milliseconds(16)); });
+    Fire(ShowTemporaryWindowSignal{WindowType::CHEST_WINDOW, ""});
+    int frames = 0;
+    for (; frames < 60 && Window() != "StarChestWindow"; ++frames) Game().Step();
+    EXPECT_LE(frames, 5);
+}
+
 TEST_F(ChestTest, SkippingShowsEverythingAndClaimingBringsTheCountersUp) {
     Give(R"({"Stars": 27, "Chests": 3, "Keys": 1})");
     GoHome();

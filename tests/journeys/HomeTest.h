@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         Wait(1);
         Service<PlayerPets>().AddOwnedPet(std::make_unique<OwnedPetData>(0, "Rex", 0, false, 1));
-        Service<PlayerPets>().SelectedPetId.Set(0);
+        Service<PlayerPets>().Select(0);
         WinLevels(5);
         Levels().IsDifficultyGroupComplete = false;
         Give(R"({"Keys": 0, "Stars": 0, "Coins": 0, "Gems": 0, "Elixir": 0, "Chests": 1, "AnimalChests": 1})");

@@ -97,7 +97,7 @@ protected:
     void SetUp() override {
         Wait(1);
         Service<PlayerPets>().AddOwnedPet(std::make_unique<OwnedPetData>(0, "Rex", 0, false, 1));
-        Service<PlayerPets>().SelectedPetId.Set(0);
+        Service<PlayerPets>().Select(0);
         WinLevels(4);
     }
 };
@@ -191,6 +191,36 @@ TEST_F(MapTest, TheFirstLevelUpWaitsForTheSequenceOfAFinishedGroup) {
     }
     EXPECT_EQ(Service<PlayerPets>().OwnedPets[0]->Level.Value(), 2);
     EXPECT_EQ(KeysShown(), 1);
+}
+
+// The home's scenes come in one a frame behind the loading screen, and each sets its own back key as it starts; the map
+// then holds all input until the sequence of the finished group has played.
+TEST_F(MapTest, TheBackKeyOpensNothingFromTheResultsMapButtonToTheEndOfTheSequenceAndThenOffersToQuit) {
+    WinLevels(4);
+    OpenMap();
+    Tap("PlayLevel");
+    Tap("Play");
+    Do("settle");
+    Do("debug Complete");
+    Tap("Map");
+
+    const Ref<WindowView> result = Service<UiManager>().WindowOnTop();
+    ASSERT_TRUE(result);
+    int frames = 0;
+    int framesHeld = 0;
+    for (bool hasArrived = false; !hasArrived || !InputSystem::Get().IsUiEnabled(); ++frames) {
+        ASSERT_LT(frames, 60 * 30) << "the map's sequence has not ended";
+        Game().Platform().Controls.Post(KeyEvent{Key::Back});
+        Game().Step();
+        const Ref<WindowView> window = Service<UiManager>().WindowOnTop();
+        ASSERT_TRUE(!window || window == result) << window->GetNode().Name() << " at frame " << frames;
+        hasArrived = IsOpen("Map") && !IsOpen("LoadingScreen");
+        if (hasArrived) ++framesHeld;
+    }
+    EXPECT_GT(framesHeld, 60 * 5) << "the sequence of a finished group";
+    Do("back");
+    Do("await Confirm");
+    EXPECT_TRUE(Shows("Leaving?"));
 }
 
 TEST_F(MapTest, SpendingOneOfTwoKeysStartsNoTutorialOverTheChest) {

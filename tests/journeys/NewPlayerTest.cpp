@@ -96,7 +96,7 @@ TEST_P(StarterPetTest, IsLedThroughTheLessonsToTheStarterPack) {
     Tap("Map");
     WaitUntil("the map", [&] { return IsOpen("Map"); });
 
-    EXPECT_EQ(Pets().SelectedPetId.Value(), GetParam());
+    EXPECT_EQ(Pets().SelectedPetId().Value(), GetParam());
     EXPECT_EQ(Wallet().Coins.Value(), 700);
     EXPECT_EQ(Wallet().Gems.Value(), 15);
     EXPECT_EQ(Wallet().Elixir.Value(), 10);
@@ -220,7 +220,7 @@ TEST_F(NewPlayerTest, TakesThePetFromTheChestIntoALevelButNotOneThatIsStillHidin
     Wait(1);
     Tap("Play");
     AwaitAttempt();
-    EXPECT_EQ(Pets().SelectedPetId.Value(), Pets().OwnedPets[1]->PetId);
+    EXPECT_EQ(Pets().SelectedPetId().Value(), Pets().OwnedPets[1]->PetId);
     EXPECT_FALSE(Pets().GetCurrentPet()->IsNewPet.Value());
 }
 
@@ -302,14 +302,14 @@ protected:
 
 TEST_F(UndefinedPetTest, GivesWayToAnOwnedPetThatTheGameDefines) {
     StoreCopyWithPets(R"({"SelectedPetId":99,"OwnedPets":[{"PetId":99,"Level":2},{"PetId":2,"Level":1}]})", 7);
-    EXPECT_EQ(Pets().SelectedPetId.Value(), 2);
+    EXPECT_EQ(Pets().SelectedPetId().Value(), 2);
     Wait(6);
     EXPECT_EQ(StoredPets().Get<int>("SelectedPetId"), 2);
     EXPECT_EQ(StoredPets()["OwnedPets"].Items().size(), 2u);
 
     // The same from a copy that is merged in.
     Do(R"(state {"PlayerPets":{"SelectedPetId":99}})");
-    EXPECT_EQ(Pets().SelectedPetId.Value(), 2);
+    EXPECT_EQ(Pets().SelectedPetId().Value(), 2);
 }
 
 class OnlyAnUndefinedPetTest : public UndefinedPetTest, public testing::WithParamInterface<int> {};
@@ -321,7 +321,7 @@ TEST_P(OnlyAnUndefinedPetTest, LetsThePlayerChooseAFirstPetAgainAndKeepsTheOther
     });
     StoreCopyWithPets(R"({"SelectedPetId":99,"OwnedPets":[{"PetId":99,"Name":"Ghost","Cards":3,"Level":2}]})",
                       GetParam());
-    EXPECT_EQ(Pets().SelectedPetId.Value(), PlayerPets::STARTING_PET_ID);
+    EXPECT_EQ(Pets().SelectedPetId().Value(), PlayerPets::STARTING_PET_ID);
     Tap("Play");
     if (GetParam() > 5) Tap("QuickPlay");
     WaitUntil("the candidates", [&] { return Shows("Choose your companion"); });
@@ -330,7 +330,7 @@ TEST_P(OnlyAnUndefinedPetTest, LetsThePlayerChooseAFirstPetAgainAndKeepsTheOther
     Tap("ConfirmName");
     AwaitAttempt();
     ASSERT_EQ(Session().level(), GetParam());
-    EXPECT_EQ(Pets().SelectedPetId.Value(), 1);
+    EXPECT_EQ(Pets().SelectedPetId().Value(), 1);
     if (GetParam() == 5) {
         // The lesson of the power-ups is taught with the pet just chosen.
         EXPECT_TRUE(IsTaught());
@@ -342,7 +342,7 @@ TEST_P(OnlyAnUndefinedPetTest, LetsThePlayerChooseAFirstPetAgainAndKeepsTheOther
     EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("Pet 99 has no definition")));
 
     Do("restart");
-    EXPECT_EQ(Pets().SelectedPetId.Value(), 1);
+    EXPECT_EQ(Pets().SelectedPetId().Value(), 1);
     ASSERT_TRUE(Pets().HasPet(99));
     EXPECT_EQ(Pets().GetPetById(99)->Cards.Value(), 3);
 }

@@ -110,6 +110,24 @@ struct OnlineTest : GameTest {
         EXPECT_EQ(copy["PlayerResources"].Get<int>("Coins"), 555);
     }
 
+    /// The social network says yes, and the game API is slow to link; meanwhile the connection that the login left
+    /// behind is lost and comes back, and the screen stops waiting. Nothing of that ends the login.
+    void LinkSlowlyWhileTheOldConnectionComesBack() {
+        server.Stage.SetFaults({.HeldRequests = "logins/facebook"});
+        Tap("SaveProgress");
+        Await("the link is asked for",
+              [&] { return std::ranges::count(server.Stage.History(), "POST /accounts/1/logins/facebook") > 0; });
+        Wait(9);
+        server.GameServer.DropConnections();
+        Await("the connection is lost", [] { return !Service<BackendManager>().IsConnectedToGameServer.Value(); });
+        AwaitConnection();
+        EXPECT_FALSE(Shows("Welcome!"));
+        AwaitText("No connection");
+        Tap("Single");
+        EXPECT_FALSE(Shows("Welcome!"));
+        EXPECT_TRUE(Shows("Save progress"));
+    }
+
     TempFolder folder;
     backend::Backend server{{folder.Path()}};
 };
@@ -320,6 +338,40 @@ TEST_F(OnlineTest, ALoginThatNeverReachesTheGameServerGivesTheScreenBack) {
     AwaitText("No connection");
     Tap("Single");
     Do("await Play");
+}
+
+TEST_F(OnlineTest, ASlowLinkThatSucceedsAfterTheOldConnectionCameBackSaysWelcomeOnceAtItsAnswer) {
+    LinkSlowlyWhileTheOldConnectionComesBack();
+    server.Stage.SetFaults({});
+    AwaitText("Welcome!");
+    EXPECT_TRUE(Shows("Log out"));
+    Tap("Single");
+    Wait(3);
+    EXPECT_FALSE(Shows("Welcome!"));
+    AwaitText("Log out");
+    EXPECT_TRUE(server.Players.IsLinked(1));
+}
+
+TEST_F(OnlineTest, ASlowLinkThatFailsAfterTheOldConnectionCameBackSaysSo) {
+    const ExpectedErrors expected{"Response code: 500"};
+    LinkSlowlyWhileTheOldConnectionComesBack();
+    server.Stage.SetFaults({.Statuses = {{"logins", 500}}});
+    AwaitText("Not logged in");
+    EXPECT_FALSE(Shows("Welcome!"));
+    Tap("Single");
+    EXPECT_TRUE(Shows("Save progress"));
+    Fire(ShowWindowSignal{WindowType::SETTINGS_WINDOW});
+    Do("await Close");
+    EXPECT_TRUE(Shows("Save progress"));
+    EXPECT_FALSE(Shows("Log out"));
+    EXPECT_FALSE(server.Players.IsLinked(1));
+
+    // A tap logs in again, and does not offer to leave the progress behind with a login that was never linked.
+    Tap("Close");
+    server.Stage.SetFaults({});
+    Tap("SaveProgress");
+    AwaitText("Welcome!");
+    EXPECT_TRUE(server.Players.IsLinked(1));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "game/GameTest.h"
 #include "meta/rules/RewardsManager.h"
 #include "meta/rules/chests/ChestContentResourceUpdate.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         Game();
         Service<PetCollectionUtility>().AddPetToCollection(2, "Starter");
-        Service<PlayerPets>().SelectedPetId.Set(2);
+        Service<PlayerPets>().Select(2);
     }
 
     static PlayerResources& Wallet() { return Service<PlayerResources>(); }
@@ -42,7 +43,11 @@ TEST_F(ChestRulesTest, CostsFollowTheTableAndContentsComeRoundInTurn) {
     EXPECT_EQ(Wallet().Chests.Value(), 4);
 }
 
-TEST_F(ChestRulesTest, CardsBringNewPetsAndSkipUnknownOnes) {
+TEST_F(ChestRulesTest, CardsBringNewPetsAndSkipUnknownOnesWithOneWarningARun) {
+    std::vector<std::string> warnings;
+    const Log::Tap tap([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
     StarContents() = {{{{PET, 3, 4}, {PET, 9, 77}, {.Type = PET, .Amount = 2, .UseCurrentPet = true}}}};
     const std::vector<ChestGrant> grants = Open();
 
@@ -53,6 +58,7 @@ TEST_F(ChestRulesTest, CardsBringNewPetsAndSkipUnknownOnes) {
     EXPECT_EQ(Service<PlayerPets>().GetPetById(4)->Cards.Value(), 3);
     EXPECT_EQ(Service<PlayerPets>().GetPetById(2)->Cards.Value(), 2);
     EXPECT_EQ(Open()[0].InitialAmount, 3);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("Pet 77 has no definition")));
 }
 
 TEST_F(ChestRulesTest, UnlimitedElixirStaysUnlimitedAndAnEmptyCycleGivesNothing) {
@@ -67,7 +73,7 @@ TEST_F(ChestRulesTest, UnlimitedElixirStaysUnlimitedAndAnEmptyCycleGivesNothing)
 
 TEST_F(ChestRulesTest, LevelRewardsSaturateTooAndCardsWithoutAPetAreSkipped) {
     Wallet().Elixir.Set(std::numeric_limits<int>::max());
-    Service<PlayerPets>().SelectedPetId.Set(-1);
+    Service<PlayerPets>().Select(-1);
     Service<RewardsManager>().UpdateGameStateWithRewards({{PET, 1}, {ELIXIR, 10}, {SOFT_CURRENCY, 100}});
 
     EXPECT_EQ(Service<PlayerPets>().GetPetById(2)->Cards.Value(), 0);

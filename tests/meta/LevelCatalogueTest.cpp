@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "app/wiring/Launch.h"
 #include "board/design/LevelDesign.h"
 #include "contracts/AnalyticsSignal.h"
 #include "contracts/GameplaySignals.h"
@@ -111,6 +114,35 @@ TEST_F(UnreadableLevelTest, SpoilsOnlyItsOwnLevelAndTheWinBeforeItCounts) {
     EXPECT_THAT([] { Levels().GetLevelDesign(10); },
                 testing::ThrowsMessage<LevelDesignError>(testing::StartsWith("Levels/010.xml: ")));
     EXPECT_TRUE(Levels().GetLevelDesign(11));
+}
+
+/// The chapters name a file for level 8 that the game does not have.
+class MissingLevelTest : public LevelCatalogueTest {
+protected:
+    void SetUp() override {
+        std::ifstream file(BuiltInResourceFolders().front() / "Chapters/2-Island.json");
+        std::string chapter(std::istreambuf_iterator<char>(file), {});
+        chapter.replace(chapter.find(R"("008")"), 5, R"("lost")");
+        _resources.Write("Chapters/2-Island.json", chapter);
+        Options.Game.ResourceFolder = _resources.Path();
+        LevelCatalogueTest::SetUp();
+    }
+
+    TempFolder _resources;
+};
+
+TEST_F(MissingLevelTest, SpoilsOnlyItsOwnLevelAndTheWinBeforeItCounts) {
+    Levels().ReachLevel(Levels().ConvertGlobalToLocal(6));
+    Progress().NextLevelNumber.Set(6);
+    ASSERT_TRUE(Levels().GetLevelDesign(6));
+    Fire<IncrementLevelSignal>();
+    ASSERT_TRUE(Levels().GetLevelDesign(7));
+    Fire<IncrementLevelSignal>();
+    EXPECT_EQ(Progress().NextLevelNumber.Value(), 8);
+    EXPECT_EQ(Entries(), "010205 020103");
+    EXPECT_THAT([] { Levels().GetLevelDesign(8); },
+                testing::ThrowsMessage<LevelDesignError>(testing::HasSubstr("Levels/lost.xml: no such resource")));
+    EXPECT_TRUE(Levels().GetLevelDesign(9));
 }
 
 using ChapterFilesTest = WorldTest;

@@ -88,5 +88,15 @@ TEST_F(TopBarTest, ARewardItemShowsASignedAmountAndSwapsItsPhotoForAnIcon) {
     EXPECT_EQ(item->View().ItemImage().GetSprite().Name(), "icons/coin");
 }
 
+TEST_F(TopBarTest, ARewardItemsSumStopsAtTheLargestNumber) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    const auto item = RewardItemFacade::Create(Game().GetWorld().Root(), {.Amount = 100}, ChestItemType::SOFT_CURRENCY);
+    item->UpdateModelData(Most);
+    EXPECT_EQ(item->GetRewardAmount(), Most);
+    item->AnimateAmount(100, Most, 0.5f);
+    Wait(1);
+    EXPECT_EQ(item->View().AmountCounter().GetInChildren<Label>()->Text(), "+2147483647");
+}
+
 }  // namespace
 }  // namespace pawlora

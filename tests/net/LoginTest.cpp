@@ -10,10 +10,13 @@
 #include "net/client/IConnection.h"
 #include "net/rest/AccountManager.h"
 #include "state/Gamestate.h"
+#include "support/ExpectedErrors.h"
 
 namespace pawlora {
 namespace {
 
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -241,46 +244,70 @@ TEST_F(LoginTest, AReplyThatComesAfterALogoutLeavesTheNewAccountAlone) {
     EXPECT_TRUE(server.IsReady);
 }
 
-// A hotel's login page, an array or a document nested too deep: the request ends, and the log says which.
+// A hotel's login page, a document of another shape, a reply without a user, or one whose user id is not a number in
+// its plain decimal form, which the game server and the paths would read as two accounts: the request ends, the log
+// says which, and nothing of the reply reaches a path, the game server or the store.
 TEST_F(LoginTest, AnAccountReplyThatIsNotAnAccountIsReportedOnceNamingTheRequest) {
-    for (const std::string& body : {std::string("<html>"), std::string("[1]"), std::string(R"({"user":[]})"),
-                                    std::string(100000, '[') + std::string(100000, ']')}) {
-        SCOPED_TRACE(body.substr(0, 20));
-        statuses = {{"accounts/7/login", 200}};
-        replies = {{"accounts/7/login", body}};
-        std::vector<std::string> warnings;
-        const Log::Tap tap([&](Log::Level level, std::string_view line) {
-            if (level >= Log::Level::Warning) warnings.emplace_back(line);
-        });
-        Start();
-        RunSeconds(3);
-        EXPECT_THAT(warnings, ElementsAre(HasSubstr("POST accounts/{0}/login")));
-        EXPECT_THAT(server.Setups, IsEmpty());
-        device.Quit();
+    std::vector<std::string> bodies = {
+        "<html>", "[1]",  R"({"user":[]})",       std::string(100000, '[') + std::string(100000, ']'),
+        "{}",     "null", R"({"jwt_token":"t"})", R"({"user":{},"jwt_token":"t"})"};
+    for (const char* id : {"x42", "99999999999", "+42", "007", "42 ", " 42", "-42", ""}) {
+        userId = id;
+        bodies.push_back(AccountReply());
+    }
+    userId = "7";
+    const std::string user7 = R"({"avatar_url":null,"display_name":null,"real_name":null,"user_id":"7"})";
+    // A device without an account makes one; one with an account logs in.
+    for (const std::string path : {"accounts", "accounts/7/login"}) {
+        const std::string stored = path == "accounts" ? "null" : user7;
+        for (const std::string& body : bodies) {
+            SCOPED_TRACE(path + " answered " + body.substr(0, 100));
+            device.Store("User", stored);
+            server.Setups.clear();
+            statuses = {{path, 200}};
+            replies = {{path, body}};
+            std::vector<std::string> warnings;
+            const Log::Tap tap([&](Log::Level level, std::string_view line) {
+                if (level >= Log::Level::Warning) warnings.emplace_back(line);
+            });
+            Start();
+            RunSeconds(40);
+            EXPECT_THAT(warnings,
+                        ElementsAre(HasSubstr(path == "accounts" ? "POST accounts " : "POST accounts/{0}/login")));
+            std::vector<std::string> paths;
+            for (const auto& [each, time] : requests) paths.push_back(each);
+            EXPECT_THAT(paths, Each(AnyOf("health", "accounts", "accounts/7/login")));
+            EXPECT_LE(std::ranges::count(paths, "accounts"), 1);
+            EXPECT_THAT(server.Setups, IsEmpty());
+            EXPECT_FALSE(Manager().IsLoggedToGameAPI.Value());
+            device.Quit();
+            EXPECT_EQ(device.Stored("User"), stored);
+        }
     }
 }
 
-TEST_F(LoginTest, AUserIdThatIsNotA32BitNumberIsReportedOnceAndTheGamePlaysOffline) {
-    for (const char* id : {"x42", "99999999999", "+42", "42 ", " 42", "-42", ""}) {
+// A device that kept such an id from before makes a new account rather than log in under it.
+TEST_F(LoginTest, AStoredUserIdThatIsNotPlainIsSetAsideAndAnAccountMadeAfresh) {
+    const ExpectedErrors expected{R"("User")"};
+    for (const char* id : {"+42", "007"}) {
         SCOPED_TRACE(id);
-        userId = id;
-        std::vector<std::string> warnings;
-        const Log::Tap tap([&](Log::Level level, std::string_view line) {
-            if (level == Log::Level::Warning && line.starts_with("[BackendManager]")) warnings.emplace_back(line);
-        });
+        const std::string user = fmt::format(R"({{"user_id":"{}"}})", id);
+        device.Store("User", user);
         Start();
-        RunSeconds(30);
-        EXPECT_THAT(warnings, ElementsAre(HasSubstr(R"("user_id")")));
-        EXPECT_THAT(server.Setups, IsEmpty());
-        EXPECT_TRUE(Manager().IsLoggedToGameAPI.Value());
+        RunSeconds(2);
+        std::vector<std::string> paths;
+        for (const auto& [each, time] : requests) paths.push_back(each);
+        EXPECT_THAT(paths, ElementsAre("health", "accounts", "accounts/7/login"));
+        EXPECT_EQ(server.Players.back(), 7);
         device.Quit();
+        EXPECT_THAT(device.Stored("User"), HasSubstr(R"("user_id":"7")"));
     }
 }
 
 // The move to the account that a social login belongs to cannot be taken back: it is made only to an account whose id
 // the game can connect with.
 TEST_F(LoginTest, ASocialLoginGoesOverOnlyToAnAccountWithAPlainUserId) {
-    for (const std::string owner : {"+77", "77 ", "x77", "99999999999", "77"}) {
+    for (const std::string owner : {"+77", "77 ", "x77", "077", "99999999999", "77"}) {
         SCOPED_TRACE(owner);
         statuses = {{"accounts/7/logins/facebook", 409}};
         replies = {{"accounts/7/logins/facebook", fmt::format(R"({{"user_id":"{}"}})", owner)}};
@@ -299,7 +326,7 @@ TEST_F(LoginTest, ASocialLoginGoesOverOnlyToAnAccountWithAPlainUserId) {
             requests, [](const auto& each) { return each.first.find("/overwrite/") != std::string::npos; });
         EXPECT_EQ(isMoved, owner == "77");
         if (owner != "77") {
-            EXPECT_THAT(warnings, ElementsAre(HasSubstr(R"("user_id")")));
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr(fmt::format(R"(user_id: "{}")", owner))));
             EXPECT_EQ(Service<AccountManager>().UserIdText(), "7");
         }
         device.Quit();

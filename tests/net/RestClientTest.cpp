@@ -61,6 +61,7 @@ public:
     }
     void Remove(const std::string& name) override {
         const std::scoped_lock lock(_mutex);
+        if (_refusesRemovals) throw StorageError("cannot remove " + name + ": permission denied");
         _files.Remove(name);
         Record("remove " + name);
     }
@@ -74,6 +75,10 @@ public:
         const std::scoped_lock lock(_mutex);
         _files.IsFull = isFull;
     }
+    void RefuseRemovals() {
+        const std::scoped_lock lock(_mutex);
+        _refusesRemovals = true;
+    }
     std::vector<Change> Changes() const {
         const std::scoped_lock lock(_mutex);
         return _changes;
@@ -84,6 +89,7 @@ private:
 
     mutable std::mutex _mutex;
     MemoryStorage _files;
+    bool _refusesRemovals = false;
     mutable std::vector<Change> _changes;
 };
 
@@ -319,6 +325,25 @@ TEST_F(RestClientTest, ACachedRequestsFileIsWrittenAndRemovedAwayFromTheFrameLoo
     }
     EXPECT_THAT(changes, ElementsAre("write", "remove"));
     EXPECT_THAT(inTheFrame, ElementsAre("read"));
+}
+
+// Each says why, as an error: a file left behind sends its request again at the next start.
+TEST_F(RestClientTest, ACachedRequestsFileThatCannotBeWrittenOrRemovedIsReportedWithTheReason) {
+    const ExpectedErrors expected{"CACHING FATAL ERROR! cannot write cached/", "no space left",
+                                  "UNCACHING FATAL ERROR! cannot remove cached/", "permission denied"};
+    WatchedStorage device;
+    SaveWriter onDevice(device);
+    RequestCache cache(onDevice, secrets.FileCipher(), "/");
+    device.SetFull(true);
+    cache.Add({"refused"});
+    onDevice.Finish();
+    device.SetFull(false);
+    const std::string kept = cache.Add({"kept"});
+    onDevice.Finish();
+    device.RefuseRemovals();
+    cache.Remove(kept);
+    onDevice.Finish();
+    EXPECT_THAT(device.List(fmt::format("cached/{}", RequestCache::Hash("/"))), ElementsAre(kept));
 }
 
 // The writer replaces each file whole, so a kill at any moment leaves every request that was cached readable, and

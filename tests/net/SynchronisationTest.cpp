@@ -2,6 +2,7 @@
 
 #include "contracts/RewardSignals.h"
 #include "contracts/TopBarSignals.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/http/HeadlessHttp.h"
 #include "net/Installation.h"
@@ -169,6 +170,44 @@ TEST_F(SynchronisationTest, AWaitForAnotherAccountsCopyEndsOnlyWithTheCopyOrItsR
     EXPECT_THAT(TakeGamestateMessages(), ElementsAre(StartsWith("GetGamestate"),
                                                      AllOf(StartsWith("UpdateGamestate"), HasSubstr(R"("UserID":"23")"),
                                                            HasSubstr(R"("Coins":10)"))));
+}
+
+/// The copy that a move to another account waits for is that account's, whatever it says of itself: the device takes
+/// the account's id, later uploads carry it, and the wait ends once, in this run and the next.
+TEST_F(SynchronisationTest, AnAwaitedCopyIsTheAccountsWhicheverUserItNames) {
+    for (const std::string named : {R"("UserID":"99",)", "", R"("UserID":"77",)"}) {
+        SCOPED_TRACE(named);
+        StartConnected();
+        int ends = 0;
+        Service<GamestateManager>().ServerCopyTakenIn.Subscribe(listener, [&](bool) { ++ends; });
+        std::vector<std::string> warnings;
+        const Log::Tap tap([&](Log::Level level, std::string_view line) {
+            if (level >= Log::Level::Warning) warnings.emplace_back(line);
+        });
+        Service<AccountModel>().Account.User->UserId = "77";
+        server.SetReady(false);
+        server.SetReady(true);
+        server.Reply(LogicMessage::GetGamestate,
+                     fmt::format(R"({{"RequestId":0,"Gamestate":{{{}"PlayerResources":{{"Coins":9}}}}}})", named));
+        EXPECT_EQ(Service<Gamestate>().UserID, "77");
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(warnings.size(), named.find("77") == std::string::npos ? 1u : 0u);
+        Coins().Set(10);
+        EXPECT_THAT(
+            TakeGamestateMessages(),
+            ElementsAre(StartsWith("GetGamestate"), AllOf(StartsWith("UpdateGamestate"), HasSubstr(R"("UserID":"77")"),
+                                                          HasSubstr(R"("Coins":10)"))));
+        device.Quit();
+
+        // A social login, as the move's, leaves the device's id as it is.
+        Start();
+        Service<AccountModel>().Account.User = User{.UserId = "77"};
+        server.SetReady(true);
+        Coins().Set(11);
+        EXPECT_THAT(TakeGamestateMessages(), ElementsAre(StartsWith("UpdateGamestate")));
+        EXPECT_EQ(ends, 1);
+        device.Quit();
+    }
 }
 
 /// The game can end while the copy is on its way; the next run, which may log in by installation id, keeps our

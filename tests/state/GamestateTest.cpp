@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"
 #include "state/GamestateModel.h"
@@ -121,6 +123,31 @@ TEST_F(GamestateTest, AMergedPetTakesItsListsWholeAndAlwaysHasThreeDates) {
     EXPECT_EQ(pet.PowerUpsMarkedNew.Items(), std::vector{1});
     EXPECT_EQ(pet.PowerUpsUsageDates, (std::array{DateTime::From({.Year = 2026}), DateTime{}, DateTime{}}));
     EXPECT_EQ(progress.LevelDataList.size(), 2u);
+}
+
+TEST_F(GamestateTest, ASelectedPetThatTheRuleRefusesGivesWayToTheFirstOwnedOneThatItTakesOrToNone) {
+    std::vector<int> heard;
+    pets.SelectedPetId().Changed.Subscribe(listener, [&heard](int petId) { heard.push_back(petId); });
+    pets.SetSelectionRule([](int petId) { return petId != 99; });
+    const struct {
+        std::vector<int> Owned;
+        int Asked;
+        int Selected;
+    } cases[] = {
+        {{99, 3, 5}, 99, 3},
+        {{99}, 99, PlayerPets::STARTING_PET_ID},
+        {{3}, 5, 5},  // the rule is about the game's pets, not the player's
+        {{3}, PlayerPets::STARTING_PET_ID, PlayerPets::STARTING_PET_ID},
+    };
+    for (const auto& [owned, asked, selected] : cases) {
+        pets.ClearProperties();
+        for (const int id : owned) pets.AddOwnedPet(std::make_unique<OwnedPetData>(id, "", 0, false, 1));
+        publications = 0;
+        pets.Select(asked);
+        EXPECT_EQ(pets.SelectedPetId().Value(), selected) << asked;
+        EXPECT_EQ(publications, selected == PlayerPets::STARTING_PET_ID ? 0 : 1) << asked;
+    }
+    EXPECT_THAT(heard, testing::Not(testing::Contains(99)));
 }
 
 TEST_F(GamestateTest, ACellIgnoresWhatIsNoCellValueAndRefusesAnotherKindOfOne) {

@@ -62,6 +62,23 @@ TEST(PageReader, NoMoreThanTwoPicturesWaitToBeTaken) {
     EXPECT_EQ(readings[4].Take()->Width, 5) << "taken ahead of its turn, so decoded by the one who takes it";
 }
 
+// A reading that another replaces lets its picture go as one that ends does, so the workers go on.
+TEST(PageReader, AReadingReplacedByAnotherGivesItsFinishedPictureBack) {
+    std::atomic<int> started = 0;
+    PageReader reader(1);
+    PageReader::Reading first = reader.Ask(Numbered(1, started));
+    PageReader::Reading second = reader.Ask(Numbered(2, started));
+    AwaitDone(first);
+    AwaitDone(second);
+
+    first = reader.Ask(Numbered(3, started));
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    while (!first.IsDone() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(first.IsDone()) << "the worker still waits for the first picture to be taken";
+    EXPECT_EQ(first.Take()->Width, 3);
+    EXPECT_EQ(second.Take()->Width, 2);
+}
+
 TEST(PageReader, AReaderThatGoesFinishesWhatItBeganAndDropsTheRest) {
     std::atomic<int> started = 0;
     std::vector<PageReader::Reading> readings;

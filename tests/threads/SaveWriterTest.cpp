@@ -9,6 +9,7 @@
 #include "engine/storage/SaveWriter.h"
 #include "engine/storage/StoredSettings.h"
 #include "support/ExpectedErrors.h"
+#include "support/StalledDisk.h"
 #include "support/TempFolder.h"
 
 // These also run under TSan (`./check`).
@@ -97,6 +98,39 @@ TEST(SaveWriter, ReportsAFailureAtTheNextUpdateAndKeepsWriting) {
     writer.Finish();
     EXPECT_THAT(failure, testing::Optional(testing::HasSubstr("not a name inside the data directory")));
     EXPECT_EQ(storage.Read("good"), "2");
+}
+
+// Each save's caller learns when its state is on the disk, also when a newer one of the same key took its place. A
+// wait that has a bound leaves the writer going.
+TEST(SaveWriter, ASaveThatGivesWayAnswersWithTheOutcomeOfTheOneThatReplacedItFirst) {
+    const TempFolder folder;
+    StalledDisk disk(folder.Path(), std::chrono::minutes(1));
+    SaveWriter writer(disk);
+    std::vector<std::string> done;
+    const auto note = [&done](std::string save) {
+        return [&done, save](const std::optional<std::string>& error) {
+            done.push_back(save + ":" + error.value_or("ok"));
+        };
+    };
+    writer.Hand("a", {{"a", "1"}}, note("1"));
+    while (disk.Writes() == 0) std::this_thread::yield();
+    // The first is on its way, so these wait, and each gives way to the next.
+    writer.Hand("a", {{"a", "2"}}, note("2"));
+    writer.Hand("a", {{"a", "3"}}, nullptr);
+    writer.Hand("a", {{"../outside", "4"}}, note("4"));
+    writer.Hand("b", {{"b", "5"}}, note("5"));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(writer.Finish(std::chrono::milliseconds(100)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_THAT(done, testing::IsEmpty());
+
+    disk.LetGo();
+    EXPECT_TRUE(writer.Finish(std::chrono::seconds(30)));
+    const std::string refused = R"("../outside" is not a name inside the data directory)";
+    EXPECT_THAT(done, testing::ElementsAre("1:ok", "2:" + refused, "4:" + refused, "5:ok"));
+    EXPECT_EQ(disk.Read("a"), "1");
+    EXPECT_EQ(disk.Read("b"), "5");
 }
 
 TEST(SaveWriter, AStoreReadsTheValuesThatAnotherHandedOverAndKnowsWhenTheyAreOnTheDisk) {

@@ -56,6 +56,8 @@ GameApi::GameApi(std::uint16_t port, std::uint16_t gamePort, Accounts& accounts,
 }
 
 GameApi::~GameApi() {
+    // A request held back would hold up the shutdown.
+    _stagehand.SetFaults({});
     _server->stop();
 }
 
@@ -99,8 +101,10 @@ void GameApi::Listen(std::uint16_t port) {
 }
 
 GameApi::Reply GameApi::Handle(Handler handler, const Request& request) {
-    std::scoped_lock lock(_mutex);
     _stagehand.Note(request.method + " " + request.path);
+    // Outside the lock, so that the others are answered meanwhile.
+    _stagehand.WaitWhileHeld(request.path);
+    std::scoped_lock lock(_mutex);
     for (const auto& [text, status] : _stagehand.CurrentFaults().Statuses) {
         if (request.path.find(text) != std::string::npos) return {status};
     }

@@ -8,13 +8,22 @@ constexpr std::size_t HistoryLength = 1000;
 }  // namespace
 
 void Stagehand::SetFaults(Faults faults) {
-    std::scoped_lock lock(_mutex);
-    _faults = std::move(faults);
+    {
+        std::scoped_lock lock(_mutex);
+        _faults = std::move(faults);
+    }
+    _faultsChanged.notify_all();
 }
 
 Faults Stagehand::CurrentFaults() const {
     std::scoped_lock lock(_mutex);
     return _faults;
+}
+
+void Stagehand::WaitWhileHeld(const std::string& path) const {
+    std::unique_lock lock(_mutex);
+    _faultsChanged.wait(
+        lock, [&] { return _faults.HeldRequests.empty() || path.find(_faults.HeldRequests) == std::string::npos; });
 }
 
 void Stagehand::Note(std::string line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -23,6 +24,8 @@ struct Faults {
     bool WithholdGamestates = false;
     /// A request for a player's gamestate waits for the game listener's `AnswerHeldGamestates`.
     bool HoldGamestates = false;
+    /// Requests whose path contains the text wait while this fault stands, and are then answered as the faults are.
+    std::string HeldRequests;
 };
 
 /// Lets a test make the backend misbehave and see what it was asked. Any thread may call.
@@ -30,6 +33,8 @@ class Stagehand {
 public:
     void SetFaults(Faults faults);
     Faults CurrentFaults() const;
+    /// Returns once no fault holds a request for this path.
+    void WaitWhileHeld(const std::string& path) const;
 
     void Note(std::string line);
     /// The latest requests ("POST /accounts"), logins ("login 1") and logic messages (their names), oldest first.
@@ -37,6 +42,7 @@ public:
 
 private:
     mutable std::mutex _mutex;
+    mutable std::condition_variable _faultsChanged;
     Faults _faults;
     std::deque<std::string> _history;
 };

@@ -26,8 +26,9 @@ void DriverOptions::SetAnalyticsUrl(const std::string& url) {
     SetAddress(*this, "AnalyticsUrl", url);
 }
 
-Driver::Driver(const DriverOptions& options)
-    : _launchOptions(options.Game), _platform(options.Platform), _application(Launch(_platform, _launchOptions)) {}
+Driver::Driver(const DriverOptions& options) : _launchOptions(options.Game), _platform(options.Platform) {
+    Launch();
+}
 
 Driver::~Driver() {
     if (_application) _application->Quit();
@@ -37,7 +38,12 @@ void Driver::Restart(bool quitFirst) {
     if (quitFirst) _application->Quit();
     _application.reset();
     ++_launchOptions.Seed;
-    _application = Launch(_platform, _launchOptions);
+    Launch();
+}
+
+void Driver::Launch() {
+    _application = pawlora::Launch(_platform, _launchOptions);
+    _application->Drawing.Subscribe(_forwarding, [this] { Drawing.Invoke(); });
 }
 
 Json Driver::Execute(std::string_view line) {

@@ -52,14 +52,18 @@ public:
     /// Before and after each frame.
     Event<> Stepping;
     Event<> Stepped;
+    /// In each frame that is drawn, once the world has run it and before its picture is drawn.
+    Event<> Drawing;
 
 private:
+    void Launch();
     void Touch(PointerPhase phase, Vec2 point);
 
     int _errorsBefore = Log::ErrorCount();
     LaunchOptions _launchOptions;
     HeadlessPlatform _platform;
     std::unique_ptr<Application> _application;
+    Lifetime _forwarding;
     int64_t _frames = 0;
 };
 

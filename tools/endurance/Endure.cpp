@@ -15,6 +15,7 @@ struct Options {
     int Kills = 50;
     int LongestLife = 6000;
     bool Verbose = false;
+    bool Lagging = false;
 };
 
 bool Passes(uint64_t seed, const std::string& figures, const std::optional<std::string>& finding) {
@@ -32,7 +33,8 @@ bool TryMonkey(uint64_t seed, const Options& options) {
 }
 
 bool TryKills(uint64_t seed, const Options& options) {
-    const KillReport report = RunKills(seed, options.Kills, options.LongestLife);
+    const KillReport report =
+        RunKills(seed, options.Kills, options.LongestLife, options.Lagging ? KillDisk::Lagging : KillDisk::Real);
     return Passes(seed,
                   fmt::format("{} kills, {} while saving, {} levels won, {} chests opened", report.Kills,
                               report.KillsWhileSaving, report.LevelsWon, report.ChestsOpened),
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
     kills->add_option("--kills", options.Kills, "For each seed");
     kills->add_option("--life", options.LongestLife, "The most frames between two kills")
         ->check(CLI::Range(4, 1 << 24));
+    kills->add_flag("--lagging-disk", options.Lagging,
+                    "Holds every write until the game pauses or quits, as a writer that lags would: the trial must "
+                    "find that");
     CLI11_PARSE(program, argc, argv);
 
     engine::Log::SetThreshold(options.Verbose ? engine::Log::Level::Debug : engine::Log::Level::Error);

@@ -55,7 +55,7 @@ struct Samples {
 void RunFrame(BareBoard& board, Samples& samples) {
     const auto start = std::chrono::steady_clock::now();
     board.Step();
-    const size_t drawCalls = board.App().BuildFrame().Batches.size();
+    const size_t drawCalls = board.App().Picture().Batches.size();
     samples.Milliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     samples.MostDrawCalls = std::max(samples.MostDrawCalls, drawCalls);

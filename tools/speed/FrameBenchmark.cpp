@@ -14,12 +14,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Draws every frame that the driver steps, and times the two together.
+/// Shows every frame that the driver steps, and times the two together.
 class FrameTimer : public Object {
 public:
     FrameTimer(Driver& driver, Video& window) : _driver(driver), _window(window) {
         driver.Stepping.Subscribe(*this, [this] { _start = Clock::now(); });
-        driver.Stepped.Subscribe(*this, &FrameTimer::Draw);
+        driver.Stepped.Subscribe(*this, &FrameTimer::Show);
     }
 
     /// The frames since the last call.
@@ -28,9 +28,9 @@ public:
     }
 
 private:
-    void Draw() {
+    void Show() {
         SDL_PumpEvents();
-        const Frame& frame = _driver.App().BuildFrame();
+        const Frame& frame = _driver.App().Picture();
         _window.Present(frame);
         _milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - _start).count());
         _drawCalls = std::max(_drawCalls, static_cast<int>(frame.Batches.size()));

@@ -20,7 +20,7 @@ AnalyticsCounts CountsOf(const OrderedMap<std::string, int>& map) {
 
 void GameplayAnalyticsCollector::Initialize() {
     _progress.NextLevelNumber.Changed.Subscribe(*this, [this](int level) { Fire(LEVEL_UNLOCKED, {{"Level", level}}); });
-    _pets.SelectedPetId.Changed.Subscribe(*this, [this](int petId) { Fire(PET_SELECTED, {{"Pet_id", petId}}); });
+    _pets.SelectedPetId().Changed.Subscribe(*this, [this](int petId) { Fire(PET_SELECTED, {{"Pet_id", petId}}); });
 
     BoardEvents& board = Project::events();
     board.OnLevelStart.Subscribe(*this, &GameplayAnalyticsCollector::SendGameStart);
@@ -40,7 +40,7 @@ void GameplayAnalyticsCollector::SendGameStart() {
     Fire(GAME_START, {{"Pet_stage", SelectedPetLevel()},
                       BoardIdParam(_levels),
                       GameNumberParam(),
-                      {"Pet_id", _pets.SelectedPetId.Value()},
+                      {"Pet_id", _pets.SelectedPetId().Value()},
                       {"Is_quick_start", AsFlag(_levels.UsedQuickPlay)}});
 }
 
@@ -60,7 +60,7 @@ void GameplayAnalyticsCollector::SendGameEnd(bool isWin) {
                     {"Boosters", CountsOf(session.Boosters())},
                     BoardIdParam(_levels),
                     GameNumberParam(),
-                    {"Pet_id", _pets.SelectedPetId.Value()}});
+                    {"Pet_id", _pets.SelectedPetId().Value()}});
 
     const int beforeRebuy =
         session.ScoreBeforeFirstRefill != 0 ? session.ScoreBeforeFirstRefill : session.ScoreBeforeAutoMatch;

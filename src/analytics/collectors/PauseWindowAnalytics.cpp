@@ -7,7 +7,7 @@
 namespace pawlora {
 
 void PauseWindowAnalytics::SendOnButtonClicked(Action action) {
-    const int petId = _pets.SelectedPetId.Value();
+    const int petId = _pets.SelectedPetId().Value();
     // Here alone "Pet_stage" is the evolution stage; everywhere else it is the pet's level.
     const int stage = _pets.HasPet(petId) ? _petCollection.GetPetCurrentEvolutionStage(petId) : 0;
     _signals.Fire(AnalyticsSignal{AnalyticsEventName::PAUSE,

@@ -8,7 +8,7 @@
 namespace pawlora {
 
 void IPetInteractionAnalytics::SendAnalytics() {
-    const int selectedPetLevel = _petCollection.GetPetLevel(_pets.SelectedPetId.Value());
+    const int selectedPetLevel = _petCollection.GetPetLevel(_pets.SelectedPetId().Value());
     _signals.Fire(AnalyticsSignal{AnalyticsEventName::PET_TAPPED,
                                   AnalyticsEventCategory::Game,
                                   {{"Pet_stage", selectedPetLevel}, {"Pet_id", _petId}, {"Board_id", BoardId()}}});

@@ -8,7 +8,7 @@
 namespace pawlora {
 
 void SendPowerUpAnalyticsCommand::Execute(int selectedButtonIndex, bool wasFree) {
-    const std::string type = fmt::format("{}_{}", _pets.SelectedPetId.Value(), selectedButtonIndex + 1);
+    const std::string type = fmt::format("{}_{}", _pets.SelectedPetId().Value(), selectedButtonIndex + 1);
     _signals.Fire(AnalyticsSignal{AnalyticsEventName::POWER_UP_USAGE,
                                   AnalyticsEventCategory::Game,
                                   {{"Type", type}, BoardIdParam(_levels), {"Is_free", AsFlag(wasFree)}}});

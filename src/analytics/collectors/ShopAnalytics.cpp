@@ -59,8 +59,9 @@ void ShopAnalytics::SendProxyAnalytics(ProxyShopOpenedFrom openedFrom, const Sho
                                    {{"Pet_id", GetParam(extras, ProxyExtraParams::PetId)},
                                     {"Pet_stage", GetParam(extras, ProxyExtraParams::PetNextLevel)}});
         case ProxyShopOpenedFrom::OutOfMoves:
-            return FireTransaction(MOVES_TRANSACTION, "out_of_moves", data,
-                                   {BoardIdParam(_levels), GameNumberParam(), {"Pet_id", _pets.SelectedPetId.Value()}});
+            return FireTransaction(
+                MOVES_TRANSACTION, "out_of_moves", data,
+                {BoardIdParam(_levels), GameNumberParam(), {"Pet_id", _pets.SelectedPetId().Value()}});
         case ProxyShopOpenedFrom::PowerUp:
             return FireTransaction(POWER_UP_TRANSACTION, "power_up", data,
                                    {BoardIdParam(_levels),

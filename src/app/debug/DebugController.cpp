@@ -188,7 +188,7 @@ void DebugController::CompleteDifficultyGroupAndGoToMap() {
 void DebugController::GoToMap() {
     if (!_playerPets.HasAnyPet()) {
         EnsureOwned(0, "", 1, true);
-        _playerPets.SelectedPetId.Set(0);
+        _playerPets.Select(0);
     }
     CleanUp();
     _playerProgress.NextLevelNumber.Set(_pawloraLevelDataUtility.LastTutorialLevel() + 1);
@@ -218,7 +218,7 @@ void DebugController::GoToEvolutionStage(int stage) {
 void DebugController::SetPetId(int petId) {
     if (!_petCollectionUtility.GetPetDefinition(petId)) return;
     EnsureOwned(petId, "zwirz", 0, false);
-    _playerPets.SelectedPetId.Set(petId);
+    _playerPets.Select(petId);
 }
 
 void DebugController::SetCurrentPetIdTo(std::string_view text) {
@@ -226,7 +226,7 @@ void DebugController::SetCurrentPetIdTo(std::string_view text) {
     if (!petId) return Log::Info("Provide integer as pet id");
     if (!_petCollectionUtility.GetPetDefinition(*petId)) return;
     EnsureOwned(*petId, "Pet", 1, true);
-    _playerPets.SelectedPetId.Set(*petId);
+    _playerPets.Select(*petId);
     _signalBus.Fire(UpdateViewsByPetIdSignal{*petId});
 }
 

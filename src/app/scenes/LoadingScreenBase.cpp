@@ -81,7 +81,8 @@ void LoadingScreenBase::Describe(Fields& fields) {
 void LoadingScreenBase::Start() {
     PerRun<SceneChange>().Screen = this;
     _ownPages = std::move(PerRun<SceneChange>().Coming);
-    Service<NativeButtonHandler>().SetCurrentBackButtonHandler(this);
+    // The scenes that it lets in set their own handlers as they come, and must not answer while it covers them.
+    Service<NativeButtonHandler>().SetCoveringBackButtonHandler(this);
     StartRoutine(Load());
 }
 

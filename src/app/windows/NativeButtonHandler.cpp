@@ -13,8 +13,11 @@ void NativeButtonHandler::Construct(UiManager& uiManager) {
 
 void NativeButtonHandler::Update() {
     if (!_isHandlingEnabled || !InputSystem::Get().BackPressed()) return;
-    const bool isForScene = _uiManager->HandleBackButton() == BackButtonHandlingType::PropagateFurther;
-    if (isForScene && _currentBackButtonHandler) _currentBackButtonHandler->HandleBackButton();
+    if (_uiManager->HandleBackButton() != BackButtonHandlingType::PropagateFurther) return;
+    // A copy: the handler may put another in its place as it answers.
+    const Ref<IBackButtonHandler> handler =
+        _coveringBackButtonHandler ? _coveringBackButtonHandler : _currentBackButtonHandler;
+    if (handler) handler->HandleBackButton();
 }
 
 void NativeButtonHandler::SetCurrentBackButtonHandler(Ref<IBackButtonHandler> handler) {

@@ -6,6 +6,7 @@
 
 #include "board/content/blocks/IBigObject.h"
 #include "board/content/bonus/CompleteBonus.h"
+#include "board/content/goals/ILevelGoal.h"
 #include "board/content/modifiers/SlotGeneratorExtended.h"
 #include "board/kit/Content.h"
 #include "board/rule/LevelRule.h"
@@ -171,8 +172,17 @@ void LevelDesign::WriteAttributes(XmlElement element) const {
 }
 
 void LevelDesign::Validate() const {
+    Check(&LevelDesign::CheckPlayable);
+    Check(&LevelDesign::CheckGoals);
+}
+
+void LevelDesign::ValidateResumed() const {
+    Check(&LevelDesign::CheckPlayable);
+}
+
+void LevelDesign::Check(void (LevelDesign::*part)() const) const {
     try {
-        CheckPlayable();
+        (this->*part)();
     } catch (const std::exception& error) {
         throw LevelDesignError(
             fmt::format("{}: {}", file.empty() ? fmt::format("Level {}", number) : file, error.what()));
@@ -182,6 +192,10 @@ void LevelDesign::Validate() const {
 void LevelDesign::CheckPlayable() const {
     if (_totalMovesCount < 1)
         throw std::runtime_error(fmt::format("\"moves\" is {}, but a level needs a move", _totalMovesCount));
+    if (_totalMovesCount > maxMoves) {
+        throw std::runtime_error(
+            fmt::format("\"moves\" is {}, but a level has at most {}", _totalMovesCount, maxMoves));
+    }
 
     const size_t available = ItemColorUtils::physiscalColors.size();
     const int colorLimit = randomizeColors || mask.empty() ? available : std::min(available, mask.size());
@@ -200,16 +214,33 @@ void LevelDesign::CheckPlayable() const {
     }
     if (!randomizeColors) CheckMask(std::span(mask).first(std::min<size_t>(colorCount, mask.size())));
 
-    const Morvik::GameCore::area limits{int2::one * -SizeLimit, int2::one * (2 * SizeLimit)};
     std::set<int2> positions;
     for (const SlotSettings& slot : slots) {
-        if (!limits.IsItInclude(slot.position))
-            throw std::runtime_error(fmt::format("The slot at {} is far off the board", slot.position.ToString()));
+        if (!area().IsItInclude(slot.position)) {
+            throw std::runtime_error(fmt::format("The slot at {} lies outside \"size\" {}{}", slot.position.ToString(),
+                                                 fieldSize.ToString(),
+                                                 deep ? fmt::format(" and \"deepHeight\" {}", deepHeight) : ""));
+        }
         if (!positions.insert(slot.position).second)
             throw std::runtime_error(fmt::format("There are two slots at {}", slot.position.ToString()));
         for (const SlotContent& record : slot.content) CheckNestedRecords(record);
     }
     for (const BigObjectSettings& bigObject : bigObjects) CheckCells(bigObject, positions);
+}
+
+void LevelDesign::CheckGoals() const {
+    if (goals.empty()) throw std::runtime_error("\"goals\" is empty, so the level would be won before its first move");
+    for (const LevelGoalInfo& goal : goals) {
+        if (!goal.goalTemplate)
+            throw std::runtime_error(
+                fmt::format("\"goals\" has a goal \"{}\", which the game does not know", goal.type));
+        try {
+            goal.goalTemplate->CheckEntry(goal, *this);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(
+                fmt::format("\"goals\" has a {}: {}", TemplateName(goal.goalTemplate), error.what()));
+        }
+    }
 }
 
 LevelDesign LevelDesign::Clone() const {

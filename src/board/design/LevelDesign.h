@@ -37,6 +37,8 @@ public:
     static constexpr int minSize = 4;
     static constexpr int maxSize = 12;
     static constexpr int maxDeepHeight = 50;
+    /// Far more than any level needs, and few enough that what the moves left pay stays a small sum.
+    static constexpr int maxMoves = 999;
 
     /// The design of the next session.
     static std::shared_ptr<LevelDesign>& selected();
@@ -49,6 +51,9 @@ public:
     void Serialize(XmlElement element) const;
     /// Throws a LevelDesignError when no session could be made of the design, or none could be played.
     void Validate() const;
+    /// The same for a design that a saved session has rebuilt, whose goals are what is left of the level's: they may
+    /// all be met, and what they ask for may be gone from the board.
+    void ValidateResumed() const;
 
     /// The clone shares the moves counter, so that whoever watches it sees the session's moves.
     LevelDesign Clone() const;
@@ -101,7 +106,10 @@ public:
     std::vector<BigObjectSettings> bigObjects;
 
 private:
+    /// These throw a plain error, to which `Check` adds the file's name.
     void CheckPlayable() const;
+    void CheckGoals() const;
+    void Check(void (LevelDesign::*part)() const) const;
     void ReadAttributes(XmlElement element);
     void WriteAttributes(XmlElement element) const;
 

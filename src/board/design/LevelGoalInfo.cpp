@@ -11,7 +11,9 @@ void LevelGoalInfo::Serialize(XmlElement element) const {
 }
 
 LevelGoalInfo LevelGoalInfo::Deserialize(XmlElement element) {
-    LevelGoalInfo info(Content::GetTemplate<ILevelGoal>(Xml::Text(element, "type")));
+    const std::string_view type = Xml::Text(element, "type");
+    LevelGoalInfo info(Content::GetTemplate<ILevelGoal>(type));
+    info.type = type;
     info.ReadParameters(element, "param");
     return info;
 }

@@ -16,6 +16,8 @@ public:
 
     /// Null when the registry has no goal of the name that the design gives.
     ILevelGoal* goalTemplate;
+    /// The name that the design gives, for its errors.
+    std::string type;
 };
 
 }  // namespace pawlora

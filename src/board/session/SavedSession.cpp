@@ -215,7 +215,7 @@ std::shared_ptr<SessionInfo> SessionInfo::Restore(XmlElement root) {
     ReadBoard(root, design);
     ReadGoals(root, design);
     ReadExtensions(root, design);
-    design.Validate();
+    design.ValidateResumed();
 
     auto session = std::make_shared<SessionInfo>();
     session->_resumed = true;

@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -23,6 +24,9 @@ namespace {
 /// After a hitch the game goes on from where it was, and does not leap.
 constexpr float LongestFrame = 0.1f;
 constexpr float SaveInterval = 1;
+/// A pause holds the main thread no longer than this for the saves: the system may stop a game that takes longer to
+/// go to the background, and a quit waits for them all anyway.
+constexpr std::chrono::milliseconds LongestWaitAtPause{1500};
 
 }  // namespace
 
@@ -62,7 +66,7 @@ void Application::OpenStores(std::string_view password, std::string_view salt) {
 
 void Application::Run() {
     for (Step(); !_hasQuit; Step()) {
-        if (!_paused) Draw();
+        if (!_paused) Present();
     }
 }
 
@@ -82,14 +86,21 @@ void Application::Step() {
     if (_secondsSinceSave >= SaveInterval) SaveStores();
     if (_writer) _writer->Update();
     if (_world->IsQuitRequested()) Quit();
-}
-
-const Frame& Application::BuildFrame() {
-    return _drawList->Build(_world->Root());
+    if (!_hasQuit && !_paused) Draw();
 }
 
 void Application::Draw() {
-    _drawList->GetVideo().Present(BuildFrame());
+    Drawing.Invoke();
+    _picture = &_drawList->Build(_world->Root());
+}
+
+void Application::Present() {
+    _drawList->GetVideo().Present(Picture());
+}
+
+const Frame& Application::Picture() const {
+    static const Frame nothing;
+    return _picture ? *_picture : nothing;
 }
 
 void Application::Quit() {
@@ -104,7 +115,10 @@ void Application::SetPaused(bool paused) {
     Service<Audio>().SetPaused(paused);
     _world->Paused.Invoke(paused);
     SaveStores();
-    if (paused) FinishSaves();
+    if (paused && _writer && !_writer->Finish(LongestWaitAtPause)) {
+        Log::Warning("The disk is slow: the saves are still being written {} ms after the pause, and go on meanwhile",
+                     LongestWaitAtPause.count());
+    }
 }
 
 void Application::FitToWindow() {

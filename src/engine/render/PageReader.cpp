@@ -56,7 +56,19 @@ std::optional<Bitmap> Run(const PageReader::Decode& decode) {
 PageReader::Reading::Reading(std::shared_ptr<Shared> shared, std::shared_ptr<Job> job)
     : _shared(std::move(shared)), _job(std::move(job)) {}
 
+PageReader::Reading& PageReader::Reading::operator=(Reading&& other) noexcept {
+    if (this == &other) return *this;
+    Release();
+    _shared = std::move(other._shared);
+    _job = std::move(other._job);
+    return *this;
+}
+
 PageReader::Reading::~Reading() {
+    Release();
+}
+
+void PageReader::Reading::Release() {
     if (!_job) return;
     const std::scoped_lock lock(_shared->Lock);
     switch (_job->At) {
@@ -71,6 +83,7 @@ PageReader::Reading::~Reading() {
             break;
         case Job::Stage::Taken: break;
     }
+    _job.reset();
 }
 
 bool PageReader::Reading::IsDone() const {

@@ -26,7 +26,8 @@ public:
     public:
         Reading(std::shared_ptr<Shared> shared, std::shared_ptr<Job> job);
         Reading(Reading&&) = default;
-        Reading& operator=(Reading&&) = default;
+        /// Lets go of the picture that it held, as the destructor does.
+        Reading& operator=(Reading&& other) noexcept;
         ~Reading();
 
         /// Whether Take would answer at once.
@@ -35,6 +36,9 @@ public:
         std::optional<Bitmap> Take();
 
     private:
+        /// Gives the worker back a finished picture, or takes an unbegun one out of the queue.
+        void Release();
+
         std::shared_ptr<Shared> _shared;
         std::shared_ptr<Job> _job;
     };

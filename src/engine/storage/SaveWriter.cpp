@@ -32,12 +32,9 @@ void SaveWriter::Hand(std::string key, std::vector<File> files, Done done) {
         const std::scoped_lock lock(_mutex);
         auto waiting =
             std::ranges::find_if(_waiting, [&key](const Save& save) { return save.Key == key && !save.OnFetched; });
-        if (waiting == _waiting.end()) {
-            _waiting.push_back({std::move(key), std::move(files), std::move(done)});
-        } else {
-            waiting->Files = std::move(files);
-            waiting->OnDone = std::move(done);
-        }
+        Save& save = waiting == _waiting.end() ? _waiting.emplace_back(Save{.Key = std::move(key)}) : *waiting;
+        save.Files = std::move(files);
+        if (done) save.OnDone.push_back(std::move(done));
     }
     _hasWork.notify_one();
 }
@@ -92,8 +89,8 @@ void SaveWriter::Update() {
     for (Ended& save : ended) {
         if (save.OnFetched) {
             save.OnFetched(std::move(save.Bytes), save.Error);
-        } else if (save.OnDone) {
-            save.OnDone(save.Error);
+        } else {
+            for (const Done& done : save.OnDone) done(save.Error);
         }
     }
 }
@@ -101,9 +98,19 @@ void SaveWriter::Update() {
 void SaveWriter::Finish() {
     if (_thread.joinable()) {
         std::unique_lock lock(_mutex);
-        _isIdle.wait(lock, [this] { return _waiting.empty() && !_writing; });
+        _isIdle.wait(lock, [this] { return IsIdle(); });
     }
     Update();
+}
+
+bool SaveWriter::Finish(std::chrono::milliseconds longest) {
+    bool isIdle = true;
+    if (_thread.joinable()) {
+        std::unique_lock lock(_mutex);
+        isIdle = _isIdle.wait_for(lock, longest, [this] { return IsIdle(); });
+    }
+    Update();
+    return isIdle;
 }
 
 SaveWriter::Ended SaveWriter::Carry(Storage& storage, const Save& save) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -37,7 +38,7 @@ public:
     ~SaveWriter();
 
     /// Returns at once. The files are written in turn, so that a kill between them leaves the first new and the rest
-    /// old.
+    /// old. A save that gives way to a newer one answers with that one's outcome, before it.
     void Hand(std::string key, std::vector<File> files, Done done);
     /// The bytes of the save last handed over for the file, whether they are on the disk yet or not, and nothing when
     /// that save removes it; without one, the storage's.
@@ -49,6 +50,9 @@ public:
     void Update();
     /// Waits until every save handed over has ended, then updates.
     void Finish();
+    /// The same, but for no longer than `longest`. Answers whether everything has ended; what has not goes on, and
+    /// answers at a later update.
+    bool Finish(std::chrono::milliseconds longest);
 
     Storage& Files() const { return _storage; }
 
@@ -57,11 +61,12 @@ private:
     struct Save {
         std::string Key;
         std::vector<File> Files;
-        Done OnDone;
+        /// Its own, after those of the saves that gave way to it.
+        std::vector<Done> OnDone;
         Fetched OnFetched;
     };
     struct Ended {
-        Done OnDone;
+        std::vector<Done> OnDone;
         std::optional<std::string> Error;
         Fetched OnFetched;
         std::optional<std::string> Bytes;
@@ -70,6 +75,7 @@ private:
     /// Reads or writes, and answers how it went; the caller moves the callbacks over.
     static Ended Carry(Storage& storage, const Save& save);
     std::optional<const File*> Pending(const std::string& name) const;
+    bool IsIdle() const { return _waiting.empty() && !_writing; }
     void Work();
 
     Storage& _storage;

@@ -92,7 +92,7 @@ void PetSelectionPanelPresenter::OnFinishedAnimatingOut(const std::string& name)
     if (!_playerPets->HasPet(petId))
         _playerPets->AddOwnedPet(
             std::make_unique<OwnedPetData>(petId, name, /*cards=*/0, /*isNewPet=*/false, /*level=*/1));
-    _playerPets->SelectedPetId.Set(petId);
+    _playerPets->Select(petId);
     _signals->Fire(FadeGroupSignal{UIGroup::Background, ImageFadeType::FadeIn});
     _signals->Fire(HidePanelSignal{PanelType::PetSelection, true});
     _petSelectionView->RestoreSurnameColor();

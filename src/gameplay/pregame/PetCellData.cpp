@@ -10,7 +10,7 @@ std::vector<PetCellData> PetCellDataSpawner::CreatePreGamePlayPetData() const {
         if (std::ranges::count(cells, cell.PetId, &PetCellData::PetId) == 0 && _petCollection.CanBeShown(cell.PetId))
             cells.push_back(cell);
     };
-    if (_playerPets.SelectedPetId.Value() >= 0) addOnce({_playerPets.SelectedPetId.Value()});
+    if (_playerPets.SelectedPetId().Value() >= 0) addOnce({_playerPets.SelectedPetId().Value()});
     for (OwnedPetData* pet : _playerPets.OwnedPets) addOnce({pet->PetId, &pet->IsNewPet});
     for (const int teaser : {0, 1}) addOnce({teaser});
     return cells;

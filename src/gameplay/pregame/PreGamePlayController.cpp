@@ -66,7 +66,7 @@ void PreGamePlayController::OnPetSelectionChanged(int index) {
 }
 
 void PreGamePlayController::OpenGamePlay() {
-    _playerPets.SelectedPetId.Set(_lastSelectedPetId);
+    _playerPets.Select(_lastSelectedPetId);
     _view.PlayOpenGameplaySound();
     _signals.Fire(HideSpeechBubbleSignal{});
     _signals.Fire(OpenGamplaySceneSignal{_model.ChapterNumber});

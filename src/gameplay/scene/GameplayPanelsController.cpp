@@ -74,8 +74,6 @@ void GameplayPanelsController::ShowPowerUpsPanel() {
         _powerUpsPanel->Controller().AnimateIn();
         return;
     }
-    // A pet that cannot be shown has no power-ups to offer either.
-    if (!_pets->CanBeShown(_pets->GetCurrentPetId())) return;
     _powerUpsPanel = _powerUpsPanelFactory->Create(pawlora::PowerUpsPanel::Type::Gameplay, _pets->GetCurrentPetId(),
                                                    *_powerUpsParent);
     _disposer->AddDisposable(_powerUpsPanel);

@@ -40,7 +40,7 @@ void GameplayScene::Start() {
     _signals->Subscribe<LevelRefusedSignal>(*this, [] { CommonWindowManager::Show<LevelRefusedWindow>(); });
     SessionAssistant::main()->PlayCurrentLevel();
     _audio->StopCurrentMusic();
-    _pets->SelectedPetId.Subscribe(*this, &GameplayScene::StartGame);
+    _pets->SelectedPetId().Subscribe(*this, &GameplayScene::StartGame);
     _backButton->SetCurrentBackButtonHandler(this);
     HideTopBar();
 }

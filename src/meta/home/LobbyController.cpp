@@ -9,7 +9,7 @@ namespace pawlora {
 static const RegisterComponent<LobbyController> registerLobbyController{"LobbyController"};
 
 void LobbyController::Construct(PlayerPets& pets, SignalBus& signals) {
-    if (pets.GetCurrentPet()) _petId = pets.SelectedPetId.Value();
+    if (pets.GetCurrentPet()) _petId = pets.SelectedPetId().Value();
     signals.Subscribe<UpdateViewsByPetIdSignal>(*this, &LobbyController::UpdateView);
 }
 

@@ -8,10 +8,15 @@
 
 namespace pawlora {
 
+/// A sum of amounts that stops at the largest and the smallest number there is instead of wrapping round.
+constexpr int SaturatingAdd(int a, int b) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
+}
+
 /// Adds to one of the player's counts. Unlimited elixir is the largest number there is, and must not wrap round.
 inline void Earn(engine::Observable<int>& count, int amount) {
-    using Limits = std::numeric_limits<int>;
-    count.Set(static_cast<int>(std::clamp<int64_t>(int64_t{count.Value()} + amount, Limits::min(), Limits::max())));
+    count.Set(SaturatingAdd(count.Value(), amount));
 }
 
 }  // namespace pawlora

@@ -96,6 +96,7 @@ void BackendManager::LoginWithFacebook(bool reconnect) {
     _api.LoginWithFacebook()
         .OnSuccess([this, reconnect] {
             IsLoggedToGameAPI.Set(true);
+            SocialLoginAnswered.Invoke();
             ConnectToServer(reconnect);
         })
         .OnCode(AccountMovedToNewUserId, [this] { HandleGamestateConflict(); })
@@ -111,6 +112,7 @@ void BackendManager::LinkWithFacebook() {
     _api.AttachAdditionalLogin(LoginMethod::facebook)
         .OnSuccess([this] {
             _gamestate.SaveGamestateToBuffer();
+            SocialLoginAnswered.Invoke();
             ConnectToServer(false);
         })
         .OnCode(FacebookAccountExists, [this](const std::string& reply) { HandleFacebookAccountExistsError(reply); })
@@ -124,18 +126,15 @@ void BackendManager::LinkWithFacebook() {
 
 // The player has played elsewhere before: this installation goes over to that account.
 void BackendManager::HandleFacebookAccountExistsError(const std::string& reply) {
+    // The move cannot be taken back, and an account that the reply does not name plainly could never be connected to.
     AttachAdditionalLoginResponse owner;
     try {
         owner.ReadJson(engine::Json::Parse(reply));
-    } catch (const engine::JsonError&) {
-        return EncounteredServerErrorAction.Invoke();
-    }
-    // The move cannot be taken back, and an account that this id does not name could never be connected to.
-    if (!AccountManager::ParseUserId(owner.UserId)) {
+    } catch (const engine::JsonError& error) {
         engine::Log::Warning(
-            "[BackendManager] The social login's account \"user_id\" {:?} is not a 32-bit decimal number; staying "
-            "with this account",
-            owner.UserId);
+            "[BackendManager] The reply that names the social login's account cannot be read ({}); "
+            "staying with this account",
+            error.what());
         return EncounteredServerErrorAction.Invoke();
     }
     _api.ChangeUserId(owner.UserId, LoginMethod::facebook)

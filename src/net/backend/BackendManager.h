@@ -48,9 +48,12 @@ public:
     engine::Observable<bool> IsConnectedToGameServer;
     engine::Observable<bool> IsLoggedToGameAPI;
 
-    /// The connection is ready. A login that went over to another account is done only once the gamestate manager has
-    /// taken in that account's copy.
+    /// The connection is ready: also one that was lost and has come back, while a login's requests are still on their
+    /// way. A login that went over to another account is done only once the gamestate manager has taken in that
+    /// account's copy.
     engine::Event<> FinishedLoggingInProcessAction;
+    /// The game API has linked the social login or logged in with it, and the connection for it is asked for next.
+    engine::Event<> SocialLoginAnswered;
     engine::Event<> FinishedLoggingOutProcessAction;
     engine::Event<> EncounteredServerErrorAction;
 

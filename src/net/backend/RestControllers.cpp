@@ -88,8 +88,13 @@ CallbackPackage& AccountRestController::OfThisRound(CallbackPackage& request) {
     return request.OnlyWhile([this, round = _round] { return _round == round; });
 }
 
+// A reply without a user, kept, would have the next login asked for at a path without one.
 CallbackPackage& AccountRestController::AdoptingReply(CallbackPackage& request) {
-    return request.OnSuccess([this](const std::string& reply) { _model.Account = Json::Parse(reply).As<Account>(); });
+    return request.OnSuccess([this](const std::string& reply) {
+        Account account = Json::Parse(reply).As<Account>();
+        if (!account.User) throw engine::JsonError(R"(there is no "user")");
+        _model.Account = std::move(account);
+    });
 }
 
 Json AccountRestController::SocialCredentials() const {

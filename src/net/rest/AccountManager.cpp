@@ -1,7 +1,5 @@
 #include "net/rest/AccountManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/json/Json.h"
@@ -35,12 +33,6 @@ int AccountManager::UserId() const {
 std::optional<int> AccountManager::ReadUserId() const {
     if (!_model.HasUserInfo()) return 0;
     return ParseUserId(_model.UserIdText());
-}
-
-// Plain digits only: the REST paths carry the text as it stands, and must name the account that the number does.
-std::optional<int> AccountManager::ParseUserId(std::string_view text) {
-    if (text.empty() || !std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; })) return {};
-    return engine::ParseInt(text);
 }
 
 void AccountManager::SetHasFacebookLink(bool isLinked) {

@@ -20,10 +20,8 @@ public:
 
     /// 0 without a user. Throws for an id that is not a number.
     int UserId() const;
-    /// Nothing for an id that is not a 32-bit number in plain decimal digits; 0 without a user.
+    /// Nothing for an id that ParseUserId refuses; 0 without a user.
     std::optional<int> ReadUserId() const;
-    /// Nothing for a text that is not a 32-bit number in plain decimal digits.
-    static std::optional<int> ParseUserId(std::string_view text);
     std::string UserIdText() const { return _model.UserIdText(); }
     /// False after a restart, until the next login.
     bool IsLoggedIn() const { return _model.Account.JWT.has_value(); }

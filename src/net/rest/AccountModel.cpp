@@ -1,10 +1,30 @@
 #include "net/rest/AccountModel.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Strings.h"
 #include "engine/json/Json.h"
 
 namespace pawlora {
 
 using engine::Json;
+
+namespace {
+
+std::string ReadUserId(const Json& json) {
+    std::string userId;
+    json.Read("user_id", userId);
+    if (!ParseUserId(userId)) throw engine::JsonError(fmt::format("user_id: {:?} is not a user id", userId));
+    return userId;
+}
+
+}  // namespace
+
+std::optional<int> ParseUserId(std::string_view text) {
+    const std::optional<int> id = engine::ParseInt(text);
+    if (!id || *id < 0 || std::to_string(*id) != text) return {};
+    return id;
+}
 
 Json User::ToJson() const {
     return Json::Object(
@@ -15,7 +35,7 @@ void User::ReadJson(const Json& json) {
     json.Read("avatar_url", AvatarUrl);
     json.Read("display_name", DisplayName);
     json.Read("real_name", RealName);
-    json.Read("user_id", UserId);
+    UserId = ReadUserId(json);
 }
 
 void Account::ReadJson(const Json& json) {
@@ -29,7 +49,7 @@ void Account::ReadJson(const Json& json) {
 }
 
 void AttachAdditionalLoginResponse::ReadJson(const Json& json) {
-    json.Read("user_id", UserId);
+    UserId = ReadUserId(json);
 }
 
 Json LocalInfo::ToJson() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "net/client/IConnection.h"
 
@@ -11,6 +12,11 @@ class Json;
 
 namespace pawlora {
 
+/// The one reading of a user id that comes from outside: a 32-bit number that is not negative, in plain decimal digits
+/// without leading zeros, so that the REST paths, which carry the text, and the game server, which takes the number,
+/// name the same account. Nothing for any other text.
+std::optional<int> ParseUserId(std::string_view text);
+
 /// Spelled as in the game API's paths.
 enum class LoginMethod { installation_id, facebook, username };
 
@@ -18,7 +24,7 @@ struct User {
     std::optional<std::string> AvatarUrl;
     std::optional<std::string> DisplayName;
     std::optional<std::string> RealName;
-    std::string UserId;  ///< A decimal integer.
+    std::string UserId;  ///< As ParseUserId takes it: a user whose id it refuses cannot be read.
 
     engine::Json ToJson() const;
     void ReadJson(const engine::Json& json);
@@ -40,7 +46,7 @@ struct Account {
 
 /// The reply when a social login already belongs to somebody.
 struct AttachAdditionalLoginResponse {
-    std::string UserId;
+    std::string UserId;  ///< As in User.
 
     void ReadJson(const engine::Json& json);
 };

@@ -79,7 +79,7 @@ std::string RequestCache::Add(const RestRequest& request) {
     _unwritten->insert(file);
     _writer.Hand(file, {{file, _cipher.Seal(request.ToJson().Dump())}},
                  [unwritten = std::weak_ptr(_unwritten), file](const std::optional<std::string>& error) {
-                     if (error) return engine::Log::Error("[RestClient] CACHING FATAL ERROR!");
+                     if (error) return engine::Log::Error("[RestClient] CACHING FATAL ERROR! {}", *error);
                      if (const auto files = unwritten.lock()) files->erase(file);
                  });
     return file;
@@ -93,7 +93,7 @@ bool RequestCache::IsWritten(const std::string& file) const {
 void RequestCache::Remove(const std::string& file) {
     _unwritten->erase(file);
     _writer.Hand(file, {{file, std::nullopt}}, [](const std::optional<std::string>& error) {
-        if (error) engine::Log::Info("[RestClient] UNCACHING FATAL ERROR!");
+        if (error) engine::Log::Error("[RestClient] UNCACHING FATAL ERROR! {}", *error);
     });
 }
 

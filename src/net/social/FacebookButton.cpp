@@ -34,6 +34,8 @@ void FacebookButton::Construct(FacebookManager& facebook, HealthCheckController&
     _button->Clicked.Subscribe(*this, &FacebookButton::OnButtonClicked);
     facebook.OnInitCompleted.Subscribe(*this, &FacebookButton::UpdateView);
     backend.FinishedLoggingOutProcessAction.Subscribe(*this, &FacebookButton::UpdateView);
+    // A login may be linked long after the screen stopped waiting for it, or without a tap at all.
+    backend.FinishedLoggingInProcessAction.Subscribe(*this, &FacebookButton::UpdateView);
     UpdateView();
 }
 
@@ -44,7 +46,7 @@ void FacebookButton::OnDestroy() {
 }
 
 void FacebookButton::UpdateView() {
-    _buttonDescription->SetIDS(_facebookManager->IsLoggedIn() ? _loggedInIds : _loggedOutIds);
+    _buttonDescription->SetIDS(_facebookManager->IsLinked() ? _loggedInIds : _loggedOutIds);
 }
 
 void FacebookButton::OnButtonClicked() {
@@ -63,8 +65,9 @@ void FacebookButton::OnButtonClicked() {
         .OnNetworkError(whileAlive(&FacebookButton::ShowNoConnectionWindow));
 }
 
+// Logging out of a login that was never linked would leave the progress behind with nobody; logging in again links it.
 void FacebookButton::OnBackendReached() {
-    if (_facebookManager->IsLoggedIn()) return CommonWindowManager::Show<LogoutWindow>();
+    if (_facebookManager->IsLinked()) return CommonWindowManager::Show<LogoutWindow>();
     Login();
 }
 

@@ -72,6 +72,10 @@ void FacebookManager::Logout() {
     _isLoggedIn = false;
 }
 
+bool FacebookManager::IsLinked() const {
+    return _isLoggedIn && _accountManager.HasFacebookLink();
+}
+
 void FacebookManager::SaveToken() {
     _accountManager.SetFacebookToken(_sdk.AccessToken());
 }

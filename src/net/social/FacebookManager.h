@@ -21,6 +21,9 @@ public:
     void Login(SourceScreen source);
     void Logout();
     bool IsLoggedIn() const { return _isLoggedIn; }
+    /// Logged in, and linked to the game's account: the progress is saved with it. A link that failed leaves the social
+    /// network's yes without this.
+    bool IsLinked() const;
 
     engine::Event<> OnInitCompleted;
 

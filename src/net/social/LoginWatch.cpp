@@ -11,6 +11,7 @@ namespace pawlora {
 LoginWatch::LoginWatch(FacebookManager& facebook, BackendManager& backend, GamestateManager& gamestate,
                        engine::SignalBus& signals)
     : _facebook(facebook), _gamestate(gamestate) {
+    backend.SocialLoginAnswered.Subscribe(*this, &LoginWatch::OnAnswered);
     backend.FinishedLoggingInProcessAction.Subscribe(*this, &LoginWatch::OnConnectionReady);
     backend.EncounteredServerErrorAction.Subscribe(*this, &LoginWatch::OnFailure);
     // The replies of a login that the player logged out of belong to the account left behind.
@@ -22,6 +23,7 @@ LoginWatch::LoginWatch(FacebookManager& facebook, BackendManager& backend, Games
 
 void LoginWatch::BeginOnScreen() {
     MoveTo(State::OnScreen);
+    _step = Step::Requests;
 }
 
 void LoginWatch::HandBack() {
@@ -29,15 +31,21 @@ void LoginWatch::HandBack() {
     MoveTo(_facebook.IsLoggedIn() ? State::HandedBack : State::None);
 }
 
+void LoginWatch::OnAnswered() {
+    if (_state != State::None && _step == Step::Requests) _step = Step::Connection;
+}
+
 void LoginWatch::OnConnectionReady() {
-    if (_state == State::None || _gamestate.ShouldRequestGamestateFromServer()) return;
-    Succeed();
+    if (_state == State::None || _step == Step::Requests) return;
+    _step = Step::Connected;
+    SucceedIfComplete();
 }
 
 // The screens that came before were decided from progress that is no longer the player's, so the game starts again
 // from the first one, whether or not a login was watched.
 void LoginWatch::OnServerCopyTakenIn(bool isAnotherAccount) {
-    if (_state != State::None || isAnotherAccount) Succeed();
+    if (_state != State::None) return SucceedIfComplete();
+    if (isAnotherAccount) Succeed();
 }
 
 // On screen, the player hears that the backend could not be reached. Later, after the screen said so already, the
@@ -51,6 +59,10 @@ void LoginWatch::OnFailure() {
 
 void LoginWatch::OnSocialLoginFailed() {
     if (_state == State::OnScreen) MoveTo(State::None);
+}
+
+void LoginWatch::SucceedIfComplete() {
+    if (_step == Step::Connected && !_gamestate.ShouldRequestGamestateFromServer()) Succeed();
 }
 
 void LoginWatch::Succeed() {

@@ -10,9 +10,9 @@ class FacebookManager;
 class GamestateManager;
 
 /// Follows a social login to its end, which may come long after the screen stopped waiting for it, and tells the
-/// player how it ended. It is done when the connection is ready and, if the login went over to another account, once
-/// that account's copy is in: only then does "Welcome!" show. A login that no screen started, as one at start-up that
-/// goes over to another account, is announced in the same way.
+/// player how it ended. It is done once the game API has answered it, the connection that the answer asks for is ready
+/// and, if the login went over to another account, that account's copy is in: only then does "Welcome!" show. A login
+/// that no screen started, as one at start-up that goes over to another account, is announced in the same way.
 class LoginWatch final : public engine::Object {
 public:
     enum class State {
@@ -36,16 +36,29 @@ public:
     engine::Event<> LeftScreen;
 
 private:
+    /// How far a watched login has come.
+    enum class Step {
+        /// The game API has not answered yet, and a connection that comes back meanwhile is the one left behind.
+        Requests,
+        /// Answered, and the connection for it is on its way.
+        Connection,
+        /// Connected: done unless another account's copy is still awaited.
+        Connected,
+    };
+
+    void OnAnswered();
     void OnConnectionReady();
     void OnServerCopyTakenIn(bool isAnotherAccount);
     void OnFailure();
     void OnSocialLoginFailed();
+    void SucceedIfComplete();
     void Succeed();
     void MoveTo(State state);
 
     FacebookManager& _facebook;
     GamestateManager& _gamestate;
     State _state = State::None;
+    Step _step = Step::Requests;
 };
 
 }  // namespace pawlora

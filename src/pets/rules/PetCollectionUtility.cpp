@@ -68,7 +68,7 @@ bool PetCollectionUtility::CanBeShown(int petId) const {
 }
 
 int PetCollectionUtility::GetCurrentPetId() const {
-    return _pets.SelectedPetId.Value();
+    return _pets.SelectedPetId().Value();
 }
 
 OwnedPetData* PetCollectionUtility::GetPetDataById(int petId) const {
@@ -76,7 +76,7 @@ OwnedPetData* PetCollectionUtility::GetPetDataById(int petId) const {
 }
 
 OwnedPetData* PetCollectionUtility::GetCurrentPetData() const {
-    return CanBeShown(GetCurrentPetId()) ? _pets.GetCurrentPet() : nullptr;
+    return _pets.GetCurrentPet();
 }
 
 int PetCollectionUtility::GetCurrentPetXp() const {

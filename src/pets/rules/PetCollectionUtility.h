@@ -40,7 +40,7 @@ public:
     int GetCurrentPetId() const;
     const PetDefinition* GetCurrentPetDefinition() const { return GetPetDefinition(GetCurrentPetId()); }
     OwnedPetData* GetPetDataById(int petId) const;
-    /// None when no pet is selected, or when the selected one cannot be shown.
+    /// None when no owned pet is selected.
     OwnedPetData* GetCurrentPetData() const;
     /// Owned.
     int GetCurrentPetXp() const;

@@ -13,7 +13,7 @@ void PetProgressModel::Bind(int petId) {
 }
 
 void PetProgressModel::BindToCurrentPet() {
-    Bind(_pets.SelectedPetId.Value());
+    Bind(_pets.SelectedPetId().Value());
 }
 
 void PetProgressModel::SavePetCardsState() {

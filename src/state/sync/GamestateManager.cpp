@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "contracts/RewardSignals.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"
 #include "engine/scene/World.h"
@@ -132,6 +133,7 @@ bool GamestateManager::HoldsAnotherAccountsProgress() const {
 void GamestateManager::MergeServerGamestate(const engine::Json& document) {
     const std::string before = SerializedGamestate();
     const bool isAnotherAccount = HoldsAnotherAccountsProgress();
+    const bool wasAwaited = IsAwaitingServerCopy();
     const auto finish = [&] {
         Gamestate().ShouldUpdateGamestate = true;
         if (SerializedGamestate() != before) CatchUpWithSilentChanges();
@@ -139,17 +141,29 @@ void GamestateManager::MergeServerGamestate(const engine::Json& document) {
     Gamestate().ShouldUpdateGamestate = false;
     try {
         Gamestate().ReadJson(document, KeyedLists::Merge);
+        if (wasAwaited) TakeAsTheAccounts(document);
     } catch (...) {
         finish();
         throw;
     }
     finish();
-    const bool wasAwaited = IsAwaitingServerCopy();
     if (wasAwaited) _store.DeleteKey(AwaitsServerCopyKey);
     KeepUsageDatesUpToTheClock();
     if (!wasAwaited) return;
     SaveLocalGamestate();
     ServerCopyTakenIn.Invoke(isAnotherAccount);
+}
+
+// The copy was asked for in the account's name, and whatever it says of itself, it is the account's now: an id of
+// another would have later uploads carry it, and every start ask for the copy again.
+void GamestateManager::TakeAsTheAccounts(const engine::Json& copy) {
+    const std::string account = _account.UserIdText();
+    if (account.empty() || Gamestate().UserID == account) return;
+    const engine::Json* named = copy.Find("UserID");
+    engine::Log::Warning("[GamestateManager] The gamestate of account {} names {}; it is taken as the account's",
+                         account, named ? "the user " + named->Dump() : "no user");
+    Gamestate().UserID = account;
+    Gamestate().React();
 }
 
 void GamestateManager::RefuseServerCopy() {

@@ -20,6 +20,8 @@ struct AccountModel;
 class GamestateManager final : public engine::Object {
 public:
     static constexpr const char* KEY_NAME_GAMESTATE = "Gamestate";
+    /// The seconds of game time that the state must stand unchanged before it is stored.
+    static constexpr float LocalSaveQuiet = 5;
 
     /// Loads the local copy. One that cannot be read is set aside, and the player starts afresh; nothing is
     /// uploaded then until the server's copy has been fetched.
@@ -40,7 +42,6 @@ public:
     /// Makes the player a fresh one, here and on the device.
     void ResetGamestate();
 
-    /// The account adopts the progress made so far.
     /// The account adopts the progress made so far, unless that progress is another account's whose copy is awaited.
     void SetUserId(std::string userId);
     void RequestGamestateFromServer();
@@ -71,6 +72,8 @@ private:
     void OnQuit();
     void OnPaused(bool paused);
     void SaveGamestate();
+    /// The awaited copy has been read in: it is the logged-in account's.
+    void TakeAsTheAccounts(const engine::Json& copy);
     void SaveSoon();
     void CatchUpWithSilentChanges();
     void KeepUsageDatesUpToTheClock();
@@ -83,7 +86,7 @@ private:
     std::string _buffer;
     int _lastRequestId = 0;
     bool _hasUnsavedChanges = false;
-    engine::Debounce _quietTimer{engine::RealSeconds(5)};
+    engine::Debounce _quietTimer{engine::RealSeconds(LocalSaveQuiet)};
 };
 
 }  // namespace pawlora

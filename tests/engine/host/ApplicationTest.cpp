@@ -5,11 +5,13 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/storage/MemoryStorage.h"
 #include "engine/storage/StoredSettings.h"
 #include "support/Folders.h"
+#include "support/StalledDisk.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -78,6 +80,36 @@ TEST_F(ApplicationTest, ChangesReachTheDiskWithinASecond) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(OnDisk("volume"), "low");
+}
+
+// A minimised game that the system finds still busy may be ended. A closed one has every save on the disk.
+TEST(ApplicationOnAStalledDisk, APauseWaitsForTheSavesASecondAndAHalfAtMostAndAQuitForAllOfThem) {
+    const TempFolder folder;
+    // Two seconds for every file.
+    const auto disk = std::make_shared<StalledDisk>(folder.Path(), std::chrono::seconds(2));
+    HeadlessPlatform platform{{.Disk = disk}};
+    Application application{platform, {{SourceFolder() / "resources"}}};
+    application.OpenStores("password", "salt");
+    std::vector<std::string> warnings;
+    const Log::Tap tap([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    Service<StoredSettings>().SetString("paused", "yes");
+
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point paused = Clock::now();
+    platform.Paused.Invoke(true);
+    // The file and its copy would take four seconds.
+    EXPECT_LT(Clock::now() - paused, std::chrono::milliseconds(3000));
+    EXPECT_GE(Clock::now() - paused, std::chrono::milliseconds(1400));
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("still being written")));
+    EXPECT_FALSE(disk->Exists("settings.json.copy"));
+
+    const Clock::time_point quit = Clock::now();
+    application.Quit();
+    EXPECT_GE(Clock::now() - quit, std::chrono::milliseconds(1500));
+    EXPECT_THAT(disk->Read("settings.json.copy"), testing::Optional(testing::HasSubstr("\"paused\": \"yes\"")));
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ protected:
         });
     }
 
-    /// Steps and draws a frame, and answers how many textures it made.
+    /// Steps and shows a frame, and answers how many textures it made.
     int Frame() {
         const int before = video.Made;
         application.Step();
-        application.Draw();
+        application.Present();
         return video.Made - before;
     }
     /// The same, once the workers have decoded what it may put on the video, as they would have on a screen. They

@@ -35,7 +35,7 @@ struct Album : GameTest {
             Service<PlayerPets>().AddOwnedPet(
                 std::make_unique<OwnedPetData>(pet.Id, "Rex", pet.Cards, false, pet.Level));
         }
-        Service<PlayerPets>().SelectedPetId.Set(pets.begin()->Id);
+        Service<PlayerPets>().Select(pets.begin()->Id);
         Service<PlayerResources>().Coins.Set(coins);
         Service<PlayerProgress>().NextLevelNumber.Set(6);
         Tap("Play");
@@ -338,7 +338,7 @@ TEST_F(Album, ANewPetsRevealAndPowerUpsFindWhatTheyBringInOnTheVideo) {
     Ref<PetUnlockPanel> panel;
     std::optional<bool> revealReady, powerUpsReady;
     Lifetime watching;
-    Game().Stepped.Subscribe(watching, [&] {
+    Game().Drawing.Subscribe(watching, [&] {
         const Ref<Node> celebration = panel ? panel->GetNode().Find("Celebration") : nullptr;
         if (!revealReady && celebration && celebration->IsActive())
             revealReady = FirstFrames::AreOnTheVideo(pagesOfTheReveal(panel->GetNode()));
@@ -348,7 +348,7 @@ TEST_F(Album, ANewPetsRevealAndPowerUpsFindWhatTheyBringInOnTheVideo) {
         // The workers are given the time that a busy machine might take meanwhile.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     });
-    const FirstFrames drawing(Game(), {});
+    const FirstFrames showing(Game(), {});
     panel = PetUnlockPanel::Create(*Game().GetWorld().Root().Find("Windows"));
     panel->InitData(3);
     panel->Show();

@@ -61,7 +61,7 @@ void WaitUntilSteady(Driver& driver, const std::function<bool()>& condition, dou
     if (!driver.WaitUntil(isSteady, Patience)) throw std::runtime_error(fmt::format("the board did not {}", what));
 }
 
-/// Whether the design can be played is for the level's start to find, as it does for the game's own levels.
+/// Throws when the file cannot be read, or its design cannot be played.
 std::shared_ptr<LevelDesign> ReadDesign(const std::string& file) {
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file)) throw std::runtime_error(file + ": cannot read the file");
@@ -74,7 +74,7 @@ void GiveFirstPet() {
     if (pets.GetCurrentPet()) return;
     auto& collection = Service<PetCollectionUtility>();
     if (!pets.HasPet(0)) collection.AddPetToCollection(0, collection.GetPetDefinition(0)->Name);
-    pets.SelectedPetId.Set(0);
+    pets.Select(0);
 }
 
 /// Makes the level the one that its chapter goes on with, with the chapters before it as a player who has won every
@@ -114,15 +114,29 @@ void AwaitLeaving(Driver& driver) {
 }
 
 void OpenLevel(Driver& driver, Arguments& arguments) {
-    const auto design = ReadDesign(std::string(arguments.Rest()));
+    // Whether the design can be played is for the level's start to find, as it does for the game's own levels: one
+    // that cannot be read stands in for the next level as a level file that cannot be read, and that start refuses it.
+    std::shared_ptr<LevelDesign> design;
+    std::optional<std::string> unreadable;
+    try {
+        design = ReadDesign(std::string(arguments.Rest()));
+    } catch (const std::exception& error) {
+        unreadable = error.what();
+    }
     // A game that has just been launched loads the player's state and the tutorials in its first frames.
     driver.Step(3);
     AwaitLeaving(driver);
-    Service<TutorialController>().Model().LevelTutorials.erase(design->number);
-    const LevelData place = Reach(design->number);
-    // Whatever chapter the file names, the design takes the level's place, where a retry looks for it.
-    design->LevelData = LevelData{place.Chapter, place.DifficultyGroup, design->number};
-    Service<PawloraLevelDataUtility>().ReplaceDesign(design);
+    const int number = design ? design->number : Service<PlayerProgress>().NextLevelNumber.Value();
+    Service<TutorialController>().Model().LevelTutorials.erase(number);
+    const LevelData place = Reach(number);
+    auto& levels = Service<PawloraLevelDataUtility>();
+    if (design) {
+        // Whatever chapter the file names, the design takes the level's place, where a retry looks for it.
+        design->LevelData = LevelData{place.Chapter, place.DifficultyGroup, number};
+        levels.ReplaceDesign(design);
+    } else {
+        levels.ReplaceWithUnreadable(number, *unreadable);
+    }
     GiveFirstPet();
 
     const auto attempt = [] { return SessionInfo::current() ? SessionInfo::current()->GameNumber() : ""; };

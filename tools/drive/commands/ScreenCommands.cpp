@@ -31,7 +31,8 @@ Json DescribeScreen(Driver& driver, Arguments&) {
 Json Shoot(Driver& driver, Arguments& arguments) {
     const std::filesystem::path file = arguments.Rest();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    const Frame& frame = driver.App().BuildFrame();
+    // The picture that the last frame drew, as the window shows it.
+    const Frame& frame = driver.App().Picture();
     driver.Platform().Screen.Present(frame);
     driver.Platform().Screen.Picture().SavePng(file);
     return Json::Object({{"draw_calls", frame.Batches.size()}, {"triangles", frame.Vertices.size() / 3}});

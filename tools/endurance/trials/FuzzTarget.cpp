@@ -175,7 +175,6 @@ private:
         _driver.Restart(false);
         for (const char* command : {"wait 0.7", "tap Play", "wait 3", "tap PlayLevel", "wait 0.5"})
             _driver.Execute(command);
-        _driver.App().BuildFrame();
     }
 
     std::string _key;
@@ -226,7 +225,7 @@ public:
         _label.SetText(input);
         _label.PlainText();
         _label.CaretPosition(input.size() / 2);
-        _board.App().BuildFrame();
+        _board.Step();
         const Vec2 size = _label.PreferredSize(400);
         if (!std::isfinite(size.x + size.y)) throw std::logic_error("the text has no finite size");
         return true;

@@ -5,13 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <ctime>
 #include <limits>
+#include <mutex>
 
 #include "endurance/trials/Player.h"
 #include "endurance/trials/Scratch.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/storage/DiskStorage.h"
 #include "engine/storage/StoredSettings.h"
 #include "meta/rules/levels/ChapterData.h"
 #include "state/GamestateModel.h"
@@ -30,8 +35,52 @@ constexpr int ElixirLessonGift = 5;
 /// The tutorial island's endless elixir.
 constexpr int EndlessElixir = std::numeric_limits<int>::max();
 
-/// What a doomed game tells its parent, a line at a time.
-enum News : char { Started = 'B', Changed = 'C', Saved = 'S', Failed = 'F' };
+/// What a doomed game tells its parent, a line at a time. `Stood`: a state has stood unsaved for `UnsavedFrames`.
+enum News : char { Started = 'B', Changed = 'C', Saved = 'S', Stood = 'W', Failed = 'F' };
+
+using WallClock = std::chrono::steady_clock;
+
+/// The frames that a changed state may stand unsaved: the game's delay before it stores one, and half as long again.
+constexpr int64_t UnsavedFrames =
+    static_cast<int64_t>(GamestateManager::LocalSaveQuiet * 1.5f / HeadlessPlatform::FrameSeconds + 0.5f);
+/// After those frames, the writer has this long to put the state on the disk. Frames can run much faster than the
+/// clock, so a lag of the writer shows in wall time.
+constexpr WallClock::duration WriterAllowance = std::chrono::seconds(1);
+
+/// The disk of a writer that lags: it holds every write until the game pauses or quits.
+class LaggingDisk final : public Storage {
+public:
+    explicit LaggingDisk(const fs::path& folder) : _disk(folder) {}
+
+    void Hold(bool holds) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _holds = holds;
+        }
+        _released.notify_all();
+    }
+
+    bool Exists(const std::string& name) const override { return _disk.Exists(name); }
+    std::optional<std::string> Read(const std::string& name) const override { return _disk.Read(name); }
+    std::vector<std::string> List(const std::string& folder) const override { return _disk.List(folder); }
+    void Write(const std::string& name, std::string_view bytes) override {
+        std::unique_lock lock(_mutex);
+        _released.wait(lock, [this] { return !_holds; });
+        lock.unlock();
+        _disk.Write(name, bytes);
+    }
+    std::size_t Append(const std::string& name, std::string_view bytes) override { return _disk.Append(name, bytes); }
+    void Rename(const std::string& name, const std::string& newName) override { _disk.Rename(name, newName); }
+    void Remove(const std::string& name) override { _disk.Remove(name); }
+    void CreateFolder(const std::string& folder) override { _disk.CreateFolder(folder); }
+    bool TakesWritesFromAnotherThread() const override { return true; }
+
+private:
+    DiskStorage _disk;
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _holds = true;
+};
 
 void KillAfter(long microseconds) {
     sigevent event{};
@@ -48,9 +97,10 @@ void KillAtNextChange(const fs::path& folder, int change) {
     if (fcntl(watch, F_SETSIG, SIGKILL) != 0 || fcntl(watch, F_NOTIFY, change) != 0) KillAfter(0);
 }
 
-drive::DriverOptions OptionsFor(const fs::path& folder, uint64_t seed) {
+drive::DriverOptions OptionsFor(const fs::path& folder, uint64_t seed, std::shared_ptr<Storage> disk = nullptr) {
     drive::DriverOptions options;
     options.Platform.DataDirectory = folder;
+    options.Platform.Disk = std::move(disk);
     options.Game.Seed = seed;
     options.Game.Settings.Set("BuildType", "production");
     return options;
@@ -61,13 +111,20 @@ class Victim : public Object {
 public:
     Victim(const fs::path& folder, uint64_t seed, int pipe) : _folder(folder), _dice(seed), _pipe(pipe) {}
 
-    [[noreturn]] void Live(int longestLife) {
+    [[noreturn]] void Live(int longestLife, KillDisk disk) {
         const Log::Tap errors([this](Log::Level level, std::string_view line) {
             if (level == Log::Level::Error) Tell(Failed, line);
         });
         if (_dice.Range(0, 10) == 0) KillAfter(_dice.Range(0, 100'000));
 
-        drive::Driver driver(OptionsFor(_folder, _dice.Next()));
+        std::shared_ptr<LaggingDisk> lagging;
+        if (disk == KillDisk::Lagging) lagging = std::make_shared<LaggingDisk>(_folder);
+        drive::Driver driver(OptionsFor(_folder, _dice.Next(), lagging));
+        _driver = &driver;
+        if (lagging) {
+            driver.GetWorld().Paused.Subscribe(*this, [lagging](bool paused) { lagging->Hold(!paused); });
+            driver.GetWorld().Quitting.Subscribe(*this, [lagging] { lagging->Hold(false); });
+        }
         // The start is what the game found on the disk. What it mends as it loads that, as the dates of power-ups used
         // on a clock that has gone back since, follows as a change.
         Tell(Started, _saved = Service<SecureSettings>().GetSavedString(GamestateManager::KEY_NAME_GAMESTATE));
@@ -92,9 +149,34 @@ private:
     void TellChanges() {
         // What the writer has put on the disk, not what it has been handed: a kill may come before that is written.
         const std::string saved = Service<SecureSettings>().GetSavedString(GamestateManager::KEY_NAME_GAMESTATE);
-        if (std::exchange(_saved, saved) != saved) Tell(Saved, saved);
+        if (std::exchange(_saved, saved) != saved) {
+            Tell(Saved, saved);
+            if (_overdue && std::ranges::find(_overdue->States, saved) != _overdue->States.end()) _overdue.reset();
+        }
         const std::string live = Service<GamestateModel>().SerializedGamestate();
-        if (std::exchange(_live, live) != live) Tell(Changed, live);
+        if (std::exchange(_live, live) != live) {
+            Tell(Changed, live);
+            _changedAt = _driver->Frames();
+            if (_overdue) _overdue->States.push_back(live);
+        }
+        CheckTheDisk();
+    }
+
+    /// The game stores a state once it has stood for a while, and the writer puts it on the disk at once; later
+    /// changes do not hold that up.
+    void CheckTheDisk() {
+        const int64_t frames = _driver->Frames();
+        if (!_overdue) {
+            if (_live == _saved || frames - _changedAt < UnsavedFrames) return;
+            _overdue = {{_live}, frames, WallClock::now()};
+            return Tell(Stood, _live);
+        }
+        const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - _overdue->Since);
+        if (late < WriterAllowance) return;
+        Tell(Failed, fmt::format("the disk still held an older state {} frames and {} ms after this one had stood "
+                                 "unsaved for {} frames: {}",
+                                 frames - _overdue->Frame, late.count(), UnsavedFrames, _overdue->States.front()));
+        raise(SIGKILL);
     }
 
     void Tell(News news, std::string_view text) const {
@@ -105,17 +187,26 @@ private:
     fs::path _folder;
     Random _dice;
     int _pipe;
+    drive::Driver* _driver = nullptr;
     std::string _live;
     std::string _saved;
+    int64_t _changedAt = 0;
+    /// A state that stood unsaved for too many frames, and every state since: one of them must reach the disk soon.
+    struct Overdue {
+        std::vector<std::string> States;
+        int64_t Frame;
+        WallClock::time_point Since;
+    };
+    std::optional<Overdue> _overdue;
 };
 
 /// All that a child said before it was killed. Throws if it ended in any other way.
-std::string LiveAndDie(const fs::path& folder, uint64_t seed, int longestLife) {
+std::string LiveAndDie(const fs::path& folder, uint64_t seed, int longestLife, KillDisk disk) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot fork");
-    if (child == 0) [&]() noexcept { Victim(folder, seed, ends[1]).Live(longestLife); }();
+    if (child == 0) [&]() noexcept { Victim(folder, seed, ends[1]).Live(longestLife, disk); }();
 
     close(ends[1]);
     std::string news;
@@ -169,7 +260,9 @@ public:
         switch (news) {
             case Failed: throw std::runtime_error(text);
             case Changed: _since.push_back(text); break;
+            case Stood: ++_stood; break;
             case Saved: {
+                ++_saves;
                 // The writer may have written later states meanwhile, but none before this one any more. Of two equal
                 // states the first is kept, as the second may not be the one written.
                 const auto saved = std::ranges::find(_since, text);
@@ -186,6 +279,12 @@ public:
         }
     }
 
+    /// A writer that never writes may let every life die before it is found out.
+    std::optional<std::string> RunsProblem() const {
+        if (_stood == 0 || _saves > 0) return std::nullopt;
+        return fmt::format("{} states stood unsaved for {} frames, and no life saved any", _stood, UnsavedFrames);
+    }
+
 private:
     KillReport& _report;
     std::vector<ChapterData> _chapters;
@@ -193,6 +292,8 @@ private:
     /// The last state known to be on the disk, and every state since, in order: any of them may be written before the
     /// kill.
     std::vector<std::string> _since;
+    int _stood = 0;
+    int _saves = 0;
 };
 
 struct Installation {
@@ -247,7 +348,7 @@ void CheckEarnings(const std::vector<ChapterData>& chapters, const std::string& 
             "elixir was not earned");
 }
 
-KillReport RunKills(uint64_t seed, int kills, int longestLife) {
+KillReport RunKills(uint64_t seed, int kills, int longestLife, KillDisk disk) {
     const ScratchFolder folder;
     Random dice(seed);
     KillReport report;
@@ -256,7 +357,7 @@ KillReport RunKills(uint64_t seed, int kills, int longestLife) {
     try {
         for (; report.Kills < kills; ++report.Kills) {
             const auto launch = fs::file_time_type::clock::now();
-            const std::string news = LiveAndDie(folder.Path(), dice.Next(), longestLife);
+            const std::string news = LiveAndDie(folder.Path(), dice.Next(), longestLife, disk);
             report.KillsWhileSaving += HasDraftSince(folder.Path(), launch);
             for (const std::string_view line : Split(news, '\n')) {
                 if (!line.empty()) auditor.Hear(static_cast<News>(line[0]), std::string(line.substr(1)));
@@ -264,7 +365,9 @@ KillReport RunKills(uint64_t seed, int kills, int longestLife) {
         }
     } catch (const std::exception& error) {
         report.Finding = fmt::format("Life {}: {}", report.Kills + 1, error.what());
+        return report;
     }
+    report.Finding = auditor.RunsProblem();
     return report;
 }
 

@@ -11,6 +11,10 @@ struct ChapterData;
 
 namespace pawlora::endurance {
 
+/// The disk that the lives play on. A lagging one holds every write until the game pauses or quits, as a writer that
+/// lags would: the trial must find that.
+enum class KillDisk { Real, Lagging };
+
 struct KillReport {
     int Kills = 0;
     /// Those that left a half-made file behind.
@@ -22,8 +26,10 @@ struct KillReport {
 
 /// Plays one installation in child processes, each of which SIGKILL ends within `longestLife` frames: at some frame,
 /// during the launch, or in the middle of a save. Each start must find a state that the game had, no older than its
-/// last save, and with no more in it than the progress has earned. The caller must have no threads and no world.
-KillReport RunKills(uint64_t seed, int kills, int longestLife);
+/// last save, and with no more in it than the progress has earned. No state may stand unsaved much longer than the
+/// game's delay before it stores one, and a run whose changes stood that long must have saved some. The caller must
+/// have no threads and no world.
+KillReport RunKills(uint64_t seed, int kills, int longestLife, KillDisk disk = KillDisk::Real);
 
 /// Throws when a later start holds stars, keys, cards, gems or elixir that the levels won since the earlier one
 /// (counted from each chapter's progress), the chests opened and the gems spent do not explain, or has lost a level

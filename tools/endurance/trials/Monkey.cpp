@@ -12,9 +12,15 @@
 namespace pawlora::endurance {
 namespace {
 
-constexpr int FramesBetweenPictures = 12;
 constexpr int FramesBetweenLockChecks = 4000;
 constexpr int LastLevel = 80;
+/// Under TSan every game keeps its files in a folder, where the saves have a thread of their own; otherwise every
+/// third.
+#if defined(__SANITIZE_THREAD__)
+constexpr int GamesPerGameOnDisk = 1;
+#else
+constexpr int GamesPerGameOnDisk = 3;
+#endif
 
 constexpr PixelSize Windows[] = {{540, 960}, {540, 960}, {540, 1200}, {768, 1024}, {1280, 720}};
 constexpr const char* Languages[] = {"en", "en", "de", "ru", "fr"};
@@ -44,8 +50,6 @@ private:
 class Monkey : public Object {
 public:
     explicit Monkey(uint64_t seed) : _dice(seed), _driver(SetUp(seed)), _player(_driver, _dice) {
-        // Under the sanitizers, loading the pictures costs as much as all the rest.
-        if (seed % 5 == 1) _driver.Stepped.Subscribe(*this, &Monkey::DrawNowAndThen);
         _player.InventPast(_dice.Range(0, 2) == 0 ? _dice.Range(0, 9) : _dice.Range(5, LastLevel));
     }
 
@@ -72,11 +76,8 @@ private:
         options.Game.Language = Pick(_dice, Languages);
         options.Platform.Size = Pick(_dice, Windows);
         if (seed % 4 == 0) _network.emplace(options);
+        if (seed % GamesPerGameOnDisk == 0) options.Platform.DataDirectory = _disk.emplace().Path();
         return options;
-    }
-
-    void DrawNowAndThen() {
-        if (_driver.Frames() % FramesBetweenPictures == 0) _driver.App().BuildFrame();
     }
 
     void Act() {
@@ -174,7 +175,7 @@ private:
     /// A level-up is three right taps deep.
     void VisitPet() {
         if (Do("tap CollectionTab")) Do("wait 0.8");
-        if (Do(fmt::format("tap PetCard{}", Service<PlayerPets>().SelectedPetId.Value()))) Do("wait 1");
+        if (Do(fmt::format("tap PetCard{}", Service<PlayerPets>().SelectedPetId().Value()))) Do("wait 1");
         if (Do("tap StageUp")) Do("wait 0.6");
     }
 
@@ -228,6 +229,7 @@ private:
     Random _dice;
     ErrorLines _errors;
     std::optional<Network> _network;
+    std::optional<ScratchFolder> _disk;
     drive::Driver _driver;
     Player _player;
     MonkeyReport _report;

@@ -57,7 +57,7 @@ void Player::InventPets() {
         const int level = Pick(_dice, PetLevels);
         pets.AddOwnedPet(std::make_unique<OwnedPetData>(id, "Rex", Pick(_dice, std::array{0, 3, 40}), false, level));
     }
-    pets.SelectedPetId.Set(first);
+    pets.Select(first);
 }
 
 void Player::Advance() {

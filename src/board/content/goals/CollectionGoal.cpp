@@ -23,6 +23,14 @@ void CollectionGoal::SetInfo(const LevelGoalInfo& entry, SessionInfo&) {
     if (!_toDestroyAllTargets) _count = entry["count"].Int();
 }
 
+void CollectionGoal::CheckEntry(const LevelGoalInfo& entry, const LevelDesign& design) const {
+    if (!_toDestroyAllTargets) {
+        CheckAmount(entry, "count");
+    } else if (TargetsIn(design) == 0) {
+        throw std::runtime_error(fmt::format("it asks for every {}, but the board has none", target.Name()));
+    }
+}
+
 void CollectionGoal::OnContentDestroyed(const ISlotContent& content) {
     if ((!_toDestroyAllTargets && _count <= 0) || !content.EqualContent(target.Get())) return;
     --_count;
@@ -32,6 +40,11 @@ void CollectionGoal::OnContentDestroyed(const ISlotContent& content) {
 bool CollectionGoal::IsReached() const {
     if (!_toDestroyAllTargets) return _count < 1;
     return !Contains<ISlotContent>([](const ISlotContent& content) { return !content.destroying; }, target.Get());
+}
+
+int CollectionGoal::TargetsIn(const LevelDesign& design) const {
+    return std::ranges::count_if(design.slots,
+                                 [this](const SlotSettings& slot) { return slot.HasContent(target.Name()); });
 }
 
 int CollectionGoal::CountSlotsWithTarget() const {
@@ -52,8 +65,7 @@ CounterList CollectionGoal::GetPreviewCounters(const LevelDesign& design, const 
                                                PreviewType type) {
     std::string asked;
     if (_toDestroyAllTargets) {
-        asked = std::to_string(std::ranges::count_if(
-            design.slots, [this](const SlotSettings& slot) { return slot.HasContent(target.Name()); }));
+        asked = std::to_string(TargetsIn(design));
     } else if (entry) {
         asked = std::to_string((*entry)["count"].Int());
     }

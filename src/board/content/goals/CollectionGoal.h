@@ -10,6 +10,7 @@ public:
     void Describe(Fields& fields) override;
 
     void SetInfo(const LevelGoalInfo& entry, SessionInfo& session) override;
+    void CheckEntry(const LevelGoalInfo& entry, const LevelDesign& design) const override;
     CounterList GetCurrentCounters() override;
     CounterList GetPreviewCounters(const LevelDesign& design, const LevelGoalInfo* entry, PreviewType type) override;
     void ShowValue(TargetCounter& counter) const override;
@@ -27,6 +28,8 @@ protected:
 private:
     void OnContentDestroyed(const ISlotContent& content);
     int CountSlotsWithTarget() const;
+    /// The slots of the design that start with a target.
+    int TargetsIn(const LevelDesign& design) const;
     /// What the counter shows.
     int Left() const;
 

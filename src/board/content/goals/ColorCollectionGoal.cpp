@@ -26,6 +26,15 @@ void ColorCollectionGoal::SetInfo(const LevelGoalInfo& entry, SessionInfo& sessi
     _colorTarget = ReadTargets(entry, &session);
 }
 
+void ColorCollectionGoal::CheckEntry(const LevelGoalInfo& entry, const LevelDesign& design) const {
+    const int colors = CheckAmount(entry, "count");
+    if (colors > design.colorCount) {
+        throw std::runtime_error(
+            fmt::format("\"count\" is {}, but the level has {} colours", colors, design.colorCount));
+    }
+    CheckAmounts(entry, colors, "count_{}");
+}
+
 void ColorCollectionGoal::OnContentDestroyed(const ISlotContent& content) {
     if (!content.colored()) return;
     const ItemColor color = content.colored()->color;

@@ -43,6 +43,31 @@ void ColoredLayerCollectionGoal::SetInfo(const LevelGoalInfo& entry, SessionInfo
     _colorTarget = ReadTargets(entry, &session);
 }
 
+void ColoredLayerCollectionGoal::CheckEntry(const LevelGoalInfo& entry, const LevelDesign& design) const {
+    const int count = CheckAmount(entry, "target_collection_count");
+    CheckAmounts(entry, count, "target_item_count{}");
+    const auto name = [](int index) { return fmt::format("target_color_layers{}", index); };
+    std::vector<Layers> flowers;
+    for (int i = 0; i < count; ++i) {
+        const auto& colors = entry[name(i)].Colors;
+        for (const ItemColor color : colors) {
+            if (IsPhysicalColor(color) && static_cast<int>(color) >= design.colorCount) {
+                throw std::runtime_error(fmt::format("\"{}\" names {}, but the level has {} colours", name(i),
+                                                     ColorName(color), design.colorCount));
+            }
+        }
+        // Colours that are not physical ones are left out of the flower that is asked for.
+        Layers& flower = flowers.emplace_back(colors);
+        std::erase_if(flower, std::not_fn(IsPhysicalColor));
+        if (flower.empty()) throw std::runtime_error(fmt::format("\"{}\" names no colour", name(i)));
+        // The goal keeps only the last amount of a flower, and an earlier one would be lost without a word.
+        if (const auto same = std::ranges::find(flowers, flower); &*same != &flower) {
+            throw std::runtime_error(
+                fmt::format("\"{}\" names the flower of \"{}\"", name(i), name(same - flowers.begin())));
+        }
+    }
+}
+
 void ColoredLayerCollectionGoal::OnContentDestroyed(const ISlotContent& content) {
     const auto* flower = dynamic_cast<const IColorLayered*>(&content);
     if (!flower || _colorTarget.Get(flower->LayerColors) <= 0) return;

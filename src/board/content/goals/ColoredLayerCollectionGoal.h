@@ -8,6 +8,7 @@ namespace pawlora {
 class ColoredLayerCollectionGoal : public ILevelGoal {
 public:
     void SetInfo(const LevelGoalInfo& entry, SessionInfo& session) override;
+    void CheckEntry(const LevelGoalInfo& entry, const LevelDesign& design) const override;
     CounterList GetCurrentCounters() override;
     CounterList GetPreviewCounters(const LevelDesign& design, const LevelGoalInfo* entry, PreviewType type) override;
     void ShowValue(TargetCounter& counter) const override;

@@ -1,5 +1,7 @@
 #include "board/content/goals/ILevelGoal.h"
 
+#include <cmath>
+
 #include "board/content/Capabilities.h"
 #include "board/content/effects/NodeEffect.h"
 #include "board/content/goals/TargetCounter.h"
@@ -16,6 +18,29 @@ void ILevelGoal::Describe(Fields& fields) {
 void ILevelGoal::Initialize() {
     _control.Cancel();
     if (Event<>* event = GetControlEvent()) _control = event->Subscribe(*this, &ILevelGoal::Control);
+}
+
+int ILevelGoal::CheckAmount(const LevelGoalInfo& entry, std::string_view name, int least) {
+    if (!entry.HasParameter(name)) throw std::runtime_error(fmt::format("\"{}\" is missing", name));
+    const LevelParameter& amount = entry[name];
+    if (!std::isfinite(amount.Float)) throw std::runtime_error(fmt::format("\"{}\" is not a number", name));
+    if (amount.Int() < least) {
+        throw std::runtime_error(fmt::format("\"{}\" is {}, but it must be at least {}", name, amount.Int(), least));
+    }
+    return amount.Int();
+}
+
+void ILevelGoal::CheckAmounts(const LevelGoalInfo& entry, int count, std::string_view amount) {
+    const auto name = [&](int index) { return fmt::format(fmt::runtime(amount), index); };
+    if (count == 1) {
+        CheckAmount(entry, name(0));
+        return;
+    }
+    // A kind may be left out with an amount of 0, as the colour goal must leave out the colours before the one it
+    // wants.
+    bool asked = false;
+    for (int i = 0; i < count; ++i) asked = CheckAmount(entry, name(i), 0) > 0 || asked;
+    if (!asked) throw std::runtime_error(fmt::format("\"{}\" to \"{}\" are all 0", name(0), name(count - 1)));
 }
 
 void ILevelGoal::Complete() {

@@ -45,6 +45,9 @@ public:
 
     /// Reads the entry and starts counting.
     virtual void SetInfo(const LevelGoalInfo&, SessionInfo&) {}
+    /// Runs on the template. Throws, naming the parameter at fault, when the entry would make a goal that is met before
+    /// the first move, or one that asks for what the level does not have.
+    virtual void CheckEntry(const LevelGoalInfo& entry, const LevelDesign& design) const = 0;
 
     bool IsComplete() const { return _isCompleted || IsReached(); }
     virtual bool IsFailed() const { return false; }
@@ -74,6 +77,11 @@ public:
 
 protected:
     virtual bool IsReached() const = 0;
+    /// The whole number that the entry gives under that name, which must be at least `least`.
+    static int CheckAmount(const LevelGoalInfo& entry, std::string_view name, int least = 1);
+    /// The `count` amounts of a goal that asks for several kinds, named by `amount` with each index: none may be below
+    /// 0, and one at least must be above.
+    static void CheckAmounts(const LevelGoalInfo& entry, int count, std::string_view amount);
     /// The event on which the goal refreshes; null for a goal that does so by itself.
     virtual Event<>* GetControlEvent() const { return nullptr; }
 

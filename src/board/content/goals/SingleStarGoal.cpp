@@ -15,6 +15,13 @@ bool SingleStarGoal::IsReached() const {
     return session && session->GetScore() >= session->design->firstStarScore;
 }
 
+void SingleStarGoal::CheckEntry(const LevelGoalInfo&, const LevelDesign& design) const {
+    if (design.firstStarScore < 1) {
+        throw std::runtime_error(
+            fmt::format("\"star1\" is {}, which the level reaches before its first move", design.firstStarScore));
+    }
+}
+
 Event<>* SingleStarGoal::GetControlEvent() const {
     return &Project::events().onReachedTheStar;
 }

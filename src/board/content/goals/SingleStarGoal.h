@@ -7,6 +7,7 @@ namespace pawlora {
 /// Asks for the score of the first star. The score bar is its counter.
 class SingleStarGoal : public ILevelGoal {
 public:
+    void CheckEntry(const LevelGoalInfo& entry, const LevelDesign& design) const override;
     CounterList GetCurrentCounters() override { return {}; }
     CounterList GetPreviewCounters(const LevelDesign& design, const LevelGoalInfo* entry, PreviewType type) override;
     void ShowValue(TargetCounter&) const override {}

@@ -50,6 +50,11 @@ void IngredientsGoal::SetInfo(const LevelGoalInfo& entry, SessionInfo&) {
     _activeCount = entry["active"].Int();
 }
 
+void IngredientsGoal::CheckEntry(const LevelGoalInfo& entry, const LevelDesign&) const {
+    CheckAmount(entry, "target");
+    CheckAmount(entry, "active");
+}
+
 void IngredientsGoal::OnContentDestroyed(const ISlotContent& content) {
     if (!dynamic_cast<const IngredientChip*>(&content)) return;
     --_targetCount;

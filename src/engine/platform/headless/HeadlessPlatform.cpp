@@ -8,16 +8,17 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<Storage> OpenStorage(const std::optional<std::filesystem::path>& directory) {
-    if (directory) return std::make_unique<DiskStorage>(*directory);
-    return std::make_unique<MemoryStorage>();
+std::shared_ptr<Storage> OpenStorage(const HeadlessOptions& options) {
+    if (options.Disk) return options.Disk;
+    if (options.DataDirectory) return std::make_shared<DiskStorage>(*options.DataDirectory);
+    return std::make_shared<MemoryStorage>();
 }
 
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : Screen(options.Size),
-      Files(OpenStorage(options.DataDirectory)),
+      Files(OpenStorage(options)),
       _video(options.Window ? *options.Window : Screen),
       _audio(options.Loudspeaker ? *options.Loudspeaker : Speaker) {
     if (options.Online) _network = std::make_unique<CurlHttp>();

@@ -19,6 +19,8 @@ struct HeadlessOptions {
     PixelSize Size{540, 960};
     /// Without one the files are kept in memory.
     std::optional<std::filesystem::path> DataDirectory;
+    /// In place of either: a disk of a test's own making.
+    std::shared_ptr<Storage> Disk;
     /// Whether requests go out to the network, or to `Web`.
     bool Online = false;
     /// Frames and the clock follow real time. Otherwise every frame is a sixtieth of a second, and none waits.
@@ -44,7 +46,7 @@ public:
     HeadlessHttp Web;
     HeadlessNotifier Notifications;
     SilentAudio Speaker;
-    const std::unique_ptr<Storage> Files;
+    const std::shared_ptr<Storage> Files;
 
 private:
     Video& _video;

@@ -52,10 +52,7 @@ std::optional<ChestGrant> ChestContentResourceUpdate::Grant(ChestItemData item) 
     }
 
     if (std::exchange(item.UseCurrentPet, false)) item.Id = _pets.GetCurrentPetId();
-    if (!_pets.GetPetDefinition(item.Id)) {
-        Log::Warning("A chest holds cards of pet {}, which does not exist", item.Id);
-        return std::nullopt;
-    }
+    if (!_pets.CanBeShown(item.Id)) return std::nullopt;
     const ChestGrant grant{item, _petResources.GetPetItemAmount(item.Id), !_pets.IsPetUnlocked(item.Id)};
     if (grant.IsNewPet) AddPetToOwnPets(item);
     UpdateResource(item);

@@ -64,6 +64,9 @@ void PawloraLevelDataUtility::LoadDesigns(int globalLevel) {
             _designs->push_back(LevelDesign::Read(Resources::Read(file), file));
         } catch (const LevelDesignError& error) {
             _unreadable.emplace(number, error.what());
+        } catch (const ResourceError& error) {
+            // A file that is missing is refused like one that cannot be read.
+            _unreadable.emplace(number, error.what());
         }
         ++number;
     }
@@ -75,6 +78,8 @@ const std::vector<std::shared_ptr<LevelDesign>>& PawloraLevelDataUtility::Design
 }
 
 std::shared_ptr<LevelDesign> PawloraLevelDataUtility::GetLevelDesign(int levelNumber) {
+    if (const auto unreadable = _unreadableReplacements.find(levelNumber); unreadable != _unreadableReplacements.end())
+        throw LevelDesignError(unreadable->second);
     std::shared_ptr<LevelDesign> design = FindDesign(_replacements, levelNumber);
     if (!design) {
         if (!FindDesign(Designs(), levelNumber)) LoadDesigns(levelNumber);
@@ -87,8 +92,14 @@ std::shared_ptr<LevelDesign> PawloraLevelDataUtility::GetLevelDesign(int levelNu
 }
 
 void PawloraLevelDataUtility::ReplaceDesign(std::shared_ptr<LevelDesign> design) {
+    _unreadableReplacements.erase(design->number);
     std::erase(_replacements, FindDesign(_replacements, design->number));
     _replacements.push_back(std::move(design));
+}
+
+void PawloraLevelDataUtility::ReplaceWithUnreadable(int levelNumber, std::string reason) {
+    std::erase(_replacements, FindDesign(_replacements, levelNumber));
+    _unreadableReplacements.insert_or_assign(levelNumber, std::move(reason));
 }
 
 std::shared_ptr<LevelDesign> PawloraLevelDataUtility::GetDesign(int levelNumber) {

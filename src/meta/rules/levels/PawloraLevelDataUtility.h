@@ -37,6 +37,9 @@ public:
     virtual std::shared_ptr<LevelDesign> GetLevelDesign(int levelNumber);
     /// For trying a design out: it stands in for the level of its number until the run ends.
     void ReplaceDesign(std::shared_ptr<LevelDesign> design);
+    /// For trying out a design that cannot be read: until the run ends, or a design replaces it, the level is one whose
+    /// file cannot be read, for that reason.
+    void ReplaceWithUnreadable(int levelNumber, std::string reason);
 
     /// A number before the first level reads as the first, and one past the last as the last.
     virtual LevelData ConvertGlobalToLocal(int globalLevel) const;
@@ -71,8 +74,8 @@ private:
     using DesignList = std::vector<std::shared_ptr<LevelDesign>>;
 
     const ChapterData* ChapterOf(int globalLevel) const;
-    /// Reads the designs of the level's group from that level on. A file that cannot be read spoils only its own
-    /// level: its error is kept, and given to whoever asks for that level.
+    /// Reads the designs of the level's group from that level on. A file that is missing or cannot be read spoils only
+    /// its own level: its error is kept, and given to whoever asks for that level.
     void LoadDesigns(int globalLevel);
     /// The entry of the level's chapter once the level is won. It has left the level's group when the win finishes it.
     LevelData ProgressAfterWinning(int globalLevel);
@@ -86,6 +89,7 @@ private:
     std::optional<DesignList> _designs;
     std::map<int, std::string> _unreadable;
     DesignList _replacements;
+    std::map<int, std::string> _unreadableReplacements;
 };
 
 }  // namespace pawlora

@@ -71,7 +71,7 @@ Tween RewardItemFacade::AnimateAmount(int current, int add, float duration) {
         _view->UpdateCounter(value);
         if (_animation) _animation->PlayPunchAnimation();
     };
-    return TweenValue(*this, current, current + add, duration, step).Ease(Ease::Linear);
+    return TweenValue(*this, current, SaturatingAdd(current, add), duration, step).Ease(Ease::Linear);
 }
 
 }  // namespace pawlora

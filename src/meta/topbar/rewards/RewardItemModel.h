@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contracts/ChestType.h"
+#include "meta/rules/Earn.h"
 
 namespace pawlora {
 
@@ -22,7 +23,7 @@ struct RewardItemModel {
     std::string Description{};
     int DescriptionValue = 0;
 
-    void AddAmount(int amount) { Amount += amount; }
+    void AddAmount(int amount) { Amount = SaturatingAdd(Amount, amount); }
 };
 
 }  // namespace pawlora
