@@ -82,8 +82,7 @@ TEST_F(RateUsTest, TheAnswerBringsTheLoadingScreenOnceItsPagesAreOnTheVideo) {
     int framesBehind = 0;
     std::optional<bool> cameReady;
     Lifetime drawing;
-    // The frames are drawn, as on a screen, so that pages go on the video and off it.
-    Game().Stepped.Subscribe(drawing, [&] {
+    Game().Drawing.Subscribe(drawing, [&] {
         const Ref<Node> loading = Game().GetWorld().GetScenes().RootOf("LoadingScreen");
         if (!Reported("rate_us", "Click").empty() && !cameReady) {
             if (loading)
@@ -96,7 +95,6 @@ TEST_F(RateUsTest, TheAnswerBringsTheLoadingScreenOnceItsPagesAreOnTheVideo) {
         while (PerRun<Atlas>().IsDecoding() && PerRun<Atlas>().ReadAndWaiting() < 2 &&
                std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Game().App().BuildFrame();
     });
     WaitUntil("the loading screen's pages have gone",
               [] { return !FirstFrames::AreOnTheVideo("/Scenes/LoadingScreen"); });

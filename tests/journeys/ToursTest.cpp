@@ -41,13 +41,14 @@ const Tours& ReadTours() {
     return tours;
 }
 
-/// Plays a tour drawing every frame as the game does, and notes each screen whose frame drew a page that was not yet
-/// on the video, so that the frame read it there and then: whoever opens a screen is to have its pages read ahead.
+/// Plays a tour, whose every frame is drawn as in the game, and notes each screen whose frame drew a page that was not
+/// yet on the video, so that the frame read it there and then: whoever opens a screen is to have its pages read ahead.
 class ToursTest : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         Options.Game.Seed = 1;
-        Game().Stepped.Subscribe(_drawing, [this] { Draw(); });
+        Game().Drawing.Subscribe(_drawing, &GiveTheWorkersTime);
+        Game().Stepped.Subscribe(_drawing, [this] { NoteReads(); });
     }
 
     std::vector<std::string> Play() {
@@ -59,7 +60,8 @@ protected:
     }
 
 private:
-    void Draw() {
+    /// Before each frame is drawn.
+    static void GiveTheWorkersTime() {
         // A frame of the game takes the best part of a 60th of a second, in which the workers decode what was asked
         // for; here a frame takes no time, and the machine may be loaded, so it gives them the time they need.
         const Atlas& atlas = PerRun<Atlas>();
@@ -67,7 +69,11 @@ private:
         // A worker that has finished two pages waits until one of them is on the video.
         while (atlas.IsDecoding() && atlas.ReadAndWaiting() < 2 && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Game().App().BuildFrame();
+    }
+
+    /// After each frame.
+    void NoteReads() {
+        const Atlas& atlas = PerRun<Atlas>();
         std::vector<std::string> screen = Service<Scenes>().OpenNames();
         // The first screen of a run has no frame before it in which to read its pages.
         if (screen == std::vector<std::string>{"FirstLoadingScreen"}) return;
