@@ -301,8 +301,8 @@ Routine UiManager::ShowTemporaryWindowOnceItsPagesArrive(Ref<WindowView> window)
     if (window && window == _waitingTemporaryWindow) {
         _waitingTemporaryWindow = nullptr;
         window->GetNode().SetActive(true);
-        // Once it shows, its pages go as they went when it showed at once: no longer than what it draws needs them.
-        window->_pages.reset();
+        // Once it shows it keeps, as any window, what it draws and what its parts may show, until it goes.
+        if (window->_pages) window->_pages->Shown(window->GetNode());
         PlayCustom(window, &WindowView::CustomShowAnimation);
     }
     BlockInputWhileBusy();

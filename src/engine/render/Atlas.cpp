@@ -332,6 +332,13 @@ void Atlas::EndLapsedHoldings() {
             holding.OpenedAt = Time::UnscaledNow();
             holding.IsScene = holder->_isScene;
             hasChanged |= holding.IsScene;
+        } else if (holding.IsNarrowed && !holding.IsScene && holder->_root) {
+            // A window's code adds parts as it goes, as a chest's rewards, often showing them a moment later.
+            for (TexturePage* page : PagesIn(*holder->_root, Parts::MayShow)) {
+                if (std::ranges::find(holding.Pages, page) != holding.Pages.end()) continue;
+                Hold(*page);
+                holding.Pages.push_back(page);
+            }
         } else if (holding.OpenedAt >= 0 && !holding.IsNarrowed &&
                    Time::UnscaledNow() - holding.OpenedAt >= PageTimes::FirstLook) {
             // What the screen has not drawn since it opened was named for what it shows later, if ever, such as
@@ -344,16 +351,18 @@ void Atlas::EndLapsedHoldings() {
             };
             const std::vector<TexturePage*> own =
                 holder->_root ? PagesIn(*holder->_root, Parts::MayShow) : std::vector<TexturePage*>();
-            const auto isKept = [&](const TexturePage* page) {
-                return isDrawn(page) || std::ranges::find(own, page) != own.end();
-            };
+            const auto mayShow = [&](const TexturePage* page) { return std::ranges::find(own, page) != own.end(); };
             std::erase_if(holding.Pages, [&](TexturePage* page) {
-                if (isKept(page)) return false;
+                if (isDrawn(page) || mayShow(page)) return false;
                 LetGo(*page);
                 return true;
             });
+            // A scene holds among them only what was named for it, not what the scenes within it show, as the pages
+            // of the home beside the one on show; a window holds all.
             for (TexturePage* page : own) {
-                if (!isKept(page) || std::ranges::find(holding.Pages, page) != holding.Pages.end()) continue;
+                if (!(isDrawn(page) || !holding.IsScene) ||
+                    std::ranges::find(holding.Pages, page) != holding.Pages.end())
+                    continue;
                 Hold(*page);
                 holding.Pages.push_back(page);
             }
