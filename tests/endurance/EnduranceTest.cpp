@@ -40,6 +40,13 @@ TEST(KillTest, FindsADiskThatLagsBehindTheGame) {
                 testing::Optional(testing::HasSubstr("stood unsaved for 450 frames, and no life saved any")));
 }
 
+// A game that hands its state to the writer late lags by frames, which run much faster than the clock: held to a bound
+// shorter than its own delay, it is found at once.
+TEST(KillTest, FindsAGameThatStoresItsStateLaterThanAllowed) {
+    EXPECT_THAT(RunKills(1, 4, 6000, KillDisk::Real, 200).Finding,
+                testing::Optional(testing::HasSubstr("the game had not stored a state that stood unchanged for 200")));
+}
+
 /// A tutorial of five levels, and two islands of three groups of five.
 std::vector<ChapterData> SmallMap() {
     std::vector<ChapterData> chapters(1);
