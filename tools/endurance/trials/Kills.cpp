@@ -6,17 +6,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <ctime>
 #include <limits>
-#include <mutex>
 
 #include "endurance/trials/Player.h"
 #include "endurance/trials/Scratch.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/platform/storage/DiskStorage.h"
+#include "engine/platform/headless/HeldDisk.h"
 #include "engine/storage/StoredSettings.h"
 #include "meta/rules/levels/ChapterData.h"
 #include "state/GamestateModel.h"
@@ -46,41 +44,6 @@ constexpr int64_t UnsavedFrames =
 /// By then the game must have handed the state to the writer, and after those frames the writer has this long to put
 /// the state on the disk. Frames can run much faster than the clock, so a lag of the writer shows in wall time.
 constexpr WallClock::duration WriterAllowance = std::chrono::seconds(1);
-
-/// The disk of a writer that lags: it holds every write until the game pauses or quits.
-class LaggingDisk final : public Storage {
-public:
-    explicit LaggingDisk(const fs::path& folder) : _disk(folder) {}
-
-    void Hold(bool holds) {
-        {
-            const std::scoped_lock lock(_mutex);
-            _holds = holds;
-        }
-        _released.notify_all();
-    }
-
-    bool Exists(const std::string& name) const override { return _disk.Exists(name); }
-    std::optional<std::string> Read(const std::string& name) const override { return _disk.Read(name); }
-    std::vector<std::string> List(const std::string& folder) const override { return _disk.List(folder); }
-    void Write(const std::string& name, std::string_view bytes) override {
-        std::unique_lock lock(_mutex);
-        _released.wait(lock, [this] { return !_holds; });
-        lock.unlock();
-        _disk.Write(name, bytes);
-    }
-    std::size_t Append(const std::string& name, std::string_view bytes) override { return _disk.Append(name, bytes); }
-    void Rename(const std::string& name, const std::string& newName) override { _disk.Rename(name, newName); }
-    void Remove(const std::string& name) override { _disk.Remove(name); }
-    void CreateFolder(const std::string& folder) override { _disk.CreateFolder(folder); }
-    bool TakesWritesFromAnotherThread() const override { return true; }
-
-private:
-    DiskStorage _disk;
-    std::mutex _mutex;
-    std::condition_variable _released;
-    bool _holds = true;
-};
 
 void KillAfter(long microseconds) {
     sigevent event{};
@@ -118,8 +81,9 @@ public:
         });
         if (_dice.Range(0, 10) == 0) KillAfter(_dice.Range(0, 100'000));
 
-        std::shared_ptr<LaggingDisk> lagging;
-        if (disk == KillDisk::Lagging) lagging = std::make_shared<LaggingDisk>(_folder);
+        // The disk of a writer that lags: it holds every write until the game pauses or quits.
+        std::shared_ptr<HeldDisk> lagging;
+        if (disk == KillDisk::Lagging) lagging = std::make_shared<HeldDisk>(_folder);
         drive::Driver driver(OptionsFor(_folder, _dice.Next(), lagging));
         _driver = &driver;
         if (lagging) {
