@@ -32,9 +32,10 @@ TEST(KillTest, EveryStartFindsASavedStateThatWasEarned) {
 }
 
 // A writer that holds every save until a pause or a quit leaves each start as good as the last, and so has to be
-// found by how long the disk lags behind the game: in a life long enough to show it, or else over the whole run.
+// found by how long the disk lags behind the game: in a life long enough to show it, or else over the whole run. The
+// first life is long, however fast the frames run: it ends at the finding.
 TEST(KillTest, FindsADiskThatLagsBehindTheGame) {
-    EXPECT_THAT(RunKills(2, 4, 30000, KillDisk::Lagging).Finding,
+    EXPECT_THAT(RunKills(2, 1, 1 << 20, KillDisk::Lagging).Finding,
                 testing::Optional(testing::StartsWith("Life 1: the disk still held an older state")));
     EXPECT_THAT(RunKills(1, 10, 600, KillDisk::Lagging).Finding,
                 testing::Optional(testing::HasSubstr("stood unsaved for 450 frames, and no life saved any")));

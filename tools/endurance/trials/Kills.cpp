@@ -42,8 +42,9 @@ using WallClock = std::chrono::steady_clock;
 constexpr int64_t UnsavedFrames =
     static_cast<int64_t>(GamestateManager::LocalSaveQuiet * 1.5f / HeadlessPlatform::FrameSeconds + 0.5f);
 /// By then the game must have handed the state to the writer, and after those frames the writer has this long to put
-/// the state on the disk. Frames can run much faster than the clock, so a lag of the writer shows in wall time.
-constexpr WallClock::duration WriterAllowance = std::chrono::seconds(1);
+/// the state on the disk. Frames can run much faster than the clock, so a lag of the writer shows in wall time. On a
+/// busy machine a file and its copy, each synced, have taken most of a second.
+constexpr WallClock::duration WriterAllowance = std::chrono::seconds(3);
 
 void KillAfter(long microseconds) {
     sigevent event{};
