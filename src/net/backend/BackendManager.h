@@ -87,6 +87,9 @@ private:
     engine::RoutineHandle _nextLogin;
     /// At most one reconnection waits at a time.
     engine::RoutineHandle _reconnection;
+    /// From the move to the account that a social login belongs to until a login answers for it: the session that we
+    /// hold, and any connection made with it, are the account's that the device has left.
+    bool _isGoingOver = false;
 };
 
 }  // namespace pawlora
