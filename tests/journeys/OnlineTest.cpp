@@ -374,5 +374,29 @@ TEST_F(OnlineTest, ASlowLinkThatFailsAfterTheOldConnectionCameBackSaysSo) {
     EXPECT_TRUE(server.Players.IsLinked(1));
 }
 
+// The game API does not know the account of a social login that the screen stopped waiting for: the login is over, a
+// new account is made, and the player hears that the device keeps what it has.
+TEST_F(OnlineTest, ASocialLoginThatTheGameApiTurnsDownAfterTheScreenGaveUpSaysSo) {
+    server.Stage.SetFaults({.Statuses = {{"logins/facebook", 400}}, .HeldRequests = "social-login"});
+    Tap("SaveProgress");
+    Await("the social login is asked for",
+          [&] { return std::ranges::count(server.Stage.History(), "POST /accounts/1/social-login") > 0; });
+    AwaitText("No connection");
+    Tap("Single");
+
+    server.Stage.SetFaults({.Statuses = {{"social-login", 404}}});
+    AwaitText("Not logged in");
+    EXPECT_FALSE(Shows("Welcome!"));
+    Tap("Single");
+    // The new account is linked to the social login that the device still holds, as at any login, and nothing more
+    // is said of it.
+    Await("the new account is linked",
+          [&] { return Service<AccountManager>().UserIdText() == "2" && server.Players.IsLinked(2); });
+    AwaitText("Log out");
+    Wait(3);
+    EXPECT_FALSE(Shows("Welcome!"));
+    EXPECT_FALSE(Shows("Not logged in"));
+}
+
 }  // namespace
 }  // namespace pawlora

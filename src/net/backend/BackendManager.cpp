@@ -106,6 +106,7 @@ void BackendManager::LoginWithFacebook(bool reconnect) {
                 [this] {
                     LoginAgainAfterPause("The game API does not know the social login's account (404)", NewAccount,
                                          &BackendManager::ResetAccount);
+                    SocialLoginRefused.Invoke();
                 })
         .OnFailure([this] { EncounteredServerErrorAction.Invoke(); });
 }

@@ -54,6 +54,9 @@ public:
     engine::Event<> FinishedLoggingInProcessAction;
     /// The game API has linked the social login or logged in with it, and the connection for it is asked for next.
     engine::Event<> SocialLoginAnswered;
+    /// The game API does not know the account that the social login was to log in to: the login is over, and a new
+    /// account is made.
+    engine::Event<> SocialLoginRefused;
     engine::Event<> FinishedLoggingOutProcessAction;
     engine::Event<> EncounteredServerErrorAction;
 
