@@ -108,7 +108,9 @@ void BackendManager::LoginWithFacebook(bool reconnect) {
                                          &BackendManager::ResetAccount);
                     SocialLoginRefused.Invoke();
                 })
-        .OnFailure([this] { EncounteredServerErrorAction.Invoke(); });
+        .OnFailure([this] { EncounteredServerErrorAction.Invoke(); })
+        // Without an account in it, the answer logs in to nothing, and the login is over as after a server error.
+        .OnUnusableReply([this] { EncounteredServerErrorAction.Invoke(); });
 }
 
 void BackendManager::LinkWithFacebook() {
