@@ -47,18 +47,21 @@ Routine ControlAssistant::ControlRoutine(Ref<LevelRule> rule) {
     }
 }
 
+// Step by step, for a frame that runs long may hold a whole swipe.
 void ControlAssistant::Route(LevelRule& rule) {
-    const PointerState& pointer = InputSystem::Get().Pointer();
-    if (_currentMode == ControlMode::Click) {
-        ClickControl();
-    } else if (_currentMode == ControlMode::Regular) {
-        rule.Control(pointer.Began, pointer.Held, IsOverUI(), pointer.Held ? pointer.Position : Vec2(0));
+    const InputSystem& input = InputSystem::Get();
+    for (const PointerState& pointer : input.PointerSteps()) {
+        const bool isOverUi = input.IsOverUi(pointer);
+        if (_currentMode == ControlMode::Click) {
+            ClickControl(pointer, isOverUi);
+        } else if (_currentMode == ControlMode::Regular) {
+            rule.Control(pointer.Began, pointer.Held, isOverUi, pointer.Held ? pointer.Position : Vec2(0));
+        }
     }
 }
 
-void ControlAssistant::ClickControl() {
-    const PointerState& pointer = InputSystem::Get().Pointer();
-    if (!pointer.Began || IsOverUI()) return;
+void ControlAssistant::ClickControl(const PointerState& pointer, bool isOverUi) {
+    if (!pointer.Began || isOverUi) return;
     if (const Node* hit = Collider::At(pointer.Position)) {
         onClickOnSlot.Invoke(hit->Get<Slot>().Get());
     } else if (DetectOnClickElsewhere) {

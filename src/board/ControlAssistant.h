@@ -5,6 +5,7 @@
 #include "board/Kit.h"
 #include "board/kit/ComponentAssistant.h"
 #include "contracts/Engine.h"
+#include "engine/input/InputSystem.h"
 
 namespace pawlora {
 
@@ -31,7 +32,6 @@ public:
     Routine ControlRoutine(Ref<LevelRule> rule);
     /// Input has been possible for long enough, and a press would be seen.
     bool IsListening() const { return _listeningFrame == Time::Frame(); }
-    void ClickControl();
 
     void ChangeMode(ControlMode mode) { _currentMode = mode; }
     ControlMode GetMode() const { return _currentMode; }
@@ -43,6 +43,7 @@ public:
 
 private:
     void Route(LevelRule& rule);
+    void ClickControl(const PointerState& pointer, bool isOverUi);
 
     ControlMode _currentMode = ControlMode::Regular;
     int64_t _listeningFrame = -1;

@@ -34,6 +34,32 @@ TEST_F(BoardInput, ASwipeGoesToTheNearestSideOnceItIsLongEnough) {
     }
 }
 
+/// A mouse's swipe: the press, six moves of a sixth of the way and the release. A frame that runs long, as on a busy
+/// machine, holds several of them; each entry of `frames` is how many the next frame holds.
+void SwipeInFrames(BareBoard& board, int2 from, int2 to, const std::vector<int>& frames) {
+    const Vec2 start = CellCenter(from);
+    const Vec2 end = CellCenter(to);
+    std::vector<PointerEvent> events{{PointerPhase::Down, 0, start}};
+    for (int move = 1; move <= 6; ++move) events.push_back({PointerPhase::Move, 0, Lerp(start, end, move / 6.0f)});
+    events.push_back({PointerPhase::Up, 0, end});
+    auto next = events.begin();
+    for (const int count : frames) {
+        for (int i = 0; i < count; ++i) board.Platform().Controls.Post(*next++);
+        board.Step();
+    }
+}
+
+TEST_F(BoardInput, ASwipeCountsHoweverItsEventsFallIntoFrames) {
+    const std::vector<int> cases[] = {{1, 1, 1, 1, 1, 1, 2}, {8}, {1, 7}, {6, 2}, {1, 1, 6}};
+    for (const std::vector<int>& frames : cases) {
+        Play("g r g / y H y");
+        SwipeInFrames(board, {1, 0}, {1, 1}, frames);
+        board.Settle();
+        EXPECT_EQ(Session().GetMovesCount(), 19) << testing::PrintToString(frames);
+        EXPECT_EQ(Session().Boosters().Get("CrossBomb"), 1) << testing::PrintToString(frames);
+    }
+}
+
 TEST_F(BoardInput, TapsSwapNeighboursAndOtherwiseMoveTheSelection) {
     Play("b y b y / r g r r");
     board.Tap({1, 1});
@@ -125,6 +151,10 @@ TEST_F(BoardInput, InClickModePressesPickSlotsAndSwapNothing) {
     }
     EXPECT_THAT(picked, testing::ElementsAre(3, -1, -2)) << "a slot, the board behind a dimmed slot, and off the board";
     EXPECT_EQ(Grid(), "r r g r");
+
+    picked.clear();
+    SwipeInFrames(board, {1, 0}, {2, 0}, {8});
+    EXPECT_THAT(picked, testing::ElementsAre(1)) << "where the finger came down, though it moved in the same frame";
 }
 
 TEST_F(BoardInput, AnIdlePlayerIsShownAMoveUnlessAPowerUpIsAimed) {

@@ -32,12 +32,20 @@ TEST(KillTest, EveryStartFindsASavedStateThatWasEarned) {
 }
 
 // A writer that holds every save until a pause or a quit leaves each start as good as the last, and so has to be
-// found by how long the disk lags behind the game: in a life long enough to show it, or else over the whole run.
+// found by how long the disk lags behind the game: in a life long enough to show it, or else over the whole run. The
+// first life is long, however fast the frames run: it ends at the finding.
 TEST(KillTest, FindsADiskThatLagsBehindTheGame) {
-    EXPECT_THAT(RunKills(2, 4, 30000, KillDisk::Lagging).Finding,
+    EXPECT_THAT(RunKills(2, 1, 1 << 20, KillDisk::Lagging).Finding,
                 testing::Optional(testing::StartsWith("Life 1: the disk still held an older state")));
     EXPECT_THAT(RunKills(1, 10, 600, KillDisk::Lagging).Finding,
                 testing::Optional(testing::HasSubstr("stood unsaved for 450 frames, and no life saved any")));
+}
+
+// A game that hands its state to the writer late lags by frames, which run much faster than the clock: held to a bound
+// shorter than its own delay, it is found at once.
+TEST(KillTest, FindsAGameThatStoresItsStateLaterThanAllowed) {
+    EXPECT_THAT(RunKills(1, 4, 6000, KillDisk::Real, 200).Finding,
+                testing::Optional(testing::HasSubstr("the game had not stored a state that stood unchanged for 200")));
 }
 
 /// A tutorial of five levels, and two islands of three groups of five.

@@ -128,6 +128,21 @@ struct OnlineTest : GameTest {
         EXPECT_TRUE(Shows("Save progress"));
     }
 
+    /// The game API takes the social login for one that is linked already, and answers the login that follows with
+    /// `status` (and nothing else) once the screen has stopped waiting for it.
+    void AnswerASocialLoginAfterTheScreenGaveUp(int status) {
+        server.Stage.SetFaults({.Statuses = {{"logins/facebook", 400}}, .HeldRequests = "social-login"});
+        Tap("SaveProgress");
+        Await("the social login is asked for",
+              [&] { return std::ranges::count(server.Stage.History(), "POST /accounts/1/social-login") > 0; });
+        AwaitText("No connection");
+        Tap("Single");
+        server.Stage.SetFaults({.Statuses = {{"social-login", status}}});
+        AwaitText("Not logged in");
+        EXPECT_FALSE(Shows("Welcome!"));
+        Tap("Single");
+    }
+
     TempFolder folder;
     backend::Backend server{{folder.Path()}};
 };
@@ -372,6 +387,29 @@ TEST_F(OnlineTest, ASlowLinkThatFailsAfterTheOldConnectionCameBackSaysSo) {
     Tap("SaveProgress");
     AwaitText("Welcome!");
     EXPECT_TRUE(server.Players.IsLinked(1));
+}
+
+// The game API does not know the account of a social login that the screen stopped waiting for: the login is over, a
+// new account is made, and the player hears that the device keeps what it has.
+TEST_F(OnlineTest, ASocialLoginThatTheGameApiTurnsDownAfterTheScreenGaveUpSaysSo) {
+    AnswerASocialLoginAfterTheScreenGaveUp(404);
+    Await("the new account", [] { return Service<AccountManager>().UserIdText() == "2"; });
+    // The new account is linked to the social login that the device still holds, as at any login, and nothing more
+    // is said of it.
+    Await("the new account is linked",
+          [&] { return Service<AccountManager>().UserIdText() == "2" && server.Players.IsLinked(2); });
+    AwaitText("Log out");
+    Wait(3);
+    EXPECT_FALSE(Shows("Welcome!"));
+    EXPECT_FALSE(Shows("Not logged in"));
+}
+
+// An answer without an account in it logs in to nothing.
+TEST_F(OnlineTest, ASocialLoginAnsweredWithoutAnAccountAfterTheScreenGaveUpSaysSo) {
+    AnswerASocialLoginAfterTheScreenGaveUp(200);
+    Wait(3);
+    EXPECT_FALSE(Shows("Welcome!"));
+    EXPECT_EQ(Service<AccountManager>().UserIdText(), "1");
 }
 
 }  // namespace

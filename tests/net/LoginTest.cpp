@@ -49,13 +49,16 @@ struct ScriptedWeb final : Http {
 /// A game server that takes or refuses each session as the test says, a frame after it was asked.
 struct ScriptedServer : IConnection {
     bool Ready() const override { return IsReady; }
-    void SetupConnection(int playerId, const GameServer&) override {
+    void SetupConnection(int playerId, const GameServer& gameServer) override {
         Setups.push_back(Time::UnscaledNow());
         Players.push_back(playerId);
+        Session = gameServer.SessionId;
         IsAsked = true;
     }
     void CloseConnection() override { IsReady = false; }
-    void SendMessage(std::string_view, std::string_view) override {}
+    void SendMessage(std::string_view message, std::string_view) override {
+        Sent.push_back(fmt::format("{} in session {}", message, Session));
+    }
 
     void Raise(StatusChangedEventArgs status) {
         IsReady = status.Ready;
@@ -76,6 +79,9 @@ struct ScriptedServer : IConnection {
     /// When each session was asked for.
     std::vector<double> Setups;
     std::vector<int> Players;
+    std::string Session;
+    /// The logic messages, with the session of the connection that they went over.
+    std::vector<std::string> Sent;
 };
 
 struct LoginTest : testing::Test {
@@ -92,7 +98,7 @@ struct LoginTest : testing::Test {
 
     std::string AccountReply() const {
         return fmt::format(
-            R"({{"gameserver":{{"group_id":1,"host":"127.0.0.1","ports":"1","sid":"s"}},"user":{{"user_id":"{}"}},"jwt_token":"t"}})",
+            R"({{"gameserver":{{"group_id":1,"host":"127.0.0.1","ports":"1","sid":"s{0}"}},"user":{{"user_id":"{0}"}},"jwt_token":"t"}})",
             userId);
     }
 
@@ -242,6 +248,41 @@ TEST_F(LoginTest, AReplyThatComesAfterALogoutLeavesTheNewAccountAlone) {
     EXPECT_EQ(Service<Gamestate>().UserID, "8");
     EXPECT_THAT(server.Players, ElementsAre(7, 8));
     EXPECT_TRUE(server.IsReady);
+}
+
+// A move to the account that a social login belongs to waits for that account's copy. A connection that comes back
+// before the account's login has answered holds the session of the account left behind: the copy asked for over it
+// would be the old account's, and be taken in as the new one's.
+TEST_F(LoginTest, TheCopyThatAMoveWaitsForIsAskedForOnlyInTheNewAccountsSession) {
+    statuses = {{"accounts/7/logins/facebook", 409}};
+    replies = {{"accounts/7/logins/facebook", R"({"user_id":"5"})"}};
+    web.Held = "accounts/5/social-login";
+    Start();
+    RunSeconds(1);
+    Service<SocialSdk>().Init("", "", [] {});
+    Service<SocialSdk>().LogInWithReadPermissions({}, [](const SocialLoginResult&) {
+        Service<AccountManager>().SetFacebookToken(Service<SocialSdk>().AccessToken());
+        Service<SignalBus>().Fire<FacebookLoggedInSignal>();
+    });
+    RunSeconds(1);
+    ASSERT_TRUE(web.Waiting);
+    ASSERT_EQ(Service<AccountManager>().UserIdText(), "5");
+
+    const auto gamestateMessages = [&] {
+        std::vector<std::string> messages;
+        std::ranges::copy_if(server.Sent, std::back_inserter(messages),
+                             [](const std::string& each) { return each.find("Gamestate") != std::string::npos; });
+        return messages;
+    };
+    server.Raise({});
+    RunSeconds(10);
+    EXPECT_THAT(gamestateMessages(), IsEmpty());
+
+    userId = "5";
+    web.Release({200, AccountReply()});
+    RunSeconds(2);
+    EXPECT_THAT(gamestateMessages(), ElementsAre("application/GetGamestate in session s5"));
+    EXPECT_EQ(server.Players.back(), 5);
 }
 
 // A hotel's login page, a document of another shape, a reply without a user, or one whose user id is not a number in

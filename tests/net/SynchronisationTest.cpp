@@ -210,6 +210,27 @@ TEST_F(SynchronisationTest, AnAwaitedCopyIsTheAccountsWhicheverUserItNames) {
     }
 }
 
+/// The reply to an upload is the account's copy too: one that names another user, or none, leaves the device the
+/// account's, so that the next connection neither takes its own progress for another's nor uploads it without an owner.
+TEST_F(SynchronisationTest, AnUploadsReplyThatNamesAnotherUserLeavesTheDeviceTheAccounts) {
+    for (const std::string named : {R"("UserID":"99",)", R"("UserID":"",)"}) {
+        SCOPED_TRACE(named);
+        StartConnected();
+        Coins().Set(5);
+        server.Reply(LogicMessage::UpdateGamestate,
+                     fmt::format(R"({{"RequestId":1,"Gamestate":{{{}"PlayerResources":{{"Coins":5}}}}}})", named));
+        EXPECT_EQ(Service<Gamestate>().UserID, "17");
+        server.TakeSent();
+        server.SetReady(false);
+        server.SetReady(true);
+        Coins().Set(6);
+        const std::vector<std::string> sent = TakeGamestateMessages();
+        EXPECT_THAT(sent, testing::Each(AllOf(StartsWith("UpdateGamestate"), HasSubstr(R"("UserID":"17")"))));
+        EXPECT_THAT(sent, testing::Contains(HasSubstr(R"("Coins":6)")));
+        device.Quit();
+    }
+}
+
 /// The game can end while the copy is on its way; the next run, which may log in by installation id, keeps our
 /// progress off the account until the copy is in.
 TEST_F(SynchronisationTest, AWaitForAnotherAccountsCopyOutlastsTheRun) {

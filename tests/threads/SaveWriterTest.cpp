@@ -5,11 +5,11 @@
 #include <map>
 #include <thread>
 
+#include "engine/platform/headless/HeldDisk.h"
 #include "engine/platform/storage/DiskStorage.h"
 #include "engine/storage/SaveWriter.h"
 #include "engine/storage/StoredSettings.h"
 #include "support/ExpectedErrors.h"
-#include "support/StalledDisk.h"
 #include "support/TempFolder.h"
 
 // These also run under TSan (`./check`).
@@ -104,7 +104,7 @@ TEST(SaveWriter, ReportsAFailureAtTheNextUpdateAndKeepsWriting) {
 // wait that has a bound leaves the writer going.
 TEST(SaveWriter, ASaveThatGivesWayAnswersWithTheOutcomeOfTheOneThatReplacedItFirst) {
     const TempFolder folder;
-    StalledDisk disk(folder.Path(), std::chrono::minutes(1));
+    HeldDisk disk(folder.Path(), std::chrono::minutes(1));
     SaveWriter writer(disk);
     std::vector<std::string> done;
     const auto note = [&done](std::string save) {
@@ -125,7 +125,7 @@ TEST(SaveWriter, ASaveThatGivesWayAnswersWithTheOutcomeOfTheOneThatReplacedItFir
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_THAT(done, testing::IsEmpty());
 
-    disk.LetGo();
+    disk.Hold(false);
     EXPECT_TRUE(writer.Finish(std::chrono::seconds(30)));
     const std::string refused = R"("../outside" is not a name inside the data directory)";
     EXPECT_THAT(done, testing::ElementsAre("1:ok", "2:" + refused, "4:" + refused, "5:ok"));

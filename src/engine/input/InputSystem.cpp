@@ -47,8 +47,12 @@ InputSystem::InputSystem() {
     World::Current().On(Stage::Input).Subscribe(*this, &InputSystem::ReadInput);
 }
 
-bool InputSystem::IsPointerOverUi() const {
-    return (_pointer.Held || _pointer.Ended) && PickTouchTarget(World::Current().Root(), _pointer.Position);
+std::span<const PointerState> InputSystem::PointerSteps() const {
+    return _pointerSteps.empty() ? std::span(&_pointer, 1) : std::span(_pointerSteps);
+}
+
+bool InputSystem::IsOverUi(const PointerState& step) const {
+    return (step.Held || step.Ended) && PickTouchTarget(World::Current().Root(), step.Position);
 }
 
 void InputSystem::SetUiEnabled(bool enabled) {
@@ -78,6 +82,7 @@ void InputSystem::ReadInput() {
     const Input& input = Service<Input>();
     _backPressed = input.WasPressed(Key::Back);
     _pointer = {.Held = _pointerId.has_value(), .Position = _pointer.Position};
+    _pointerSteps.clear();
     for (const InputEvent& event : input.Events()) {
         if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
             if (!IsOnScreen(*pointer)) continue;
@@ -90,17 +95,20 @@ void InputSystem::ReadInput() {
 }
 
 void InputSystem::Track(const PointerEvent& event) {
-    if (event.Phase == PointerPhase::Down && !_pointerId) {
+    const bool begins = event.Phase == PointerPhase::Down && !_pointerId;
+    if (begins) {
         _pointerId = event.Id;
         _pointer.Began = _pointer.Held = true;
     }
     if (_pointerId != event.Id) return;
     _pointer.Position = event.Position;
-    if (event.Phase == PointerPhase::Up || event.Phase == PointerPhase::Cancel) {
+    const bool ends = event.Phase == PointerPhase::Up || event.Phase == PointerPhase::Cancel;
+    if (ends) {
         _pointerId.reset();
         _pointer.Held = _pointer.Began;
         _pointer.Ended = true;
     }
+    _pointerSteps.push_back({.Began = begins, .Held = !ends, .Ended = ends, .Position = event.Position});
 }
 
 void InputSystem::Route(const PointerEvent& event) {

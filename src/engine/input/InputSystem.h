@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandler.h"
 
@@ -29,11 +31,16 @@ public:
     InputSystem();
 
     const PointerState& Pointer() const { return _pointer; }
+    /// The same after each of its events in this frame, oldest first, or as it stands in a frame without one. A frame
+    /// that runs long may hold a whole swipe, which only these tell apart from a tap where it ended.
+    std::span<const PointerState> PointerSteps() const;
     bool BackPressed() const { return _backPressed; }
     /// For an overlay that handles the back key itself: nothing after it sees the key in this frame.
     void ConsumeBackPress() { _backPressed = false; }
     /// Whether the pointer is down, or has just lifted, on something of the UI.
-    bool IsPointerOverUi() const;
+    bool IsPointerOverUi() const { return IsOverUi(_pointer); }
+    /// The same for one of the steps.
+    bool IsOverUi(const PointerState& step) const;
 
     /// While the UI is off nothing is routed to it, and switching it off ends the gestures under way.
     void SetUiEnabled(bool enabled);
@@ -70,6 +77,7 @@ private:
     Node* TargetAt(Vec2 point) const;
 
     PointerState _pointer;
+    std::vector<PointerState> _pointerSteps;
     std::optional<int> _pointerId;
     std::vector<Touch> _touches;
     bool _backPressed = false;

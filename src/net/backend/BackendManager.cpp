@@ -75,6 +75,7 @@ void BackendManager::CreateAccount() {
 void BackendManager::LoginWithInstallationId() {
     _api.LoginWithInstallationId()
         .OnSuccess([this] {
+            _isGoingOver = false;
             IsLoggedToGameAPI.Set(true);
             if (_socialSdk.IsLoggedIn() && !_accounts.HasFacebookLink()) return LinkWithFacebook();
             ConnectToServer(false);
@@ -95,6 +96,7 @@ void BackendManager::LoginWithInstallationId() {
 void BackendManager::LoginWithFacebook(bool reconnect) {
     _api.LoginWithFacebook()
         .OnSuccess([this, reconnect] {
+            _isGoingOver = false;
             IsLoggedToGameAPI.Set(true);
             SocialLoginAnswered.Invoke();
             ConnectToServer(reconnect);
@@ -104,8 +106,11 @@ void BackendManager::LoginWithFacebook(bool reconnect) {
                 [this] {
                     LoginAgainAfterPause("The game API does not know the social login's account (404)", NewAccount,
                                          &BackendManager::ResetAccount);
+                    SocialLoginRefused.Invoke();
                 })
-        .OnFailure([this] { EncounteredServerErrorAction.Invoke(); });
+        .OnFailure([this] { EncounteredServerErrorAction.Invoke(); })
+        // Without an account in it, the answer logs in to nothing, and the login is over as after a server error.
+        .OnUnusableReply([this] { EncounteredServerErrorAction.Invoke(); });
 }
 
 void BackendManager::LinkWithFacebook() {
@@ -141,6 +146,7 @@ void BackendManager::HandleFacebookAccountExistsError(const std::string& reply) 
         .OnSuccess([this] {
             // From here on our progress is not the account's, and stays off it until the account's own is in.
             _gamestate.AwaitServerCopy();
+            _isGoingOver = true;
             _accounts.SetHasFacebookLink(true);
             LoginWithFacebook(true);
         })
@@ -155,6 +161,7 @@ void BackendManager::HandleGamestateConflict() {
 
 void BackendManager::ResetAccount() {
     Logout();
+    _isGoingOver = false;
     _accounts.DropUser();
     _accounts.ResetLocalInfo();
     CreateAccount();
@@ -175,6 +182,12 @@ void BackendManager::ConnectToServer(bool reconnect) {
     if (_connection.Ready() && !reconnect) return FinishedLoggingInProcessAction.Invoke();
     _reconnection.Stop();
     if (reconnect) _connection.CloseConnection();
+    // A ticket that named the new account with the old one's session would be turned away, or let in to the old
+    // account.
+    if (_isGoingOver) {
+        return LoginAgainAfterPause("The session is the account's that the device has left", NewLogin,
+                                    &BackendManager::CheckInstallationId);
+    }
     const std::optional<int> userId = _accounts.ReadUserId();
     if (!userId) {
         return engine::Log::Warning(
@@ -215,7 +228,8 @@ void BackendManager::OnConnectionSetup() {
     _loginPause = FirstLoginPause;
     _reconnection.Stop();
     FinishedLoggingInProcessAction.Invoke();
-    _gamestate.CheckIfShouldRequestGamestateFromServer();
+    // The copy that the move waits for would come from the account left behind, and be taken as the new one's.
+    if (!_isGoingOver) _gamestate.CheckIfShouldRequestGamestateFromServer();
     _connectionResult.Invoke(true);
     IsConnectedToGameServer.Set(true);
 }

@@ -54,6 +54,9 @@ public:
     engine::Event<> FinishedLoggingInProcessAction;
     /// The game API has linked the social login or logged in with it, and the connection for it is asked for next.
     engine::Event<> SocialLoginAnswered;
+    /// The game API does not know the account that the social login was to log in to: the login is over, and a new
+    /// account is made.
+    engine::Event<> SocialLoginRefused;
     engine::Event<> FinishedLoggingOutProcessAction;
     engine::Event<> EncounteredServerErrorAction;
 
@@ -87,6 +90,9 @@ private:
     engine::RoutineHandle _nextLogin;
     /// At most one reconnection waits at a time.
     engine::RoutineHandle _reconnection;
+    /// From the move to the account that a social login belongs to until a login answers for it: the session that we
+    /// hold, and any connection made with it, are the account's that the device has left.
+    bool _isGoingOver = false;
 };
 
 }  // namespace pawlora

@@ -37,6 +37,11 @@ CallbackPackage& CallbackPackage::OnNetworkError(Callback callback) {
     return *this;
 }
 
+CallbackPackage& CallbackPackage::OnUnusableReply(Callback callback) {
+    _onUnusableReply.push_back(std::move(callback));
+    return *this;
+}
+
 CallbackPackage& CallbackPackage::OnAny(const Callback& callback) {
     _onNetworkError.push_back(callback);
     return OnSuccess(callback).OnFailure(callback);
@@ -66,6 +71,10 @@ void CallbackPackage::OnFailureAction(const std::string& response) const {
 
 void CallbackPackage::OnNetworkErrorAction() const {
     for (const Callback& callback : _onNetworkError) callback();
+}
+
+void CallbackPackage::OnUnusableReplyAction() const {
+    for (const Callback& callback : _onUnusableReply) callback();
 }
 
 }  // namespace pawlora

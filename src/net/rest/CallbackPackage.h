@@ -41,6 +41,9 @@ public:
     CallbackPackage& OnFailure(Callback callback);
     /// At every failed attempt, also when another one follows.
     CallbackPackage& OnNetworkError(Callback callback);
+    /// A success whose reply cannot be read, or is not what was asked for: the request is over, and no later success
+    /// callback runs.
+    CallbackPackage& OnUnusableReply(Callback callback);
     /// Success, failure or network error; not a status with its own OnCode.
     CallbackPackage& OnAny(const Callback& callback);
     /// The one thing that happens at this HTTP error. It replaces an earlier one.
@@ -51,8 +54,8 @@ public:
 
     /// Nothing has been attached.
     bool IsEmpty() const {
-        return _onSuccess.empty() && _onFailure.empty() && _onNetworkError.empty() && _codeActions.empty() &&
-               !_isWanted;
+        return _onSuccess.empty() && _onFailure.empty() && _onNetworkError.empty() && _onUnusableReply.empty() &&
+               _codeActions.empty() && !_isWanted;
     }
     bool IsWanted() const { return !_isWanted || _isWanted(); }
     bool HasCodeAssigned(int status) const { return _codeActions.contains(status); }
@@ -60,12 +63,14 @@ public:
     void OnSuccessAction(const std::string& response) const;
     void OnFailureAction(const std::string& response) const;
     void OnNetworkErrorAction() const;
+    void OnUnusableReplyAction() const;
 
 private:
     IErrorHandler& _errorHandler;
     std::vector<ResponseCallback> _onSuccess;
     std::vector<ResponseCallback> _onFailure;
     std::vector<Callback> _onNetworkError;
+    std::vector<Callback> _onUnusableReply;
     std::map<int, ResponseCallback> _codeActions;
     std::function<bool()> _isWanted;
 };

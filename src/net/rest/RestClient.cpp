@@ -141,12 +141,16 @@ void RestClient::HandleSuccess(const CallbackPackage& callbacks, const RequestWr
     const auto request = [&wrapper] {
         return fmt::format("{} {}", wrapper.Request->Method, wrapper.Request->Endpoint);
     };
-    if (!IsUsable(response)) return Log::Warning("[GameAPI] The reply to {} cannot be read", request());
+    if (!IsUsable(response)) {
+        Log::Warning("[GameAPI] The reply to {} cannot be read", request());
+        return callbacks.OnUnusableReplyAction();
+    }
     if (!wrapper.CacheFile.empty()) _cache.Remove(wrapper.CacheFile);
     try {
         callbacks.OnSuccessAction(response);
     } catch (const std::exception& error) {
         Log::Warning("[GameAPI] The reply to {} is not what was asked for: {}", request(), error.what());
+        callbacks.OnUnusableReplyAction();
     }
 }
 

@@ -14,6 +14,7 @@ LoginWatch::LoginWatch(FacebookManager& facebook, BackendManager& backend, Games
     backend.SocialLoginAnswered.Subscribe(*this, &LoginWatch::OnAnswered);
     backend.FinishedLoggingInProcessAction.Subscribe(*this, &LoginWatch::OnConnectionReady);
     backend.EncounteredServerErrorAction.Subscribe(*this, &LoginWatch::OnFailure);
+    backend.SocialLoginRefused.Subscribe(*this, &LoginWatch::OnFailure);
     // The replies of a login that the player logged out of belong to the account left behind.
     backend.FinishedLoggingOutProcessAction.Subscribe(*this, [this] { MoveTo(State::None); });
     gamestate.ServerCopyTakenIn.Subscribe(*this, &LoginWatch::OnServerCopyTakenIn);

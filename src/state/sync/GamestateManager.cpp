@@ -141,7 +141,8 @@ void GamestateManager::MergeServerGamestate(const engine::Json& document) {
     Gamestate().ShouldUpdateGamestate = false;
     try {
         Gamestate().ReadJson(document, KeyedLists::Merge);
-        if (wasAwaited) TakeAsTheAccounts(document);
+        // An upload's reply is the account's copy as much as an awaited one is.
+        if (wasAwaited || !isAnotherAccount) TakeAsTheAccounts(document);
     } catch (...) {
         finish();
         throw;

@@ -72,7 +72,8 @@ private:
     void OnQuit();
     void OnPaused(bool paused);
     void SaveGamestate();
-    /// The awaited copy has been read in: it is the logged-in account's.
+    /// The awaited copy, or the reply to an upload of the account's progress, has been read in: it is the logged-in
+    /// account's.
     void TakeAsTheAccounts(const engine::Json& copy);
     void SaveSoon();
     void CatchUpWithSilentChanges();

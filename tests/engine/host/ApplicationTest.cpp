@@ -8,10 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/headless/HeldDisk.h"
 #include "engine/platform/storage/MemoryStorage.h"
 #include "engine/storage/StoredSettings.h"
 #include "support/Folders.h"
-#include "support/StalledDisk.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -86,7 +86,7 @@ TEST_F(ApplicationTest, ChangesReachTheDiskWithinASecond) {
 TEST(ApplicationOnAStalledDisk, APauseWaitsForTheSavesASecondAndAHalfAtMostAndAQuitForAllOfThem) {
     const TempFolder folder;
     // Two seconds for every file.
-    const auto disk = std::make_shared<StalledDisk>(folder.Path(), std::chrono::seconds(2));
+    const auto disk = std::make_shared<HeldDisk>(folder.Path(), std::chrono::seconds(2));
     HeadlessPlatform platform{{.Disk = disk}};
     Application application{platform, {{SourceFolder() / "resources"}}};
     application.OpenStores("password", "salt");

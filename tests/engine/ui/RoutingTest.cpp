@@ -131,6 +131,24 @@ TEST_F(RoutingTest, ATapWithinOneFrameIsStillSeenAsAPress) {
     EXPECT_FALSE(pointer.Began || pointer.Held || pointer.Ended);
 }
 
+TEST_F(RoutingTest, AFrameThatHoldsAWholeSwipeGivesItStepByStep) {
+    Screen(ButtonA);
+    input.Post(PointerEvent{Down, 0, {10, 20}});
+    input.Post(PointerEvent{Move, 0, {400, 20}});
+    input.Post(PointerEvent{Down, 1, {0, 0}});
+    Touch(Up, {400, 20});
+    const auto describe = [](const PointerState& step) {
+        return fmt::format("{}{}{} {}", step.Began ? "B" : "", step.Held ? "H" : "", step.Ended ? "E" : "",
+                           InputSystem::Get().IsOverUi(step) ? "over" : "off");
+    };
+    std::string steps;
+    for (const PointerState& step : InputSystem::Get().PointerSteps()) steps += describe(step) + ";";
+    EXPECT_EQ(steps, "BH over;H off;E off;");
+    RunFrames();
+    ASSERT_EQ(InputSystem::Get().PointerSteps().size(), 1u);
+    EXPECT_EQ(describe(InputSystem::Get().PointerSteps()[0]), " off");
+}
+
 TEST_F(RoutingTest, TheTopmostRunningColliderIsFoundUnderAPoint) {
     Node& screen = Screen(R"(<Node name="High" order="1" at="40 0" scale="2"><Collider size="50 50"/></Node>
                              <Node name="Low"><Collider size="100 100"/></Node>)");

@@ -6,17 +6,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <ctime>
 #include <limits>
-#include <mutex>
 
 #include "endurance/trials/Player.h"
 #include "endurance/trials/Scratch.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/platform/storage/DiskStorage.h"
+#include "engine/platform/headless/HeldDisk.h"
 #include "engine/storage/StoredSettings.h"
 #include "meta/rules/levels/ChapterData.h"
 #include "state/GamestateModel.h"
@@ -35,7 +33,7 @@ constexpr int ElixirLessonGift = 5;
 /// The tutorial island's endless elixir.
 constexpr int EndlessElixir = std::numeric_limits<int>::max();
 
-/// What a doomed game tells its parent, a line at a time. `Stood`: a state has stood unsaved for `UnsavedFrames`.
+/// What a doomed game tells its parent, a line at a time. `Stood`: a state has stood unsaved for the frames allowed.
 enum News : char { Started = 'B', Changed = 'C', Saved = 'S', Stood = 'W', Failed = 'F' };
 
 using WallClock = std::chrono::steady_clock;
@@ -43,44 +41,10 @@ using WallClock = std::chrono::steady_clock;
 /// The frames that a changed state may stand unsaved: the game's delay before it stores one, and half as long again.
 constexpr int64_t UnsavedFrames =
     static_cast<int64_t>(GamestateManager::LocalSaveQuiet * 1.5f / HeadlessPlatform::FrameSeconds + 0.5f);
-/// After those frames, the writer has this long to put the state on the disk. Frames can run much faster than the
-/// clock, so a lag of the writer shows in wall time.
-constexpr WallClock::duration WriterAllowance = std::chrono::seconds(1);
-
-/// The disk of a writer that lags: it holds every write until the game pauses or quits.
-class LaggingDisk final : public Storage {
-public:
-    explicit LaggingDisk(const fs::path& folder) : _disk(folder) {}
-
-    void Hold(bool holds) {
-        {
-            const std::scoped_lock lock(_mutex);
-            _holds = holds;
-        }
-        _released.notify_all();
-    }
-
-    bool Exists(const std::string& name) const override { return _disk.Exists(name); }
-    std::optional<std::string> Read(const std::string& name) const override { return _disk.Read(name); }
-    std::vector<std::string> List(const std::string& folder) const override { return _disk.List(folder); }
-    void Write(const std::string& name, std::string_view bytes) override {
-        std::unique_lock lock(_mutex);
-        _released.wait(lock, [this] { return !_holds; });
-        lock.unlock();
-        _disk.Write(name, bytes);
-    }
-    std::size_t Append(const std::string& name, std::string_view bytes) override { return _disk.Append(name, bytes); }
-    void Rename(const std::string& name, const std::string& newName) override { _disk.Rename(name, newName); }
-    void Remove(const std::string& name) override { _disk.Remove(name); }
-    void CreateFolder(const std::string& folder) override { _disk.CreateFolder(folder); }
-    bool TakesWritesFromAnotherThread() const override { return true; }
-
-private:
-    DiskStorage _disk;
-    std::mutex _mutex;
-    std::condition_variable _released;
-    bool _holds = true;
-};
+/// By then the game must have handed the state to the writer, and after those frames the writer has this long to put
+/// the state on the disk. Frames can run much faster than the clock, so a lag of the writer shows in wall time. On a
+/// busy machine a file and its copy, each synced, have taken most of a second.
+constexpr WallClock::duration WriterAllowance = std::chrono::seconds(3);
 
 void KillAfter(long microseconds) {
     sigevent event{};
@@ -109,7 +73,8 @@ drive::DriverOptions OptionsFor(const fs::path& folder, uint64_t seed, std::shar
 /// The child's side: plays until it is killed.
 class Victim : public Object {
 public:
-    Victim(const fs::path& folder, uint64_t seed, int pipe) : _folder(folder), _dice(seed), _pipe(pipe) {}
+    Victim(const fs::path& folder, uint64_t seed, int pipe, int64_t unsavedFrames)
+        : _folder(folder), _dice(seed), _pipe(pipe), _unsavedFrames(unsavedFrames) {}
 
     [[noreturn]] void Live(int longestLife, KillDisk disk) {
         const Log::Tap errors([this](Log::Level level, std::string_view line) {
@@ -117,8 +82,9 @@ public:
         });
         if (_dice.Range(0, 10) == 0) KillAfter(_dice.Range(0, 100'000));
 
-        std::shared_ptr<LaggingDisk> lagging;
-        if (disk == KillDisk::Lagging) lagging = std::make_shared<LaggingDisk>(_folder);
+        // The disk of a writer that lags: it holds every write until the game pauses or quits.
+        std::shared_ptr<HeldDisk> lagging;
+        if (disk == KillDisk::Lagging) lagging = std::make_shared<HeldDisk>(_folder);
         drive::Driver driver(OptionsFor(_folder, _dice.Next(), lagging));
         _driver = &driver;
         if (lagging) {
@@ -130,7 +96,11 @@ public:
         Tell(Started, _saved = Service<SecureSettings>().GetSavedString(GamestateManager::KEY_NAME_GAMESTATE));
         Service<GamestateManager>();
         TellChanges();
-        Service<Gamestate>().Subscribe(*this, &Victim::TellChanges);
+        // Each publication, whether or not it changes what is stored, starts the game's delay afresh.
+        Service<Gamestate>().Subscribe(*this, [this] {
+            _changedAt = _driver->Frames();
+            TellChanges();
+        });
         const int lastFrame = _dice.Range(1, longestLife);
         driver.Stepped.Subscribe(*this, [&] {
             TellChanges();
@@ -163,11 +133,17 @@ private:
     }
 
     /// The game stores a state once it has stood for a while, and the writer puts it on the disk at once; later
-    /// changes do not hold that up.
+    /// changes do not hold that up. Both happen in frames of the game; only the writer's part takes wall time.
     void CheckTheDisk() {
         const int64_t frames = _driver->Frames();
         if (!_overdue) {
-            if (_live == _saved || frames - _changedAt < UnsavedFrames) return;
+            if (_live == _saved || frames - _changedAt < _unsavedFrames) return;
+            // What the game has handed to its writer, whether that is on the disk yet or not.
+            if (Service<SecureSettings>().GetString(GamestateManager::KEY_NAME_GAMESTATE) != _live) {
+                Tell(Failed, fmt::format("the game had not stored a state that stood unchanged for {} frames: {}",
+                                         _unsavedFrames, _live));
+                raise(SIGKILL);
+            }
             _overdue = {{_live}, frames, WallClock::now()};
             return Tell(Stood, _live);
         }
@@ -175,7 +151,7 @@ private:
         if (late < WriterAllowance) return;
         Tell(Failed, fmt::format("the disk still held an older state {} frames and {} ms after this one had stood "
                                  "unsaved for {} frames: {}",
-                                 frames - _overdue->Frame, late.count(), UnsavedFrames, _overdue->States.front()));
+                                 frames - _overdue->Frame, late.count(), _unsavedFrames, _overdue->States.front()));
         raise(SIGKILL);
     }
 
@@ -187,9 +163,11 @@ private:
     fs::path _folder;
     Random _dice;
     int _pipe;
+    int64_t _unsavedFrames;
     drive::Driver* _driver = nullptr;
     std::string _live;
     std::string _saved;
+    /// The frame of the last publication or change of the state.
     int64_t _changedAt = 0;
     /// A state that stood unsaved for too many frames, and every state since: one of them must reach the disk soon.
     struct Overdue {
@@ -201,12 +179,12 @@ private:
 };
 
 /// All that a child said before it was killed. Throws if it ended in any other way.
-std::string LiveAndDie(const fs::path& folder, uint64_t seed, int longestLife, KillDisk disk) {
+std::string LiveAndDie(const fs::path& folder, uint64_t seed, int longestLife, KillDisk disk, int64_t unsavedFrames) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot fork");
-    if (child == 0) [&]() noexcept { Victim(folder, seed, ends[1]).Live(longestLife, disk); }();
+    if (child == 0) [&]() noexcept { Victim(folder, seed, ends[1], unsavedFrames).Live(longestLife, disk); }();
 
     close(ends[1]);
     std::string news;
@@ -280,9 +258,9 @@ public:
     }
 
     /// A writer that never writes may let every life die before it is found out.
-    std::optional<std::string> RunsProblem() const {
+    std::optional<std::string> RunsProblem(int64_t unsavedFrames) const {
         if (_stood == 0 || _saves > 0) return std::nullopt;
-        return fmt::format("{} states stood unsaved for {} frames, and no life saved any", _stood, UnsavedFrames);
+        return fmt::format("{} states stood unsaved for {} frames, and no life saved any", _stood, unsavedFrames);
     }
 
 private:
@@ -348,7 +326,8 @@ void CheckEarnings(const std::vector<ChapterData>& chapters, const std::string& 
             "elixir was not earned");
 }
 
-KillReport RunKills(uint64_t seed, int kills, int longestLife, KillDisk disk) {
+KillReport RunKills(uint64_t seed, int kills, int longestLife, KillDisk disk, std::optional<int> longestUnsaved) {
+    const int64_t unsavedFrames = longestUnsaved.value_or(UnsavedFrames);
     const ScratchFolder folder;
     Random dice(seed);
     KillReport report;
@@ -357,7 +336,7 @@ KillReport RunKills(uint64_t seed, int kills, int longestLife, KillDisk disk) {
     try {
         for (; report.Kills < kills; ++report.Kills) {
             const auto launch = fs::file_time_type::clock::now();
-            const std::string news = LiveAndDie(folder.Path(), dice.Next(), longestLife, disk);
+            const std::string news = LiveAndDie(folder.Path(), dice.Next(), longestLife, disk, unsavedFrames);
             report.KillsWhileSaving += HasDraftSince(folder.Path(), launch);
             for (const std::string_view line : Split(news, '\n')) {
                 if (!line.empty()) auditor.Hear(static_cast<News>(line[0]), std::string(line.substr(1)));
@@ -367,7 +346,7 @@ KillReport RunKills(uint64_t seed, int kills, int longestLife, KillDisk disk) {
         report.Finding = fmt::format("Life {}: {}", report.Kills + 1, error.what());
         return report;
     }
-    report.Finding = auditor.RunsProblem();
+    report.Finding = auditor.RunsProblem(unsavedFrames);
     return report;
 }
 

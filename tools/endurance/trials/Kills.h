@@ -28,8 +28,9 @@ struct KillReport {
 /// during the launch, or in the middle of a save. Each start must find a state that the game had, no older than its
 /// last save, and with no more in it than the progress has earned. No state may stand unsaved much longer than the
 /// game's delay before it stores one, and a run whose changes stood that long must have saved some. The caller must
-/// have no threads and no world.
-KillReport RunKills(uint64_t seed, int kills, int longestLife, KillDisk disk = KillDisk::Real);
+/// have no threads and no world. `longestUnsaved` puts another bound in frames in place of that delay and half again.
+KillReport RunKills(uint64_t seed, int kills, int longestLife, KillDisk disk = KillDisk::Real,
+                    std::optional<int> longestUnsaved = std::nullopt);
 
 /// Throws when a later start holds stars, keys, cards, gems or elixir that the levels won since the earlier one
 /// (counted from each chapter's progress), the chests opened and the gems spent do not explain, or has lost a level

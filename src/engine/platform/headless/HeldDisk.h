@@ -1,26 +1,30 @@
 #pragma once
 
-// Only in a header, so that the tests that need no disk need not link one.
-
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 #include "engine/platform/storage/DiskStorage.h"
 
-/// Files in a folder on a disk that stalls: each write waits for `stall` before it begins, or until the disk is let go.
-class StalledDisk final : public engine::Storage {
-public:
-    StalledDisk(const std::filesystem::path& folder, std::chrono::milliseconds stall) : _disk(folder), _stall(stall) {}
+namespace engine {
 
-    /// From now on the writes go at once, and so does any that waits.
-    void LetGo() {
+/// Files in a folder, on a disk that holds its writes back as a stalled or a lagging one would: until it is let go,
+/// each write waits before it begins, for `longest` at most when that is given.
+class HeldDisk final : public Storage {
+public:
+    explicit HeldDisk(const std::filesystem::path& folder,
+                      std::optional<std::chrono::milliseconds> longest = std::nullopt)
+        : _disk(folder), _longest(longest) {}
+
+    /// Let go, the writes go at once, and so does any that waits; held again, the next ones wait.
+    void Hold(bool holds) {
         {
             const std::scoped_lock lock(_mutex);
-            _isLetGo = true;
+            _holds = holds;
         }
-        _letGo.notify_all();
+        _released.notify_all();
     }
     /// The writes that have begun to wait.
     int Writes() const {
@@ -35,7 +39,12 @@ public:
         {
             std::unique_lock lock(_mutex);
             ++_writes;
-            _letGo.wait_for(lock, _stall, [this] { return _isLetGo; });
+            const auto isLetGo = [this] { return !_holds; };
+            if (_longest) {
+                _released.wait_for(lock, *_longest, isLetGo);
+            } else {
+                _released.wait(lock, isLetGo);
+            }
         }
         _disk.Write(name, bytes);
     }
@@ -46,10 +55,12 @@ public:
     bool TakesWritesFromAnotherThread() const override { return true; }
 
 private:
-    engine::DiskStorage _disk;
-    const std::chrono::milliseconds _stall;
+    DiskStorage _disk;
+    const std::optional<std::chrono::milliseconds> _longest;
     mutable std::mutex _mutex;
-    std::condition_variable _letGo;
-    bool _isLetGo = false;
+    std::condition_variable _released;
+    bool _holds = true;
     int _writes = 0;
 };
+
+}  // namespace engine
