@@ -301,9 +301,16 @@ void Atlas::UploadOneRead(Video& video) {
     // A page of the size of a sprite, as a button's grey look, costs next to nothing to put on the video: those go
     // beside the one page of the frame.
     float pixels = 0;
+    // A page whose holdings have all ended since the frame began, as those of a pager's turn that another replaced,
+    // is not put on the video for nothing: the next frame lets it go.
+    const auto isHeld = [this](const TexturePage* page) {
+        return std::ranges::any_of(_holdings, [&](const Holding& holding) {
+            return !holding.Holder.expired() && std::ranges::find(holding.Pages, page) != holding.Pages.end();
+        });
+    };
     std::erase_if(_toUpload, [&](TexturePage* page) {
         const float size = page->Size.x * page->Size.y;
-        if (pixels > 0 && size > SmallPagePixels) return false;
+        if ((pixels > 0 && size > SmallPagePixels) || !isHeld(page)) return false;
         if (!page->UploadIfRead(video)) return false;
         pixels += size;
         return true;

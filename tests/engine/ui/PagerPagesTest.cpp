@@ -129,8 +129,15 @@ TEST_F(PagerPagesTest, ATurnThatReplacesAWaitingOneKeepsWhatThatOnePutOnTheVideo
     }
     ASSERT_TRUE(std::ranges::all_of(map, &TexturePage::HasTexture));
     ASSERT_EQ(pager.Position(), 0);
+    // What is still read for the shop is finished by the time of the turn, as on a busy machine.
+    for (int wait = 0;
+         wait < 500 &&
+         !std::ranges::all_of(pages, [](const TexturePage* page) { return page->HasTexture() || page->IsRead(); });
+         ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
-    // Everything the turn shows is on the video: none of its frames puts a page there.
+    // Everything the turn shows is on the video: none of its frames puts a page there, not even one finished for
+    // the shop, which no frame draws.
     pager.GoToPage(1);
     const int before = video.Made;
     for (int frame = 0; frame < 60; ++frame) Frame();
