@@ -23,9 +23,10 @@ void DrawOrder::Visit(Node& node, Entry entry) {
 
     bool hasGraphic = false;
     for (const auto& component : node.Components()) {
-        const Role role = RoleOf(*component);
-        hasGraphic |= role == Role::Graphic;
-        if (role == Role::Mask) entry.Clip = entry.Clip.Intersection(node.WorldRect());
+        if (!component->IsRunning()) continue;
+        hasGraphic |= component->GetDrawRole() == Component::DrawRole::Graphic;
+        if (component->GetDrawRole() == Component::DrawRole::Mask)
+            entry.Clip = entry.Clip.Intersection(node.WorldRect());
     }
     if (entry.Clip.IsEmpty()) return;
     if (hasGraphic) {
@@ -37,15 +38,8 @@ void DrawOrder::Visit(Node& node, Entry entry) {
 }
 
 const Graphic* DrawOrder::AsGraphic(const Component& component) {
-    return RoleOf(component) == Role::Graphic ? static_cast<const Graphic*>(&component) : nullptr;
-}
-
-DrawOrder::Role DrawOrder::RoleOf(const Component& component) {
-    if (!component.IsRunning()) return Role::Other;
-    const auto [known, isNew] = _roles.try_emplace(&typeid(component), Role::Other);
-    if (isNew && dynamic_cast<const Graphic*>(&component)) known->second = Role::Graphic;
-    if (isNew && dynamic_cast<const Mask*>(&component)) known->second = Role::Mask;
-    return known->second;
+    const bool draws = component.IsRunning() && component.GetDrawRole() == Component::DrawRole::Graphic;
+    return draws ? static_cast<const Graphic*>(&component) : nullptr;
 }
 
 }  // namespace engine

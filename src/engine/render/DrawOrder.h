@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -27,16 +26,12 @@ public:
     std::span<const Entry> CollectVisible(Node& root);
 
     /// The component as a graphic if it is a running one, else null. Much quicker than a dynamic_cast.
-    const Graphic* AsGraphic(const Component& component);
+    static const Graphic* AsGraphic(const Component& component);
 
 private:
-    enum class Role { Other, Graphic, Mask };
-
     void Visit(Node& node, Entry entry);
-    Role RoleOf(const Component& component);
 
     std::vector<Entry> _entries;
-    std::unordered_map<const std::type_info*, Role> _roles;
 };
 
 }  // namespace engine

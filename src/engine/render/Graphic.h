@@ -34,6 +34,8 @@ struct Shine {
 /// A component that draws. Those of one node are drawn in their order, before the node's children.
 class Graphic : public Component {
 public:
+    Graphic() : Component(DrawRole::Graphic) {}
+
     void Describe(Fields& fields) override;
 
     Color GetColor() const { return _color; }
@@ -84,6 +86,9 @@ private:
 };
 
 /// Clips what is drawn, and touched, at and below its node to the bounds of the node's rectangle.
-class Mask : public Component {};
+class Mask : public Component {
+public:
+    Mask() : Component(DrawRole::Mask) {}
+};
 
 }  // namespace engine

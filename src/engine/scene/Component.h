@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -58,6 +59,15 @@ public:
     /// through what the component plays or is about to play. Most cannot tell what code will do with the part, so yes.
     virtual bool MayBringIn(const Node& /*part*/) const { return true; }
 
+    /// Whether the component draws, clips what is drawn below it, or neither. It is fixed by the class, so that the
+    /// frame can tell without asking each component what it is.
+    enum class DrawRole : uint8_t { None, Graphic, Mask };
+    DrawRole GetDrawRole() const { return _drawRole; }
+
+protected:
+    Component() = default;
+    explicit Component(DrawRole role) : _drawRole(role) {}
+
 private:
     friend class Node;
     friend class TemplateBuilder;
@@ -71,6 +81,7 @@ private:
 
     Node* _node = nullptr;
     ComponentHooks _hooks;
+    DrawRole _drawRole = DrawRole::None;
     bool _enabled = true;
     bool _created = false;
     bool _awake = false;
