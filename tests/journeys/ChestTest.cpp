@@ -6,6 +6,7 @@
 #include "journeys/HomeTest.h"
 #include "meta/topbar/TopBarPanelController.h"
 #include "state/Gamestate.h"
+#include "support/ReadPages.h"
 
 namespace pawlora {
 namespace {
@@ -64,11 +65,11 @@ TEST_F(ChestTest, AChestsWindowIsInFrontWithinThreeFramesOfTheTap) {
 }
 
 // One asked for before its pages were read shows once the workers have decoded them and the frames have put them on
-// the video, one a frame, as a 60 Hz screen gives the workers the time.
+// the video, one a frame, as a screen's frames give the workers the time.
 TEST_F(ChestTest, AChestsWindowAskedForWithoutItsPagesReadIsInFrontWithinAFewFrames) {
     GoHome();
     Lifetime pacing;
-    Game().Stepped.Subscribe(pacing, [] { std::this_thread::sleep_for(std::chrono::milliseconds(16)); });
+    Game().Drawing.Subscribe(pacing, &GiveTheWorkersAFrame);
     Fire(ShowTemporaryWindowSignal{WindowType::CHEST_WINDOW, ""});
     int frames = 0;
     for (; frames < 60 && Window() != "StarChestWindow"; ++frames) Game().Step();

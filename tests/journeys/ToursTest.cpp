@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/GameTest.h"
 #include "support/Folders.h"
+#include "support/ReadPages.h"
 
 namespace pawlora {
 namespace {
@@ -47,7 +48,7 @@ class ToursTest : public GameTest, public testing::WithParamInterface<std::strin
 protected:
     void SetUp() override {
         Options.Game.Seed = 1;
-        Game().Drawing.Subscribe(_drawing, &GiveTheWorkersTime);
+        Game().Drawing.Subscribe(_drawing, &GiveTheWorkersAFrame);
         Game().Stepped.Subscribe(_drawing, [this] { NoteReads(); });
     }
 
@@ -60,17 +61,6 @@ protected:
     }
 
 private:
-    /// Before each frame is drawn.
-    static void GiveTheWorkersTime() {
-        // A frame of the game takes the best part of a 60th of a second, in which the workers decode what was asked
-        // for; here a frame takes no time, and the machine may be loaded, so it gives them the time they need.
-        const Atlas& atlas = PerRun<Atlas>();
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        // A worker that has finished two pages waits until one of them is on the video.
-        while (atlas.IsDecoding() && atlas.ReadAndWaiting() < 2 && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
     /// After each frame.
     void NoteReads() {
         const Atlas& atlas = PerRun<Atlas>();

@@ -49,3 +49,14 @@ private:
     std::vector<const engine::TexturePage*> _pages;
     bool _hasGivenUp = false;
 };
+
+/// Before a frame is drawn, as a screen's frame gives them: waits, for some seconds at most, until the workers have
+/// decoded what was asked for, or have finished the two pages that they hold until one is on the video. A test's frame
+/// takes no time, and the machine may be loaded, so that its frames count the steps the game takes, not the workers'
+/// speed.
+inline void GiveTheWorkersAFrame() {
+    const engine::Atlas& atlas = engine::PerRun<engine::Atlas>();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (atlas.IsDecoding() && atlas.ReadAndWaiting() < 2 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
