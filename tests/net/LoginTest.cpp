@@ -107,6 +107,27 @@ struct LoginTest : testing::Test {
         device.Start(&server);
     }
 
+    /// What the social login's manager does once the player has said yes.
+    static void LogInSocially() {
+        Service<SocialSdk>().Init("", "", [] {});
+        Service<SocialSdk>().LogInWithReadPermissions({}, [](const SocialLoginResult&) {
+            Service<AccountManager>().SetFacebookToken(Service<SocialSdk>().AccessToken());
+            Service<SignalBus>().Fire<FacebookLoggedInSignal>();
+        });
+    }
+
+    /// Account 7 logs in socially, the social account is 5's, and 5's login waits until the test lets it go.
+    void StartAMoveToAccount5WhoseLoginIsHeld() {
+        statuses = {{"accounts/7/logins/facebook", 409}};
+        replies = {{"accounts/7/logins/facebook", R"({"user_id":"5"})"}};
+        web.Held = "accounts/5/social-login";
+        Start();
+        RunSeconds(1);
+        EXPECT_THAT(server.Players, ElementsAre(7));
+        LogInSocially();
+        RunSeconds(1);
+    }
+
     void RunSeconds(double seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             device.RunFrames(1);
@@ -220,18 +241,7 @@ TEST_F(LoginTest, AMoveToAnotherServerLeadsToOneReconnectionAtMost) {
 // The screen gives up on a slow login, and the player may log out before its replies are in. They belong to the account
 // that the player left, and the new one stays as it is.
 TEST_F(LoginTest, AReplyThatComesAfterALogoutLeavesTheNewAccountAlone) {
-    statuses = {{"accounts/7/logins/facebook", 409}};
-    replies = {{"accounts/7/logins/facebook", R"({"user_id":"5"})"}};
-    web.Held = "accounts/5/social-login";
-    Start();
-    RunSeconds(1);
-    ASSERT_THAT(server.Players, ElementsAre(7));
-    Service<SocialSdk>().Init("", "", [] {});
-    Service<SocialSdk>().LogInWithReadPermissions({}, [](const SocialLoginResult&) {
-        Service<AccountManager>().SetFacebookToken(Service<SocialSdk>().AccessToken());
-        Service<SignalBus>().Fire<FacebookLoggedInSignal>();
-    });
-    RunSeconds(1);
+    StartAMoveToAccount5WhoseLoginIsHeld();
     ASSERT_TRUE(web.Waiting);
 
     Service<SocialSdk>().LogOut();
@@ -254,17 +264,7 @@ TEST_F(LoginTest, AReplyThatComesAfterALogoutLeavesTheNewAccountAlone) {
 // before the account's login has answered holds the session of the account left behind: the copy asked for over it
 // would be the old account's, and be taken in as the new one's.
 TEST_F(LoginTest, TheCopyThatAMoveWaitsForIsAskedForOnlyInTheNewAccountsSession) {
-    statuses = {{"accounts/7/logins/facebook", 409}};
-    replies = {{"accounts/7/logins/facebook", R"({"user_id":"5"})"}};
-    web.Held = "accounts/5/social-login";
-    Start();
-    RunSeconds(1);
-    Service<SocialSdk>().Init("", "", [] {});
-    Service<SocialSdk>().LogInWithReadPermissions({}, [](const SocialLoginResult&) {
-        Service<AccountManager>().SetFacebookToken(Service<SocialSdk>().AccessToken());
-        Service<SignalBus>().Fire<FacebookLoggedInSignal>();
-    });
-    RunSeconds(1);
+    StartAMoveToAccount5WhoseLoginIsHeld();
     ASSERT_TRUE(web.Waiting);
     ASSERT_EQ(Service<AccountManager>().UserIdText(), "5");
 
