@@ -1,7 +1,9 @@
 #include "engine/scene/Template.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -19,6 +21,15 @@ struct Sign : Component {
     Ref<Node> PointsAt;
 };
 const RegisterComponent<Sign> registerSign{"Sign"};
+
+/// Names a template in a word, and counts how often a walk of a template meets one.
+struct Beacon : Component {
+    static void TemplatesBroughtIn(const Element&, std::vector<std::string>&) { ++Met; }
+    void Describe(Fields& fields) override { fields("shows", Shows); }
+    TemplateRef Shows;
+    static inline int Met = 0;
+};
+const RegisterComponent<Beacon> registerBeacon{"Beacon"};
 
 using Templates = WorldTest;
 
@@ -70,6 +81,29 @@ TEST_F(Templates, MovingToAnotherParentCanKeepThePlaceInTheWorld) {
     EXPECT_LT(glm::distance(cup.Position(), Vec2(100, 40)), 1e-3f);
     EXPECT_NEAR(cup.Rotation(), -90, 1e-3f);
     EXPECT_NEAR(cup.Scale().x, 0.5f, 1e-5f);
+}
+
+// A skeleton's data names its bones by a word without a slash, which only its class can read.
+TEST_F(Templates, WhatATemplateBringsInIsNamedInOrderThroughItsTemplatesAndBonesEachWalkedOnce) {
+    resources.Write("Skeletons/Lantern.xml",
+                    R"(<Node><Rig/><Node name="flame"><Image sprite="fx/glow"/></Node></Node>)");
+    resources.Write("Templates/Ports/Harbour.xml", R"(<Node>
+        <Image sprite="ui/panel"/><Node><Beacon shows="Ports/Dock"/></Node><Node><Image sprite="icons/coin"/></Node>
+      </Node>)");
+    resources.Write("Templates/Ports/Dock.xml", R"(<Node>
+        <Beacon shows="Ports/Harbour"/><Node><Image sprite="map/boat"/></Node>
+        <Node><Skeleton data="Lantern"/></Node><Node><Image sprite="ui/panel"/></Node>
+      </Node>)");
+    TemplateLibrary& templates = PerRun<TemplateLibrary>();
+    const int before = Beacon::Met;
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(templates.NamesIn("Ports/Harbour"), (Names{"ui/panel", "map/boat", "fx/glow", "icons/coin"}));
+    EXPECT_EQ(Beacon::Met - before, 2);
+
+    // Asked again, directly or through another, neither is walked again.
+    EXPECT_EQ(templates.NamesIn("Ports/Dock"), (Names{"ui/panel", "icons/coin", "map/boat", "fx/glow"}));
+    EXPECT_EQ(templates.NamesIn("Ports/Harbour").size(), 4u);
+    EXPECT_EQ(Beacon::Met - before, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Element.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ void Skeleton::Describe(Fields& fields) {
     fields("loop", _firstLoops);
     fields("mix", _defaultMix);
     fields("speed", _speed);
+}
+
+void Skeleton::TemplatesBroughtIn(const Element& written, std::vector<std::string>& templates) {
+    if (const SkeletonData data{std::string(written.Get("data"))}) templates.push_back(data.Bones().Name());
 }
 
 void Skeleton::OnCreate() {

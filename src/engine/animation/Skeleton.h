@@ -45,6 +45,8 @@ public:
 
     /// `data`, `skin`, `mix`, `speed`, and the `animation` to begin with, which loops unless `loop` is false.
     void Describe(Fields& fields) override;
+    /// Its data names the template of its bones.
+    static void TemplatesBroughtIn(const Element& written, std::vector<std::string>& templates);
     void OnCreate() override;
     void Animate() override;
     /// Its bones show as its animations pose them: one hidden at rest comes in only with an animation that plays, or

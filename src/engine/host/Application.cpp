@@ -46,8 +46,8 @@ Application::Application(Platform& platform, const WorldSetup& setup)
     Time::SetWallClock([&device] { return device.UtcNow(); }, device.UtcOffset());
     _drawList = std::make_unique<DrawList>(Service<Video>());
     // A scene on its way has its pages decoded meanwhile, so that the frame that opens it need not.
-    _world->GetScenes().SetPreparation([](const Element& tree, const std::vector<std::string>& chosen) {
-        return PerRun<Atlas>().Prepare(tree, chosen);
+    _world->GetScenes().SetPreparation([](const TemplateRef& scene, const std::vector<std::string>& chosen) {
+        return PerRun<Atlas>().Prepare(scene, chosen);
     });
     InputSystem::Get();
     FitToWindow();

@@ -218,6 +218,26 @@ void Atlas::ReleaseIdlePages() {
     for (TexturePage& page : _pages) page.ReleaseIfIdle();
 }
 
+std::vector<TexturePage*> Atlas::NamedPages(const TemplateRef& tree, const std::vector<std::string>& alsoNamed) const {
+    std::vector<TexturePage*> pages;
+    const auto add = [&](std::string_view name) {
+        const auto entry = _entries.find(name);
+        if (entry != _entries.end() && std::ranges::find(pages, entry->second.Page) == pages.end())
+            pages.push_back(entry->second.Page);
+    };
+    TemplateLibrary& templates = PerRun<TemplateLibrary>();
+    // What the code chooses first: a scene's backdrop is the largest of its pages.
+    for (const std::string& name : alsoNamed) {
+        if (_entries.contains(name)) {
+            add(name);
+        } else if (TemplateLibrary::FindSource(name)) {
+            std::ranges::for_each(templates.NamesIn(name), add);
+        }
+    }
+    if (tree) std::ranges::for_each(templates.NamesIn(tree.Name()), add);
+    return pages;
+}
+
 std::vector<TexturePage*> Atlas::PagesNamedIn(const Element& tree, const std::vector<std::string>& alsoNamed) const {
     std::vector<TexturePage*> pages;
     std::set<std::string, std::less<>> templates;
@@ -276,6 +296,10 @@ std::vector<TexturePage*> Atlas::PagesIn(const Node& branch, Parts parts) {
     walk(branch, Parts::Showing);
     if (parts != Parts::Showing) walk(branch, parts);
     return pages;
+}
+
+std::shared_ptr<PageHolding> Atlas::Prepare(const TemplateRef& tree, const std::vector<std::string>& alsoNamed) {
+    return Prepare(NamedPages(tree, alsoNamed));
 }
 
 std::shared_ptr<PageHolding> Atlas::Prepare(const Element& tree, const std::vector<std::string>& alsoNamed) {

@@ -15,6 +15,7 @@
 #include "engine/render/Qoi.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 
@@ -130,9 +131,11 @@ public:
     const std::vector<const TexturePage*>& ReadAsDrawn() const { return _readAsDrawn; }
     int ReadAsDrawnInAll() const { return _readAsDrawnInAll; }
 
-    /// Has the pages of every sprite that the tree or the list names, directly or through the templates they name,
-    /// decoded on worker threads and put on the video one a frame (see `UploadOneRead`). They stay on the video until
-    /// the answer is let go; a page that is drawn before it is ready is read there and then, as any other.
+    /// Has the pages of every sprite that the template or the list names, directly or through the templates they
+    /// bring in (`TemplateLibrary::NamesIn`), decoded on worker threads and put on the video one a frame (see
+    /// `UploadOneRead`). They stay on the video until the answer is let go; a page that is drawn before it is ready is
+    /// read there and then, as any other.
+    std::shared_ptr<PageHolding> Prepare(const TemplateRef& tree, const std::vector<std::string>& alsoNamed = {});
     std::shared_ptr<PageHolding> Prepare(const Element& tree, const std::vector<std::string>& alsoNamed = {});
     std::shared_ptr<PageHolding> Prepare(const std::vector<TexturePage*>& pages);
     /// Once for each frame drawn in which no page went on the video otherwise: the first page asked for that a worker
@@ -189,6 +192,9 @@ private:
     static void LetGo(TexturePage& page);
     /// Unless a holding keeps it, it goes once it has not been drawn for a second.
     static void ShortenIdleTime(TexturePage& page);
+
+    /// The pages that `Prepare` would read, in the order of their first sprites: those the list names come first.
+    std::vector<TexturePage*> NamedPages(const TemplateRef& tree, const std::vector<std::string>& alsoNamed) const;
 
     void ReadRecord(const std::vector<std::string_view>& words);
     Sprite Add(AtlasEntry entry);

@@ -3,7 +3,9 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scope.h"
@@ -13,6 +15,7 @@ namespace engine {
 class Component;
 class Fields;
 class Node;
+struct Element;
 
 /// What the engine needs to know of a class of component, found out at compile time.
 struct ComponentHooks {
@@ -119,6 +122,9 @@ public:
 struct ComponentType {
     std::unique_ptr<Component> (*Make)();
     ComponentHooks Hooks;
+    /// Adds the templates that a component written so brings in though no word of it names them, as a skeleton's
+    /// data its bones': the class's static `TemplatesBroughtIn`, if it has one.
+    void (*TemplatesBroughtIn)(const Element& written, std::vector<std::string>& templates) = nullptr;
 
     static void Register(std::string_view name, ComponentType type);
     static const ComponentType* Find(std::string_view name);
@@ -129,7 +135,9 @@ struct ComponentType {
 template <class T>
 struct RegisterComponent {
     explicit RegisterComponent(std::string_view name) {
-        ComponentType::Register(name, {[] { return std::unique_ptr<Component>(new T); }, ComponentHooks::Of<T>()});
+        ComponentType type{[] { return std::unique_ptr<Component>(new T); }, ComponentHooks::Of<T>()};
+        if constexpr (requires { &T::TemplatesBroughtIn; }) type.TemplatesBroughtIn = &T::TemplatesBroughtIn;
+        ComponentType::Register(name, type);
     }
 };
 

@@ -116,7 +116,7 @@ void Scenes::ReadAhead() {
         if (!_prepare) return;
         const std::optional<std::vector<std::string>> foreseen =
             _foresee ? _foresee(load.Name) : std::vector<std::string>();
-        if (foreseen) load.Prepared = _prepare(PerRun<TemplateLibrary>().Get(TemplateOf(load.Name)), *foreseen);
+        if (foreseen) load.Prepared = _prepare(TemplateRef(TemplateOf(load.Name)), *foreseen);
     });
 }
 

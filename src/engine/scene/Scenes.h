@@ -12,7 +12,7 @@
 
 namespace engine {
 
-struct Element;
+class TemplateRef;
 
 enum class LoadMode { Single, Additive };
 
@@ -57,9 +57,9 @@ public:
     void Unload(std::string name);
 
     /// Told of each scene that is read ahead of its opening, so that what it draws can be made ready meanwhile: its
-    /// tree, and the names of the sprites and templates that its code will choose by the player's state.
-    using Preparation =
-        std::function<std::shared_ptr<ScenePreparation>(const Element& tree, const std::vector<std::string>& chosen)>;
+    /// template, and the names of the sprites and templates that its code will choose by the player's state.
+    using Preparation = std::function<std::shared_ptr<ScenePreparation>(const TemplateRef& scene,
+                                                                        const std::vector<std::string>& chosen)>;
     void SetPreparation(Preparation prepare) { _prepare = std::move(prepare); }
     /// Says, for a scene, what its code will choose to draw; nothing for a scene that opens out of sight, such as a
     /// page beside the one a pager shows, which is then not made ready: its pages are read when it first shows.

@@ -2,9 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
 #include <span>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -97,6 +102,62 @@ const Element& TemplateLibrary::Get(std::string_view name) {
     std::vector<Parameter> parameters;
     FillInParameters(root, parameters);
     return _finished.emplace(name, std::move(root)).first->second;
+}
+
+const std::vector<std::string>& TemplateLibrary::NamesIn(std::string_view name) {
+    if (const auto found = _namesIn.find(name); found != _namesIn.end()) return found->second;
+    std::vector<std::string> names;
+    std::set<std::string_view> seen;
+    std::set<std::string, std::less<>> templates{std::string(name)};
+    // A template that brings in one that brings it back in is walked once all the same.
+    const std::function<void(std::string_view)> bringIn = [&](std::string_view each) {
+        for (const Named& named : Walked(each)) {
+            if (!named.IsTemplate) {
+                if (seen.insert(named.Name).second) names.push_back(named.Name);
+            } else if (templates.emplace(named.Name).second) {
+                bringIn(named.Name);
+            }
+        }
+    };
+    bringIn(name);
+    return _namesIn.emplace(name, std::move(names)).first->second;
+}
+
+const std::vector<TemplateLibrary::Named>& TemplateLibrary::Walked(std::string_view name) {
+    if (const auto found = _walked.find(name); found != _walked.end()) return found->second;
+    std::vector<Named> named;
+    const auto add = [&](std::string_view word) {
+        if (word.find('/') == std::string_view::npos || word.starts_with('@') || word.starts_with('#')) return;
+        named.push_back({std::string(word), FindSource(word) != nullptr});
+    };
+    const auto words = [&](const Element& element) {
+        for (const Attribute& attribute : element.Attributes) std::ranges::for_each(Words(attribute.Value), add);
+    };
+    // A component's records, as a rig's clips, are read for names as its attributes are.
+    const std::function<void(const Element&)> records = [&](const Element& element) {
+        words(element);
+        for (const Element& child : element.Children) records(child);
+    };
+    const std::function<void(const Element&)> walk = [&](const Element& node) {
+        words(node);
+        for (const Element& child : node.Children) {
+            if (child.Tag == "Node") {
+                walk(child);
+                continue;
+            }
+            records(child);
+            const ComponentType* type = ComponentType::Find(child.Tag);
+            if (!type || !type->TemplatesBroughtIn) continue;
+            std::vector<std::string> brought;
+            type->TemplatesBroughtIn(child, brought);
+            // One that is missing is the component's own fault, and told as it is made.
+            for (std::string& each : brought) {
+                if (FindSource(each)) named.push_back({std::move(each), true});
+            }
+        }
+    };
+    walk(Get(name));
+    return _walked.emplace(name, std::move(named)).first->second;
 }
 
 const Element& TemplateLibrary::Expanded(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Element.h"
 
@@ -18,7 +19,21 @@ public:
     /// Throws ResourceError.
     const Element& Get(std::string_view name);
 
+    /// What making the template brings in, other than templates: every name that its attributes hold (a word with a
+    /// slash, not a reference), and those of the templates that it brings in, each where it is first named. A template
+    /// is brought in by a word that names it, or by a component whose class says that its fields do (see
+    /// `ComponentType::TemplatesBroughtIn`), as a skeleton its bones. Each template is walked once in a run, when it is
+    /// first asked about or brought in. Throws ResourceError as `Get` does.
+    const std::vector<std::string>& NamesIn(std::string_view name);
+
 private:
+    /// A name, or a template brought in, in the order of the template's file.
+    struct Named {
+        std::string Name;
+        bool IsTemplate = false;
+    };
+    const std::vector<Named>& Walked(std::string_view name);
+
     const Element& Expanded(std::string_view name);
     Element Expand(const Element& written);
     void LayOver(Element& node, const Element& written);
@@ -27,6 +42,8 @@ private:
     /// An empty entry is a template that is being expanded.
     std::map<std::string, std::unique_ptr<Element>, std::less<>> _expanded;
     std::map<std::string, Element, std::less<>> _finished;
+    std::map<std::string, std::vector<Named>, std::less<>> _walked;
+    std::map<std::string, std::vector<std::string>, std::less<>> _namesIn;
 };
 
 }  // namespace engine

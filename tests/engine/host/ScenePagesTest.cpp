@@ -78,6 +78,27 @@ TEST_F(ScenePagesTest, APreloadedScenePutsItsPagesOnTheScreenOneAFrameAndOpensWi
     EXPECT_NE(middle, (Pixel{0, 0, 0, 255}));
 }
 
+TEST_F(ScenePagesTest, APreloadedSceneHasTheBonesOfItsFiguresReadAheadAndOpensWithoutReadingAny) {
+    extra.Write("Skeletons/Lantern.xml", R"(<Node><Rig/>
+          <Node name="head" size="100"><Image sprite="pets/lion/head"/></Node>
+        </Node>)");
+    extra.Write("Scenes/Harbour.xml", R"(<Node name="Harbour">
+          <Node size="300"><Image sprite="ui/panel"/></Node>
+          <Node name="Figure"><Skeleton data="Lantern"/></Node>
+        </Node>)");
+    SceneLoad load = world.GetScenes().Preload("Harbour", LoadMode::Single);
+    ReadPages bones{"ui/panel", "pets/lion/head"};
+    for (int frame = 0; frame < 200 && !IsOnTheVideo("pets/lion/head"); ++frame) {
+        bones.Await(2);
+        Frame();
+    }
+    EXPECT_TRUE(IsOnTheVideo("pets/lion/head"));
+
+    load.AllowActivation();
+    EXPECT_EQ(Frame(), 0);
+    EXPECT_TRUE(PerRun<Atlas>().ReadAsDrawn().empty());
+}
+
 TEST_F(ScenePagesTest, OnceAPreparedSceneHasOpenedThePagesItDoesNotDrawSoonGo) {
     const auto isOnTheVideo = [](std::string_view sprite) {
         return PerRun<Atlas>().Find(sprite).Entry().Page->HasTexture();
