@@ -4,7 +4,6 @@
 #include "engine/core/EnumNames.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
-#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "net/backend/outside/ServiceJournal.h"
 
@@ -59,7 +58,7 @@ void DesktopAdMediation::ShowRewardedVideo() {
 }
 
 std::shared_ptr<void> DesktopAdMediation::PrepareRewardedVideo() {
-    return PerRun<Atlas>().Prepare(PerRun<TemplateLibrary>().Get(PlaceholderVideoTemplate.Name()));
+    return PerRun<Atlas>().Prepare(PlaceholderVideoTemplate);
 }
 
 Routine DesktopAdMediation::PlayVideo() {

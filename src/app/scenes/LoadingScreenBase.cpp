@@ -7,7 +7,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
-#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 
@@ -64,7 +63,7 @@ Routine LoadingScreenBase::OpenTheLoadingScreen(int asked) {
 std::shared_ptr<PageHolding> LoadingScreenBase::PrepareLoadingScreen() {
     SceneChange& change = PerRun<SceneChange>();
     if (std::shared_ptr<PageHolding> pages = change.Prepared.lock()) return pages;
-    const Element& scene = PerRun<TemplateLibrary>().Get(fmt::format("/Scenes/{}", ProjectScene::LOADING.Name));
+    const TemplateRef scene(fmt::format("/Scenes/{}", ProjectScene::LOADING.Name));
     std::shared_ptr<PageHolding> pages = PerRun<Atlas>().Prepare(scene);
     change.Prepared = pages;
     return pages;

@@ -4,7 +4,6 @@
 #include "app/widgets/UiPanel.h"
 #include "contracts/PowerUpSignals.h"
 #include "engine/render/Atlas.h"
-#include "engine/scene/TemplateLibrary.h"
 #include "pets/rules/PetCollectionUtility.h"
 
 namespace pawlora {
@@ -80,9 +79,7 @@ void GameplayPanelsController::ShowPowerUpsPanel() {
 }
 
 void GameplayPanelsController::ReadPowerUpsAhead() {
-    if (!_powerUpsPages)
-        _powerUpsPages =
-            PerRun<Atlas>().Prepare(PerRun<TemplateLibrary>().Get(_powerUpsPanelFactory->Template().Name()));
+    if (!_powerUpsPages) _powerUpsPages = PerRun<Atlas>().Prepare(_powerUpsPanelFactory->Template());
 }
 
 void GameplayPanelsController::HidePowerUpsPanel() {
