@@ -9,7 +9,6 @@
 #include "drive/Driver.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/TemplateLibrary.h"
 
 namespace pawlora {
 
@@ -41,7 +40,7 @@ public:
     }
     /// Those that reading the template ahead puts there.
     static bool AreOnTheVideo(const std::string& templateName) {
-        return AreOnTheVideo(PerRun<Atlas>().PagesNamedIn(PerRun<TemplateLibrary>().Get(templateName)));
+        return AreOnTheVideo(PerRun<Atlas>().PagesNamedIn(TemplateRef(templateName)));
     }
 
 private:

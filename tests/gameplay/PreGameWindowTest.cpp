@@ -1,7 +1,6 @@
 #include "app/config/GameConfigModel.h"
 #include "contracts/WindowSignals.h"
 #include "engine/render/Atlas.h"
-#include "engine/scene/TemplateLibrary.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
 #include "gameplay/pregame/PreGamePlayView.h"
 #include "gameplay/pregame/ScrollViewPreGamePlay.h"
@@ -147,7 +146,7 @@ protected:
     }
 
     static std::vector<TexturePage*> Pages() {
-        return PerRun<Atlas>().PagesNamedIn(PerRun<TemplateLibrary>().Get("/Scenes/LoadingScreen"));
+        return PerRun<Atlas>().PagesNamedIn(TemplateRef("/Scenes/LoadingScreen"));
     }
     static bool AreOnTheVideo(const std::vector<TexturePage*>& pages) {
         return std::ranges::all_of(pages, &TexturePage::HasTexture);

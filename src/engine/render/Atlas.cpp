@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <limits>
-#include <set>
 #include <utility>
 
 #include "engine/core/PerRun.h"
@@ -218,7 +217,8 @@ void Atlas::ReleaseIdlePages() {
     for (TexturePage& page : _pages) page.ReleaseIfIdle();
 }
 
-std::vector<TexturePage*> Atlas::NamedPages(const TemplateRef& tree, const std::vector<std::string>& alsoNamed) const {
+std::vector<TexturePage*> Atlas::PagesNamedIn(const TemplateRef& tree,
+                                              const std::vector<std::string>& alsoNamed) const {
     std::vector<TexturePage*> pages;
     const auto add = [&](std::string_view name) {
         const auto entry = _entries.find(name);
@@ -235,30 +235,6 @@ std::vector<TexturePage*> Atlas::NamedPages(const TemplateRef& tree, const std::
         }
     }
     if (tree) std::ranges::for_each(templates.NamesIn(tree.Name()), add);
-    return pages;
-}
-
-std::vector<TexturePage*> Atlas::PagesNamedIn(const Element& tree, const std::vector<std::string>& alsoNamed) const {
-    std::vector<TexturePage*> pages;
-    std::set<std::string, std::less<>> templates;
-    std::function<void(std::string_view)> look;
-    const std::function<void(const Element&)> walk = [&](const Element& element) {
-        for (const Attribute& attribute : element.Attributes) {
-            for (const std::string_view word : Words(attribute.Value)) look(word);
-        }
-        for (const Element& child : element.Children) walk(child);
-    };
-    look = [&](std::string_view word) {
-        if (word.find('/') == std::string_view::npos || word.starts_with('@') || word.starts_with('#')) return;
-        if (const auto entry = _entries.find(word); entry != _entries.end()) {
-            if (std::ranges::find(pages, entry->second.Page) == pages.end()) pages.push_back(entry->second.Page);
-        } else if (templates.emplace(word).second && TemplateLibrary::FindSource(word)) {
-            walk(PerRun<TemplateLibrary>().Get(word));
-        }
-    };
-    // What the code chooses first: a scene's backdrop is the largest of its pages.
-    std::ranges::for_each(alsoNamed, look);
-    walk(tree);
     return pages;
 }
 
@@ -299,10 +275,6 @@ std::vector<TexturePage*> Atlas::PagesIn(const Node& branch, Parts parts) {
 }
 
 std::shared_ptr<PageHolding> Atlas::Prepare(const TemplateRef& tree, const std::vector<std::string>& alsoNamed) {
-    return Prepare(NamedPages(tree, alsoNamed));
-}
-
-std::shared_ptr<PageHolding> Atlas::Prepare(const Element& tree, const std::vector<std::string>& alsoNamed) {
     return Prepare(PagesNamedIn(tree, alsoNamed));
 }
 

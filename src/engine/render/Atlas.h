@@ -19,7 +19,6 @@
 
 namespace engine {
 
-struct Element;
 class Node;
 
 /// A texture that is read when it is first drawn, or ahead of that for a screen that is about to open, and let go
@@ -136,7 +135,6 @@ public:
     /// `UploadOneRead`). They stay on the video until the answer is let go; a page that is drawn before it is ready is
     /// read there and then, as any other.
     std::shared_ptr<PageHolding> Prepare(const TemplateRef& tree, const std::vector<std::string>& alsoNamed = {});
-    std::shared_ptr<PageHolding> Prepare(const Element& tree, const std::vector<std::string>& alsoNamed = {});
     std::shared_ptr<PageHolding> Prepare(const std::vector<TexturePage*>& pages);
     /// Once for each frame drawn in which no page went on the video otherwise: the first page asked for that a worker
     /// has finished goes on it, so that no frame takes more than one, and beside it any finished that are no bigger
@@ -161,8 +159,9 @@ public:
     /// when not drawn for a moment, as those of a screen that has closed, instead of waiting out their idle time.
     void LetGoSoon(const std::vector<TexturePage*>& pages);
 
-    /// The pages that `Prepare` would read, in the order of their first sprites.
-    std::vector<TexturePage*> PagesNamedIn(const Element& tree, const std::vector<std::string>& alsoNamed = {}) const;
+    /// The pages that `Prepare` would read, in the order of their first sprites: those the list names come first.
+    std::vector<TexturePage*> PagesNamedIn(const TemplateRef& tree,
+                                           const std::vector<std::string>& alsoNamed = {}) const;
     /// The pages of what the branch shows now, and then, unless `activeOnly`, of what its inactive nodes may show
     /// later. What shows now leaves out a part faded out or scaled to nothing that a component above knows it will
     /// not bring in, as a figure's bone that no animation playing or queued brings in; code may still pop or fade in
@@ -192,9 +191,6 @@ private:
     static void LetGo(TexturePage& page);
     /// Unless a holding keeps it, it goes once it has not been drawn for a second.
     static void ShortenIdleTime(TexturePage& page);
-
-    /// The pages that `Prepare` would read, in the order of their first sprites: those the list names come first.
-    std::vector<TexturePage*> NamedPages(const TemplateRef& tree, const std::vector<std::string>& alsoNamed) const;
 
     void ReadRecord(const std::vector<std::string_view>& words);
     Sprite Add(AtlasEntry entry);
