@@ -230,7 +230,7 @@ std::vector<TexturePage*> Atlas::PagesNamedIn(const TemplateRef& tree,
     for (const std::string& name : alsoNamed) {
         if (_entries.contains(name)) {
             add(name);
-        } else if (TemplateLibrary::FindSource(name)) {
+        } else if (templates.IsTemplate(name)) {
             std::ranges::for_each(templates.NamesIn(name), add);
         }
     }

@@ -104,6 +104,12 @@ const Element& TemplateLibrary::Get(std::string_view name) {
     return _finished.emplace(name, std::move(root)).first->second;
 }
 
+bool TemplateLibrary::IsTemplate(std::string_view name) {
+    auto known = _isTemplate.find(name);
+    if (known == _isTemplate.end()) known = _isTemplate.emplace(name, FindSource(name) != nullptr).first;
+    return known->second;
+}
+
 const std::vector<std::string>& TemplateLibrary::NamesIn(std::string_view name) {
     if (const auto found = _namesIn.find(name); found != _namesIn.end()) return found->second;
     std::vector<std::string> names;
@@ -128,7 +134,7 @@ const std::vector<TemplateLibrary::Named>& TemplateLibrary::Walked(std::string_v
     std::vector<Named> named;
     const auto add = [&](std::string_view word) {
         if (word.find('/') == std::string_view::npos || word.starts_with('@') || word.starts_with('#')) return;
-        named.push_back({std::string(word), FindSource(word) != nullptr});
+        named.push_back({std::string(word), IsTemplate(word)});
     };
     const auto words = [&](const Element& element) {
         for (const Attribute& attribute : element.Attributes) std::ranges::for_each(Words(attribute.Value), add);
@@ -152,7 +158,7 @@ const std::vector<TemplateLibrary::Named>& TemplateLibrary::Walked(std::string_v
             type->TemplatesBroughtIn(child, brought);
             // One that is missing is the component's own fault, and told as it is made.
             for (std::string& each : brought) {
-                if (FindSource(each)) named.push_back({std::move(each), true});
+                if (IsTemplate(each)) named.push_back({std::move(each), true});
             }
         }
     };

@@ -18,6 +18,8 @@ public:
 
     /// Throws ResourceError.
     const Element& Get(std::string_view name);
+    /// Whether the name is a template's, as `FindSource` answers, asked of the files once in a run.
+    bool IsTemplate(std::string_view name);
 
     /// What making the template brings in, other than templates: every name that its attributes hold (a word with a
     /// slash, not a reference), and those of the templates that it brings in, each where it is first named. A template
@@ -44,6 +46,8 @@ private:
     std::map<std::string, Element, std::less<>> _finished;
     std::map<std::string, std::vector<Named>, std::less<>> _walked;
     std::map<std::string, std::vector<std::string>, std::less<>> _namesIn;
+    /// A walk meets the name of a sprite in many templates.
+    std::map<std::string, bool, std::less<>> _isTemplate;
 };
 
 }  // namespace engine
