@@ -7,7 +7,6 @@
 #include "gameplay/scene/GameplayPanelsController.h"
 #include "gameplay/scene/GameplayScene.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
-#include "state/PlayerProgress.h"
 
 namespace pawlora {
 
@@ -26,8 +25,8 @@ void BackgroundPanel::Describe(Fields& fields) {
     fields("image", _backgroundImage);
 }
 
-void BackgroundPanel::Construct(PawloraLevelDataUtility& levels, PlayerProgress& progress) {
-    _backgroundImage->SetSprite(levels.GetLevelBackground(progress.NextLevelNumber.Value()));
+void BackgroundPanel::Construct(PawloraLevelDataUtility& levels) {
+    _backgroundImage->SetSprite(levels.BoardBackground());
 }
 
 void ResultScreenBackgroundAnimation::Describe(Fields& fields) {

@@ -11,13 +11,12 @@ namespace pawlora {
 
 class GameplayPanelsController;
 class PawloraLevelDataUtility;
-class PlayerProgress;
 
 /// The scenery of the chapter that is being played.
 class BackgroundPanel : public UiPanel {
 public:
     void Describe(Fields& fields) override;
-    void Construct(PawloraLevelDataUtility& levels, PlayerProgress& progress);
+    void Construct(PawloraLevelDataUtility& levels);
 
 private:
     Ref<Image> _backgroundImage;

@@ -141,6 +141,10 @@ const std::string& PawloraLevelDataUtility::GetLevelBackground(int globalLevel) 
     return MapData.Chapters.at(entry % std::max<size_t>(MapData.Chapters.size(), 1)).Background;
 }
 
+const std::string& PawloraLevelDataUtility::BoardBackground() const {
+    return GetLevelBackground(_progress.NextLevelNumber.Value());
+}
+
 int PawloraLevelDataUtility::LastTutorialLevel() const {
     return ChaptersData().at(ChapterData::Tutorial).DifficultyGroups.at(0).LastLevelNumber;
 }

@@ -48,7 +48,11 @@ public:
     /// A locked or a finished chapter gives its first group.
     const DifficultyGroup& GetDifficultyGroupDataFor(const LevelData& level) const;
 
+    /// The scenery of the level's chapter.
     const std::string& GetLevelBackground(int globalLevel) const;
+    /// The scenery that the board opens on: that of the next level. What draws it and what reads it ahead both ask
+    /// here.
+    const std::string& BoardBackground() const;
     int LastTutorialLevel() const;
     bool IsTutorialLevel(int globalLevel) const { return globalLevel <= LastTutorialLevel(); }
     std::string GetCurrentLevelDescription() const;
