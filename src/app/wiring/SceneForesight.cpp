@@ -4,11 +4,12 @@
 #include <array>
 
 #include "app/scenes/ProjectScene.h"
-#include "engine/animation/Skeleton.h"
 #include "gameplay/petselection/PetSelectionPanelPresenter.h"
 #include "gameplay/powerups/PowerUpInstaller.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "pets/rules/PetCollectionUtility.h"
+#include "pets/views/AnimatedPetManager.h"
+#include "pets/views/PetSkeleton.h"
 #include "state/PlayerProgress.h"
 
 namespace pawlora {
@@ -31,30 +32,27 @@ std::vector<int> PetsOnShow(const PetCollectionUtility& pets) {
 }  // namespace
 
 std::optional<std::vector<std::string>> ForeseenDrawing(Scope& scope, const std::string& scene) {
-    // The home shows one of its pages as it opens; the others are read when the player turns to them.
+    // Which page the home opens on is the player's to choose: the others are read when the player turns to them.
     const auto page = std::ranges::find(HomePages, scene, &SceneData::Name);
     if (page != HomePages.end() && page->Index != scope.Resolve<RequestedScene>().HomePage()) return std::nullopt;
 
-    // Its code puts up the bar of the player's coins and gems a moment after it opens.
+    // The bar of coins and gems is one for all screens, put up by its own code a moment after the home opens, so the
+    // home's file does not hold it.
     if (scene == ProjectScene::METAHOME.Name) return std::vector<std::string>{TopBar.Name()};
     const bool isBoard = scene == ProjectScene::GAMEPLAY.Name;
     if (!isBoard && scene != ProjectScene::LOBBY.Name) return std::vector<std::string>();
 
     std::vector<std::string> names;
-    if (isBoard) {
-        const int level = scope.Resolve<PlayerProgress>().NextLevelNumber.Value();
-        names.push_back(scope.Resolve<PawloraLevelDataUtility>().GetLevelBackground(level));
-    }
+    if (isBoard) names.push_back(scope.Resolve<PawloraLevelDataUtility>().BoardBackground());
     const PetCollectionUtility& pets = scope.Resolve<PetCollectionUtility>();
-    // Its code puts up the pet's power-ups as the level begins. A player without a pet chooses one first, and sees
-    // them only after the board has let go of what it did not draw as it opened.
+    // Whether the board puts up the pet's power-ups as the level begins depends on the player having a pet; one
+    // without chooses it first, and sees them only after the board has let go of what it did not draw as it opened.
     if (isBoard && pets.GetCurrentPetData())
         names.push_back(scope.Resolve<PowerUpInstaller::Settings>().PowerUpsPanelTemplate.Name());
-    for (const int id : PetsOnShow(pets)) {
-        const PetDefinition* definition = pets.GetPetDefinition(id);
-        if (definition && !definition->Skeleton.empty())
-            names.push_back(SkeletonData{definition->Skeleton}.Bones().Name());
-    }
+    // The pets on show are the player's, or those on offer to a player without one. The board's file names the view
+    // that its pet stands in; the lobby's code makes its own.
+    const TemplateRef view = isBoard ? TemplateRef() : UIPetManager::Template;
+    for (const int id : PetsOnShow(pets)) std::ranges::move(PetFigure(pets, id, view), std::back_inserter(names));
     return names;
 }
 

@@ -8,7 +8,6 @@
 #include "contracts/TopBarSignals.h"
 #include "contracts/TutorialSignals.h"
 #include "contracts/WindowSignals.h"
-#include "engine/animation/Skeleton.h"
 #include "engine/input/InputSystem.h"
 #include "engine/json/Json.h"
 #include "engine/scene/World.h"
@@ -18,6 +17,7 @@
 #include "pets/rules/PetCollectionUtility.h"
 #include "pets/views/AnimatedPetManager.h"
 #include "pets/views/PetProgressFacade.h"
+#include "pets/views/PetSkeleton.h"
 #include "pets/views/ShownPet.h"
 
 namespace pawlora {
@@ -44,7 +44,7 @@ Ref<WindowView> PetDetailedWindowController::Create(Node& parent, const std::str
     }
     const auto window =
         TemplateRef("Windows/PetDetailedWindow").Instantiate<PetDetailedWindowController>(parent, About(petId));
-    window->OnSpawned();
+    window->OnSpawned(petCollection);
     return window->_presenter;
 }
 
@@ -89,15 +89,14 @@ void PetDetailedWindowController::OnDestroy() {
     _signalBus->Fire(ActivateSettingsTopBarPanelSignal{true});
 }
 
-void PetDetailedWindowController::OnSpawned() {
+void PetDetailedWindowController::OnSpawned(const PetCollectionUtility& petCollection) {
     constexpr auto AsItIs = TopBarPanelVisibleType::DontChange;
     _signalBus->Fire(TopBarPanelOverlayPositionSignal{true});
     _signalBus->Fire(ShowTopBarPanelSignal{AsItIs, AsItIs, AsItIs, AsItIs, false});
     _signalBus->Fire(ActivateSettingsTopBarPanelSignal{false});
-    // What the window makes once it shows.
-    std::vector<std::string> drawn{_powerUpsFactory->Template().Name(), _petTemplate.Name()};
-    if (const std::string& skeleton = _model->Definition().Skeleton; !skeleton.empty())
-        drawn.push_back(SkeletonData{skeleton}.Bones().Name());
+    // Its code makes the pet's power-ups and figure only as it starts, so they are not yet in its tree.
+    std::vector<std::string> drawn{_powerUpsFactory->Template().Name()};
+    std::ranges::move(PetFigure(petCollection, _model->PetId, _petTemplate), std::back_inserter(drawn));
     _presenter->WillDraw(std::move(drawn));
 }
 

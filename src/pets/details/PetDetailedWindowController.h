@@ -8,6 +8,7 @@ namespace pawlora {
 
 class AnimatedPetManager;
 class ClickEventHandler;
+class PetCollectionUtility;
 class PetDetailedWindowModel;
 class PetProgressFacade;
 class TutorialController;
@@ -34,7 +35,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnSpawned();
+    void OnSpawned(const PetCollectionUtility& petCollection);
     void ShowPetDetailedView();
     void UpdateUi();
     void UpdatePetContent();

@@ -259,7 +259,7 @@ void PetCollectionUtility::ChangePetName(int petId, std::string name) {
 void PetCollectionUtility::UnlockAllPets() {
     Guarded(nullptr, [this] {
         for (const PetDefinition& pet : _definitions.Pets) {
-            if (!pet.Skeleton.empty() && !IsPetUnlocked(pet.PetId)) AddPetToCollection(pet.PetId, "newName");
+            if (pet.Skeleton && !IsPetUnlocked(pet.PetId)) AddPetToCollection(pet.PetId, "newName");
         }
     });
 }

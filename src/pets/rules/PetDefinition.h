@@ -5,6 +5,7 @@
 
 #include "app/widgets/animation/SkeletonAnimationSoundController.h"
 #include "contracts/Engine.h"
+#include "engine/animation/Skeleton.h"
 
 namespace pawlora {
 
@@ -43,8 +44,8 @@ struct PetDefinition {
     std::string Surname;
     std::string TranslateTokenIds;
 
-    /// Empty for a placeholder that is not in the game yet.
-    std::string Skeleton;
+    /// The figure's bones and animations. None for a placeholder that is not in the game yet.
+    SkeletonData Skeleton;
     /// One for each stage. Every panel that shows the pet shares them.
     std::vector<PowerUp*> PetsStagePowerUPs;
     std::vector<std::string> PhotoSprites;

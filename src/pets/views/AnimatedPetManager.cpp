@@ -54,7 +54,7 @@ void AnimatedPetManager::GiveVoice(Skeleton& skeleton, int petId) {
 }
 
 Ref<UIPetManager> UIPetManager::Create(Node& parent, int petId) {
-    return TemplateRef("Pets/LobbyPet").Instantiate<UIPetManager>(parent, About(petId));
+    return Template.Instantiate<UIPetManager>(parent, About(petId));
 }
 
 }  // namespace pawlora

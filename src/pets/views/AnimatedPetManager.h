@@ -53,6 +53,8 @@ private:
 /// The pet in the lobby, which keeps quiet.
 class UIPetManager final : public AnimatedPetManager {
 public:
+    static inline const TemplateRef Template{"Pets/LobbyPet"};
+
     static Ref<UIPetManager> Create(Node& parent, int petId);
 
 private:

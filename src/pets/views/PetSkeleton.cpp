@@ -37,13 +37,23 @@ void BasePetSkeleton::Describe(Fields& fields) {
 
 void BasePetSkeleton::Construct(ShownPet& pet, PetCollectionUtility& petCollection) {
     const PetDefinition* definition = petCollection.GetPetDefinition(pet.Id);
-    if (!definition || definition->Skeleton.empty()) return;
-    _skeleton->SetData({definition->Skeleton});
+    if (!definition || !definition->Skeleton) return;
+    _skeleton->SetData(definition->Skeleton);
     _skeleton->SetSkin(petCollection.GetPetSkinName(pet.Id));
     _skeleton->SetTint(_tint);
     _shadow->SetSprite(Sprite::Named(petCollection.GetPetDefinitionGroup().ShadowSprite));
     _shadow->SetShadowedSkeleton(*_skeleton);
     if (!_animation.empty()) _skeleton->Play(_animation, true);
+}
+
+std::vector<std::string> PetFigure(const PetCollectionUtility& petCollection, int petId, const TemplateRef& view) {
+    std::vector<std::string> names;
+    if (view) names.push_back(view.Name());
+    const PetDefinition* definition = petCollection.GetPetDefinition(petId);
+    if (!definition || !definition->Skeleton) return names;
+    names.push_back(definition->Skeleton.Bones().Name());
+    names.push_back(petCollection.GetPetDefinitionGroup().ShadowSprite);
+    return names;
 }
 
 Ref<BasePetSkeleton> PetSkeletonFactory::Create(Node& parent, int petId) const {

@@ -37,6 +37,11 @@ private:
     Color _tint;
 };
 
+/// What the figure of a pet draws, by name, for reading its pages ahead: the template of the view that it stands in, if
+/// any, which names its kind of figure; and, as `BasePetSkeleton` makes them, the bones of the pet's skeleton and the
+/// shadow under them. A placeholder without a skeleton has neither.
+std::vector<std::string> PetFigure(const PetCollectionUtility& petCollection, int petId, const TemplateRef& view = {});
+
 /// Makes one kind of figure. For a pet without a definition the figure is empty.
 struct PetSkeletonFactory {
     TemplateRef Kind;
