@@ -80,8 +80,6 @@ void ChestController::Construct(ChestContentResourceUpdate& rules, ChestItemData
     _openButton->GetNode().SetScale(0);
     _claimButton->GetNode().SetScale(0);
     _claimButton->GetNode().SetActive(false);
-    _chestPivot->SetActive(false);
-    if (const auto view = GetNode().Get<WindowView>()) view->WillShow(*_chestPivot);
 }
 
 void ChestController::Start() {
@@ -94,7 +92,6 @@ void ChestController::Start() {
     _skipControl->Clicked.Subscribe(*this, &ChestController::Skip);
 
     AudioAssistant::Shot(_chestSpawnedSound);
-    _chestPivot->SetActive(true);
     _chest->Play(SPAWN_CHEST);
 }
 
