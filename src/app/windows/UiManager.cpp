@@ -68,9 +68,6 @@ void UiManager::PreparePages(WindowView& window) {
             if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
         }
     };
-    for (const Ref<Node>& part : window._willShow) {
-        if (part) add(Atlas::PagesShownIn(*part, true));
-    }
     add(atlas.PagesNamedIn({}, window._willDraw));
     window._pages = atlas.Prepare(pages);
 }

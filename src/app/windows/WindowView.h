@@ -60,9 +60,6 @@ public:
     /// Names the sprites and templates that its code will choose once it shows, so that their pages are read with the
     /// window's own while it waits for its turn.
     void WillDraw(std::vector<std::string> names) { _willDraw = std::move(names); }
-    /// Names a part, inactive as the window is asked for, that its code shows as the window first shows, so that its
-    /// pages are read with the window's own.
-    void WillShow(Node& part) { _willShow.emplace_back(part); }
 
 private:
     friend class UiManager;
@@ -78,7 +75,6 @@ private:
     /// second kept while it lasts.
     std::shared_ptr<engine::PageHolding> _pages;
     std::vector<std::string> _willDraw;
-    std::vector<Ref<Node>> _willShow;
 };
 
 }  // namespace pawlora
