@@ -57,6 +57,7 @@ void DesktopAdMediation::ShowRewardedVideo() {
     }
 }
 
+// The stand-in is made on the world's root only as a video plays, so no screen's tree holds it.
 std::shared_ptr<void> DesktopAdMediation::PrepareRewardedVideo() {
     return PerRun<Atlas>().Prepare(PlaceholderVideoTemplate);
 }

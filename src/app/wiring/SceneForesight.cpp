@@ -5,7 +5,7 @@
 
 #include "app/scenes/ProjectScene.h"
 #include "gameplay/petselection/PetSelectionPanelPresenter.h"
-#include "gameplay/powerups/PowerUpInstaller.h"
+#include "gameplay/powerups/PowerUpsPanel.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
 #include "pets/rules/PetCollectionUtility.h"
 #include "pets/views/AnimatedPetManager.h"
@@ -47,8 +47,7 @@ std::optional<std::vector<std::string>> ForeseenDrawing(Scope& scope, const std:
     const PetCollectionUtility& pets = scope.Resolve<PetCollectionUtility>();
     // Whether the board puts up the pet's power-ups as the level begins depends on the player having a pet; one
     // without chooses it first, and sees them only after the board has let go of what it did not draw as it opened.
-    if (isBoard && pets.GetCurrentPetData())
-        names.push_back(scope.Resolve<PowerUpInstaller::Settings>().PowerUpsPanelTemplate.Name());
+    if (isBoard && pets.GetCurrentPetData()) names.push_back(scope.Resolve<PowerUpsPanel::Factory>().Template().Name());
     // The pets on show are the player's, or those on offer to a player without one. The board's file names the view
     // that its pet stands in; the lobby's code makes its own.
     const TemplateRef view = isBoard ? TemplateRef() : UIPetManager::Template;

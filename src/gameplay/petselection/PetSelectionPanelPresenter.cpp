@@ -80,7 +80,7 @@ void PetSelectionPanelPresenter::OnBackClicked() {
 void PetSelectionPanelPresenter::OnConfirmClicked() {
     if (_state != State::Naming) return;
     Enter(State::Leaving);
-    // The level begins once the panel has left.
+    // The level begins once the panel has left, with the power-ups of a pet that only this choice gave the player.
     _panels->ReadPowerUpsAhead();
     _petSelectionView->AnimateOut().OnComplete(
         [this, name = _petSelectionView->PetName()] { OnFinishedAnimatingOut(name); });

@@ -76,6 +76,7 @@ void PreGamePlayWindow::OnSpawned(const PreGamePlayCreationParameters& parameter
 }
 
 void PreGamePlayWindow::RefreshUi() {
+    // Play leads to the loading screen, which only the tap chooses: no file of this window can name it.
     _loadingScreenPages = LoadingScreenBase::PrepareLoadingScreen();
 }
 

@@ -64,6 +64,7 @@ void RewardsPanelController::PrepareObjectsForAnimation() {
 void RewardsPanelController::AnimateRewards(std::vector<float>& skipTimes, const Sequence& show) {
     show.AppendCallback([this] { _signals.Fire<GameplayBackgroundResultAnimateIn>(); });
     _animation.AnimateRewards(skipTimes, show);
+    // What a video shows is the ads' to draw, in no screen's tree; only they can say what it is.
     if (_model.CanShowDoubleRewards()) _videoPages = _ads.PrepareRewardedVideo();
     show.AppendCallback([this] { CheckTutorialConditions(); });
 }
@@ -103,6 +104,7 @@ void RewardsPanelController::CheckDoubleRewards() {
 }
 
 void RewardsPanelController::OnGoToMapButtonClick() {
+    // The button leads to the loading screen, which only the tap chooses: no file of this panel can name it.
     if (!_isLeaving) _loadingScreenPages = LoadingScreenBase::PrepareLoadingScreen();
     PayAndLeave([this] {
         _signals.Fire<CloseWindowSignal>();

@@ -72,6 +72,7 @@ void PauseWindowView::Start() {
 }
 
 void PauseWindowView::RefreshUi() {
+    // Quitting and restarting lead to the loading screen, which only the tap chooses: no file of this window names it.
     if (!_isLesson) _loadingScreenPages = LoadingScreenBase::PrepareLoadingScreen();
 }
 
