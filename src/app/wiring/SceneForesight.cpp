@@ -7,6 +7,7 @@
 #include "gameplay/petselection/PetSelectionPanelPresenter.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
 #include "meta/rules/levels/PawloraLevelDataUtility.h"
+#include "meta/topbar/TopBarPanelController.h"
 #include "pets/rules/PetCollectionUtility.h"
 #include "pets/views/AnimatedPetManager.h"
 #include "pets/views/PetSkeleton.h"
@@ -18,7 +19,6 @@ namespace {
 
 /// The panel where a player without a pet picks one, as the board's scene opens with it.
 const TemplateRef FirstPetPanel{"PetSelection/Panel"};
-const TemplateRef TopBar{"TopBar/TopBar"};
 
 constexpr std::array HomePages{ProjectScene::SOCIAL, ProjectScene::SHOP, ProjectScene::LOBBY, ProjectScene::COLLECTION,
                                ProjectScene::MAP};
@@ -38,7 +38,7 @@ std::optional<std::vector<std::string>> ForeseenDrawing(Scope& scope, const std:
 
     // The bar of coins and gems is one for all screens, put up by its own code a moment after the home opens, so the
     // home's file does not hold it.
-    if (scene == ProjectScene::METAHOME.Name) return std::vector<std::string>{TopBar.Name()};
+    if (scene == ProjectScene::METAHOME.Name) return std::vector<std::string>{TopBarPanelController::Template.Name()};
     const bool isBoard = scene == ProjectScene::GAMEPLAY.Name;
     if (!isBoard && scene != ProjectScene::LOBBY.Name) return std::vector<std::string>();
 

@@ -53,7 +53,7 @@ void TopBarPanelController::ActivateSettingsTopBarPanel(const ActivateSettingsTo
 void InstallTopBar(Scope& scope) {
     const auto hang = [&scope]() -> TopBarPanelController& {
         Node& place = scope.Resolve<UiManager>().AboveOverlay();
-        return *TemplateRef("TopBar/TopBar").Instantiate<TopBarPanelController>(place);
+        return *TopBarPanelController::Template.Instantiate<TopBarPanelController>(place);
     };
     scope.BindGetter<TopBarPanelController>(hang).NonLazy();
 }

@@ -10,6 +10,9 @@ namespace pawlora {
 /// scenes and windows rearrange it through the top-bar signals or by these calls.
 class TopBarPanelController final : public Component {
 public:
+    /// The bar, made once for the run above the windows' overlay.
+    static inline const TemplateRef Template{"TopBar/TopBar"};
+
     void Describe(Fields& fields) override;
     void Construct(SignalBus& signals);
 
