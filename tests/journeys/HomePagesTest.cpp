@@ -2,7 +2,6 @@
 #include "app/wiring/SceneForesight.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
-#include "engine/scene/Element.h"
 #include "gameplay/scene/Background.h"
 #include "journeys/HomeTest.h"
 #include "pets/rules/PetCollectionUtility.h"
