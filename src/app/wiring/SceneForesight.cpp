@@ -11,7 +11,6 @@
 #include "pets/rules/PetCollectionUtility.h"
 #include "pets/views/AnimatedPetManager.h"
 #include "pets/views/PetSkeleton.h"
-#include "state/PlayerProgress.h"
 
 namespace pawlora {
 
