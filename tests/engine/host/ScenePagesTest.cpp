@@ -99,6 +99,16 @@ TEST_F(ScenePagesTest, APreloadedSceneHasTheBonesOfItsFiguresReadAheadAndOpensWi
     EXPECT_TRUE(PerRun<Atlas>().ReadAsDrawn().empty());
 }
 
+// A screen's read-ahead puts its pages on the video in this order: a backdrop that its code chooses is the largest.
+TEST_F(ScenePagesTest, WhatTheCodeChoosesIsReadBeforeWhatTheSceneNamesAndEachPageOnce) {
+    extra.Write("Skeletons/Lantern.xml", R"(<Node><Rig/><Node><Image sprite="pets/lion/head"/></Node></Node>)");
+    const auto page = [](std::string_view sprite) { return PerRun<Atlas>().Find(sprite).Entry().Page; };
+    EXPECT_EQ(
+        PerRun<Atlas>().PagesNamedIn(TemplateRef("/Scenes/Island"), {"map/boat", "/Skeletons/Lantern", "ui/panel"}),
+        (std::vector<TexturePage*>{page("map/boat"), page("pets/lion/head"), page("ui/panel"),
+                                   page("backdrops/island_2"), page("icons/coin")}));
+}
+
 TEST_F(ScenePagesTest, OnceAPreparedSceneHasOpenedThePagesItDoesNotDrawSoonGo) {
     const auto isOnTheVideo = [](std::string_view sprite) {
         return PerRun<Atlas>().Find(sprite).Entry().Page->HasTexture();
