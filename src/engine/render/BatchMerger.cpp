@@ -8,23 +8,12 @@ std::span<const Frame::Vertex> VerticesOf(const Frame& frame, const Frame::Batch
     return std::span(frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount);
 }
 
-Rect BoundsOf(std::span<const Frame::Vertex> vertices) {
-    Rect bounds{vertices.front().Position, vertices.front().Position};
-    for (const Frame::Vertex& vertex : vertices) {
-        bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
-    }
-    return bounds;
-}
-
 }  // namespace
 
-void BatchMerger::Merge(Frame& frame) {
-    _placed.clear();
+void BatchMerger::Merge(Frame& frame, std::span<const Rect> bounds) {
+    _calls.clear();
     _merged.Batches.clear();
-    for (const Frame::Batch& batch : frame.Batches) {
-        const Rect bounds = BoundsOf(VerticesOf(frame, batch));
-        _placed.push_back({bounds, CallFor(batch, bounds)});
-    }
+    for (const Frame::Batch& batch : frame.Batches) _calls.push_back(CallFor(batch, bounds));
     if (_merged.Batches.size() == frame.Batches.size()) return;
 
     _merged.Vertices.clear();
@@ -32,8 +21,8 @@ void BatchMerger::Merge(Frame& frame) {
     for (size_t call = 0; call < _merged.Batches.size(); ++call) {
         Frame::Batch& merged = _merged.Batches[call];
         merged.FirstVertex = _merged.Vertices.size();
-        for (size_t index = call; index < _placed.size(); ++index) {
-            if (_placed[index].Call != call) continue;
+        for (size_t index = call; index < _calls.size(); ++index) {
+            if (_calls[index] != call) continue;
             const auto vertices = VerticesOf(frame, frame.Batches[index]);
             _merged.Vertices.insert(_merged.Vertices.end(), vertices.begin(), vertices.end());
         }
@@ -44,10 +33,12 @@ void BatchMerger::Merge(Frame& frame) {
 }
 
 /// The first call of the batch's kind that comes no sooner than all that lies under it; a new one if there is none.
-size_t BatchMerger::CallFor(const Frame::Batch& batch, const Rect& bounds) {
+/// The batches placed so far are those under it.
+size_t BatchMerger::CallFor(const Frame::Batch& batch, std::span<const Rect> bounds) {
+    const Rect& own = bounds[_calls.size()];
     size_t call = 0;
-    for (const Placed& under : _placed) {
-        if (under.Call > call && !under.Bounds.Intersection(bounds).IsEmpty()) call = under.Call;
+    for (size_t under = 0; under < _calls.size(); ++under) {
+        if (_calls[under] > call && !bounds[under].Intersection(own).IsEmpty()) call = _calls[under];
     }
     std::vector<Frame::Batch>& calls = _merged.Batches;
     while (call < calls.size() && (calls[call].Source != batch.Source || calls[call].Blend != batch.Blend)) ++call;

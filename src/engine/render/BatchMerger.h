@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/platform/Video.h"
@@ -10,18 +11,14 @@ namespace engine {
 /// pass on the way overlaps it. A row of buttons with captions then takes two calls, not two for each button.
 class BatchMerger {
 public:
-    void Merge(Frame& frame);
+    /// `bounds` holds what each batch of the frame covers, in the frame's pixels, as its maker knows it already.
+    void Merge(Frame& frame, std::span<const Rect> bounds);
 
 private:
-    struct Placed {
-        Rect Bounds;
-        size_t Call;  ///< Which of the merged batches draws it.
-    };
+    size_t CallFor(const Frame::Batch& batch, std::span<const Rect> bounds);
 
-    size_t CallFor(const Frame::Batch& batch, const Rect& bounds);
-
-    // Kept between frames for their memory.
-    std::vector<Placed> _placed;
+    // Kept between frames for their memory. Which of the merged batches draws each batch of the frame.
+    std::vector<size_t> _calls;
     Frame _merged;
 };
 

@@ -66,8 +66,10 @@ const Frame& DrawList::Build(Node& root) {
     _viewport = _video.GetViewport();
     _frame.Vertices.clear();
     _frame.Batches.clear();
+    _batchBounds.clear();
     PerRun<Atlas>().ReleaseIdlePages();
     _hasUploaded = false;
+    _lastPage = nullptr;
 
     for (const DrawOrder::Entry& entry : _order.CollectVisible(root)) {
         _entry = &entry;
@@ -75,7 +77,7 @@ const Frame& DrawList::Build(Node& root) {
             if (const Graphic* graphic = _order.AsGraphic(*component)) Guarded(graphic, [&] { DrawGraphic(*graphic); });
         }
     }
-    _merger.Merge(_frame);
+    _merger.Merge(_frame, _batchBounds);
     if (!_hasUploaded) PerRun<Atlas>().UploadOneRead(_video);
     return _frame;
 }
@@ -146,28 +148,41 @@ void DrawList::AddMesh(Sprite sprite, const Mesh& mesh, Color tint) {
             corners[i] = mesh.Vertices.at(mesh.Triangles[first + i]);
             corners[i].Tint = corners[i].Tint * tint;
         }
-        AddPolygon(sprite, corners);
+        Polygon polygon;
+        if (Place(corners, polygon)) EmitSprite(polygon, sprite);
     }
 }
 
 void DrawList::AddPolygon(Sprite sprite, std::span<const Vertex> corners) {
     Polygon polygon;
-    if (!Place(corners, polygon)) return;
-    if (!sprite) return Emit(polygon, nullptr, false);
-
-    const AtlasEntry& entry = sprite.Entry();
-    const Rect onPage{entry.Texels.Min / entry.Page->Size, entry.Texels.Max / entry.Page->Size};
-    for (Vertex& corner : polygon) corner.Uv = onPage.PointAt({Clamp01(corner.Uv.x), Clamp01(1 - corner.Uv.y)});
-    if (!entry.Page->HasTexture()) {
-        _hasUploaded = true;
-        PerRun<Atlas>().NoteReadAsDrawn(*entry.Page);
-    }
-    Emit(polygon, &entry.Page->Acquire(_video), entry.Page->IsOpaque);
+    if (Place(corners, polygon)) EmitSprite(polygon, sprite);
 }
 
 void DrawList::AddPolygon(const Texture& texture, std::span<const Vertex> corners) {
     Polygon polygon;
     if (Place(corners, polygon)) Emit(polygon, &texture, false);
+}
+
+/// Moves the shape's coordinates from the sprite onto its page.
+void DrawList::EmitSprite(Polygon& polygon, Sprite sprite) {
+    if (!sprite) return Emit(polygon, nullptr, false);
+    const AtlasEntry& entry = sprite.Entry();
+    const Rect onPage{entry.Texels.Min / entry.Page->Size, entry.Texels.Max / entry.Page->Size};
+    for (Vertex& corner : polygon) corner.Uv = onPage.PointAt({Clamp01(corner.Uv.x), Clamp01(1 - corner.Uv.y)});
+    Emit(polygon, &PageTexture(*entry.Page), entry.Page->IsOpaque);
+}
+
+/// The page on the video, read there and then if it is not. Shapes of one page mostly follow each other, and within a
+/// frame a page's texture stays what it was when first asked for.
+const Texture& DrawList::PageTexture(TexturePage& page) {
+    if (&page == _lastPage) return *_lastTexture;
+    if (!page.HasTexture()) {
+        _hasUploaded = true;
+        PerRun<Atlas>().NoteReadAsDrawn(page);
+    }
+    _lastTexture = &page.Acquire(_video);
+    _lastPage = &page;
+    return *_lastTexture;
 }
 
 /// Colours the shape, moves it into the world and clips it. False when nothing is left.
@@ -192,19 +207,29 @@ bool DrawList::Place(std::span<const Vertex> corners, Polygon& polygon) const {
 }
 
 void DrawList::Emit(const Polygon& polygon, const Texture* texture, bool opaqueTexture) {
+    // The corners of a shape mostly share one tint, which is then turned into a pixel once.
+    Color lastTint = polygon[0].Tint;
+    Pixel lastPixel = ToPixel(lastTint);
+    Rect bounds;
     const auto convert = [&](int index) {
         const Vertex& corner = polygon[index];
-        return Frame::Vertex{_viewport.ToWindow(corner.Position), ToPixel(corner.Tint), corner.Uv};
+        if (corner.Tint != lastTint) lastPixel = ToPixel(lastTint = corner.Tint);
+        const Vec2 position = _viewport.ToWindow(corner.Position);
+        bounds = index == 0 ? Rect{position, position}
+                            : Rect{glm::min(bounds.Min, position), glm::max(bounds.Max, position)};
+        return Frame::Vertex{position, lastPixel, corner.Uv};
     };
     const size_t firstVertex = _frame.Vertices.size();
+    _frame.Vertices.resize(firstVertex + 3 * static_cast<size_t>(polygon.Count() - 2));
+    Frame::Vertex* triangle = _frame.Vertices.data() + firstVertex;
     const Frame::Vertex hub = convert(0);
     Frame::Vertex previous = convert(1);
     bool opaque = opaqueTexture && hub.Tint.A == 255 && previous.Tint.A == 255;
-    for (int index = 2; index < polygon.Count(); ++index) {
+    for (int index = 2; index < polygon.Count(); ++index, triangle += 3) {
         const Frame::Vertex next = convert(index);
-        _frame.Vertices.push_back(hub);
-        _frame.Vertices.push_back(std::exchange(previous, next));
-        _frame.Vertices.push_back(next);
+        triangle[0] = hub;
+        triangle[1] = std::exchange(previous, next);
+        triangle[2] = next;
         opaque &= next.Tint.A == 255;
     }
 
@@ -213,6 +238,10 @@ void DrawList::Emit(const Polygon& polygon, const Texture* texture, bool opaqueT
     std::vector<Frame::Batch>& batches = _frame.Batches;
     if (batches.empty() || batches.back().Source != texture || batches.back().Blend != blend) {
         batches.push_back({texture, blend, firstVertex});
+        _batchBounds.push_back(bounds);
+    } else {
+        Rect& joined = _batchBounds.back();
+        joined = {glm::min(joined.Min, bounds.Min), glm::max(joined.Max, bounds.Max)};
     }
     batches.back().VertexCount += _frame.Vertices.size() - firstVertex;
 }

@@ -74,6 +74,8 @@ private:
     void DrawShine(const Graphic& graphic, Pen pen);
     void DrawWith(const Graphic& graphic, const Pen& pen);
     bool Place(std::span<const Vertex> corners, Polygon& polygon) const;
+    void EmitSprite(Polygon& polygon, Sprite sprite);
+    const Texture& PageTexture(TexturePage& page);
     void Emit(const Polygon& polygon, const Texture* texture, bool opaqueTexture);
 
     Video& _video;
@@ -84,7 +86,12 @@ private:
     const DrawOrder::Entry* _entry = nullptr;
     Pen _pen;
     Frame _frame;
+    /// What each of the frame's batches covers, in the window's pixels.
+    std::vector<Rect> _batchBounds;
     BatchMerger _merger;
+    /// The page that the last shape from the atlas was drawn from in this frame, and its texture.
+    const TexturePage* _lastPage = nullptr;
+    const Texture* _lastTexture = nullptr;
 };
 
 }  // namespace engine
