@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
+#include <memory>
+
 #include "engine/core/PerRun.h"
 #include "engine/render/Atlas.h"
 
@@ -17,16 +20,21 @@ Pixel ToPixel(Color color) {
 
 }  // namespace
 
-/// A convex shape on its way to the frame.
+/// A convex shape on its way to the frame. One is made for every shape of every frame, so its corners are left unset
+/// until they are added.
 class DrawList::Polygon {
 public:
+    Polygon() {}
+    Polygon(const Polygon& other) : _count(other._count) { std::uninitialized_copy_n(other._corners, _count, _corners); }
+    Polygon& operator=(const Polygon&) = delete;
+
     Vertex* begin() { return _corners; }
     Vertex* end() { return _corners + _count; }
     int Count() const { return _count; }
     const Vertex& operator[](int index) const { return _corners[index]; }
 
     void Add(const Vertex& corner) {
-        if (_count < Capacity) _corners[_count++] = corner;
+        if (_count < Capacity) std::construct_at(&_corners[_count++], corner);
     }
 
     /// Cuts away the side where the slope is negative.
@@ -43,11 +51,8 @@ public:
         }
     }
 
-    void ClipTo(const Rect& area) {
-        Rect bounds{_corners[0].Position, _corners[0].Position};
-        for (const Vertex& corner : *this) {
-            bounds = {glm::min(bounds.Min, corner.Position), glm::max(bounds.Max, corner.Position)};
-        }
+    /// `bounds`: those of the corners.
+    void ClipTo(const Rect& area, const Rect& bounds) {
         if (bounds.Min.x < area.Min.x) Cut({{1, 0}, -area.Min.x});
         if (bounds.Max.x > area.Max.x) Cut({{-1, 0}, area.Max.x});
         if (bounds.Min.y < area.Min.y) Cut({{0, 1}, -area.Min.y});
@@ -58,7 +63,9 @@ private:
     /// A quad gains at most one corner from each of its six cuts.
     static constexpr int Capacity = 10;
 
-    Vertex _corners[Capacity];
+    union {
+        Vertex _corners[Capacity];
+    };
     int _count = 0;
 };
 
@@ -187,6 +194,7 @@ const Texture& DrawList::PageTexture(TexturePage& page) {
 
 /// Colours the shape, moves it into the world and clips it. False when nothing is left.
 bool DrawList::Place(std::span<const Vertex> corners, Polygon& polygon) const {
+    Rect bounds;
     for (const Vertex& corner : corners) {
         Color tint = corner.Tint * _pen.Tint;
         if (_pen.Colors) {
@@ -195,9 +203,12 @@ bool DrawList::Place(std::span<const Vertex> corners, Polygon& polygon) const {
                                                         : InverseLerp(area.Max.y, area.Min.y, corner.Position.y);
             tint = tint * Lerp(_pen.Colors->From, _pen.Colors->To, along);
         }
-        polygon.Add({_pen.Transform.Point(corner.Position), corner.Uv, tint});
+        const Vec2 position = _pen.Transform.Point(corner.Position);
+        bounds = polygon.Count() == 0 ? Rect{position, position}
+                                      : Rect{glm::min(bounds.Min, position), glm::max(bounds.Max, position)};
+        polygon.Add({position, corner.Uv, tint});
     }
-    polygon.ClipTo(_pen.Clip);
+    polygon.ClipTo(_pen.Clip, bounds);
     if (_pen.Band) {
         polygon.Cut(*_pen.Band);
         polygon.Cut({-_pen.Band->Direction, 1 - _pen.Band->AtOrigin});
@@ -213,7 +224,8 @@ void DrawList::Emit(const Polygon& polygon, const Texture* texture, bool opaqueT
     Rect bounds;
     const auto convert = [&](int index) {
         const Vertex& corner = polygon[index];
-        if (corner.Tint != lastTint) lastPixel = ToPixel(lastTint = corner.Tint);
+        // The same bits make the same pixel, and comparing them is quicker than comparing the numbers.
+        if (std::memcmp(&corner.Tint, &lastTint, sizeof lastTint) != 0) lastPixel = ToPixel(lastTint = corner.Tint);
         const Vec2 position = _viewport.ToWindow(corner.Position);
         bounds = index == 0 ? Rect{position, position}
                             : Rect{glm::min(bounds.Min, position), glm::max(bounds.Max, position)};
