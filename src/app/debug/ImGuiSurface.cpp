@@ -2,8 +2,6 @@
 
 #include <imgui.h>
 
-#include <cstring>
-
 #include "engine/render/DrawList.h"
 #include "engine/scene/World.h"
 
@@ -22,13 +20,14 @@ constexpr std::pair<ImGuiKey, Key> KeyMap[] = {
     {ImGuiKey_End, Key::End},          {ImGuiKey_Tab, Key::Tab},
 };
 
-Bitmap FontBitmap() {
-    unsigned char* pixels = nullptr;
+/// White, with the font's coverage as its alpha.
+Bitmap FontBitmap(ImFontAtlas& fonts) {
+    unsigned char* coverage = nullptr;
     int width = 0;
     int height = 0;
-    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    fonts.GetTexDataAsAlpha8(&coverage, &width, &height);
     Bitmap bitmap(width, height);
-    std::memcpy(static_cast<void*>(bitmap.Pixels.data()), pixels, bitmap.Pixels.size() * sizeof(Pixel));
+    for (size_t i = 0; i < bitmap.Pixels.size(); ++i) bitmap.Pixels[i] = {255, 255, 255, coverage[i]};
     return bitmap;
 }
 
@@ -38,13 +37,25 @@ ImGuiSurface::ImGuiSurface() : _context(nullptr, &ImGui::DestroyContext) {}
 
 ImGuiSurface::~ImGuiSurface() = default;
 
+void ImGuiSurface::OnCreate() {
+    // Only the atlas is touched there, and no context exists until it is done.
+    _fonts = std::make_unique<ImFontAtlas>();
+    _fontsMade = std::async(std::launch::async, [fonts = _fonts.get()] {
+        ImFontConfig font;
+        font.SizePixels = FontSize;
+        fonts->AddFontDefault(&font);
+        fonts->Build();
+    });
+}
+
 void ImGuiSurface::OnEnable() {
     if (!_context) CreateContext();
     _pending.clear();
 }
 
 void ImGuiSurface::CreateContext() {
-    _context.reset(ImGui::CreateContext());
+    _fontsMade.get();
+    _context.reset(ImGui::CreateContext(_fonts.get()));
     ImGui::SetCurrentContext(_context.get());
     ImGui::GetStyle().FramePadding = {6, 5};
     ImGui::GetStyle().FrameRounding = 4;
@@ -53,10 +64,7 @@ void ImGuiSurface::CreateContext() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     for (const auto& [imGuiKey, key] : KeyMap) io.KeyMap[imGuiKey] = static_cast<int>(key);
-    ImFontConfig font;
-    font.SizePixels = FontSize;
-    io.Fonts->AddFontDefault(&font);
-    _fontAtlas = Service<Video>().CreateTexture(FontBitmap());
+    _fontAtlas = Service<Video>().CreateTexture(FontBitmap(*_fonts));
 }
 
 void ImGuiSurface::Update() {

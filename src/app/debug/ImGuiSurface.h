@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <memory>
 
 #include "contracts/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Graphic.h"
 
 struct ImGuiContext;
+struct ImFontAtlas;
 
 namespace engine {
 class Texture;
@@ -21,6 +23,7 @@ public:
     ImGuiSurface();
     ~ImGuiSurface() override;
 
+    void OnCreate() override;
     void OnEnable() override;
     void Update() override;
     void Draw(DrawList& list) const override;
@@ -34,6 +37,9 @@ private:
     void FeedInput();
     void Feed(const InputEvent& event);
 
+    /// Made on a worker from when the surface is created, since it takes several milliseconds; it outlives the context.
+    std::unique_ptr<ImFontAtlas> _fonts;
+    std::future<void> _fontsMade;
     std::unique_ptr<ImGuiContext, void (*)(ImGuiContext*)> _context;
     std::unique_ptr<Texture> _fontAtlas;
     std::deque<InputEvent> _pending;
