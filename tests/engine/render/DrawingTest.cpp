@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/headless/HeadlessVideo.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
@@ -96,6 +97,24 @@ TEST_F(DrawingTest, OnePageIsOneDrawCallAcrossMasksAndUnseenPagesAreNotRead) {
 
     std::filesystem::remove(resources.Path() / "Atlas/page.png");
     EXPECT_EQ(Draw().Batches.size(), 1);
+}
+
+TEST_F(DrawingTest, APageLetGoWhileItWasOffTheScreenIsReadAgainWhenItIsNextDrawn) {
+    Node& flag = Make(R"(<Node><Image sprite="flag"/></Node>)");
+    const TexturePage& page = *Sprite::Find("flag").Entry().Page;
+    Draw();
+    flag.SetActive(false);
+    for (int frame = 0; frame < 6 / FrameSeconds && page.HasTexture(); ++frame) {
+        RunFrames();
+        Draw();
+    }
+    ASSERT_FALSE(page.HasTexture());
+
+    flag.SetActive(true);
+    RunFrames();
+    Draw();
+    EXPECT_TRUE(page.HasTexture());
+    EXPECT_EQ(At({0, 50}), Red);
 }
 
 TEST_F(DrawingTest, AGreySpriteKeepsTheBrightnessOfItsColours) {
