@@ -42,10 +42,19 @@ void Stamp(GlyphBitmap& glyph, TTF_Font* font, char32_t character, int radius, f
     if (!stamp) return;
 
     Bitmap& picture = glyph.Picture;
+    const int fromX = std::max(offsetX, 0), toX = std::min(offsetX + stamp->w, picture.Width);
     for (int y = std::max(offsetY, 0); y < std::min(offsetY + stamp->h, picture.Height); ++y) {
-        const auto* row = static_cast<const uint8_t*>(stamp->pixels) + (y - offsetY) * stamp->pitch;
-        for (int x = std::max(offsetX, 0); x < std::min(offsetX + stamp->w, picture.Width); ++x) {
-            uint8_t& coverage = picture.At(x, y).A;
+        const uint8_t* row = static_cast<const uint8_t*>(stamp->pixels) + (y - offsetY) * stamp->pitch;
+        Pixel* pixels = picture.Pixels.data() + static_cast<size_t>(y) * picture.Width;
+        // At full strength the gain is whole, so the sum alone does; it is most of the stamps of a glyph.
+        if (strength == 1) {
+            for (int x = fromX; x < toX; ++x) {
+                pixels[x].A = static_cast<uint8_t>(std::min(255, pixels[x].A + row[x - offsetX]));
+            }
+            continue;
+        }
+        for (int x = fromX; x < toX; ++x) {
+            uint8_t& coverage = pixels[x].A;
             const int gain = std::min(255, coverage + row[x - offsetX]) - coverage;
             coverage += static_cast<uint8_t>(gain * strength);
         }
