@@ -9,6 +9,7 @@
 #include "engine/platform/headless/HeadlessVideo.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 #include "support/CountingVideo.h"
@@ -398,7 +399,7 @@ TEST_F(WindowPagesTest, ATemporaryWindowShowsOnceItsPagesAreOnTheVideoPutThereOn
         PerRun<Atlas>().EndLapsedHoldings();
         RunFrames();
         if (window.IsActive())
-            readyAsItShows = std::ranges::all_of(Atlas::PagesShownIn(window, true), &TexturePage::HasTexture);
+            readyAsItShows = std::ranges::all_of(DrawOrder::PagesShownIn(window), &TexturePage::HasTexture);
         drawList.Build(world.Root());
         made.push_back(video.Made - before);
     }

@@ -8,6 +8,7 @@
 
 #include "drive/Driver.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/scene/Node.h"
 
 namespace pawlora {
@@ -24,7 +25,7 @@ public:
             for (const std::string& name : _names) {
                 const Ref<Node> node = game.GetWorld().Root().Find(name);
                 if (_foundReady.contains(name) || !node || !node->IsActive()) continue;
-                _foundReady[name] = AreOnTheVideo(Atlas::PagesShownIn(*node, true));
+                _foundReady[name] = AreOnTheVideo(DrawOrder::PagesShownIn(*node));
             }
         });
         game.Stepped.Subscribe(_watching, [&game] { game.App().Present(); });

@@ -62,7 +62,9 @@ TEST_F(HomePagesTest, APetsFigureNamesThePagesThatItDraws) {
     for (const TemplateRef& view : {TemplateRef("Pets/WindowPet"), TemplateRef("Pets/LobbyPet")}) {
         for (const int id : {0, 1, 2, 3, 4, 5, 99}) {
             Node& figure = view.Instantiate(Game().GetWorld().Root(), About(id));
-            const std::vector<std::string> drawn = Files(Atlas::PagesIn(figure, Atlas::Parts::All));
+            std::vector<TexturePage*> everyPage;
+            for (const Ref<Graphic>& graphic : figure.GetAllInChildren<Graphic>()) graphic->AddPages(everyPage);
+            const std::vector<std::string> drawn = Files(everyPage);
             const std::vector<std::string> names = PetFigure(pets, id, view);
             const std::vector<std::string> named = Files(atlas.PagesNamedIn({}, names));
             for (const std::string& page : drawn)

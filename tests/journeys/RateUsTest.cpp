@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/platform/headless/HeadlessDevice.h"
+#include "engine/render/DrawOrder.h"
 #include "game/FirstFrames.h"
 #include "journeys/HomeTest.h"
 #include "support/Folders.h"
@@ -86,7 +87,7 @@ TEST_F(RateUsTest, TheAnswerBringsTheLoadingScreenOnceItsPagesAreOnTheVideo) {
         const Ref<Node> loading = Game().GetWorld().GetScenes().RootOf("LoadingScreen");
         if (!Reported("rate_us", "Click").empty() && !cameReady) {
             if (loading)
-                cameReady = FirstFrames::AreOnTheVideo(Atlas::PagesShownIn(*loading, true));
+                cameReady = FirstFrames::AreOnTheVideo(DrawOrder::PagesShownIn(*loading));
             else
                 ++framesBehind;
         }

@@ -5,6 +5,7 @@
 #include "app/audio/AudioAssistant.h"
 #include "contracts/WindowSignals.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/scene/Element.h"
 #include "engine/tween/Tweens.h"
 
@@ -62,7 +63,7 @@ void UiManager::ShowWindow(WindowView& window) {
 /// Not the pages of its inactive parts, which may never show: they would stand beside the screen's own for nothing.
 void UiManager::PreparePages(WindowView& window) {
     Atlas& atlas = PerRun<Atlas>();
-    std::vector<TexturePage*> pages = Atlas::PagesShownIn(window.GetNode(), true);
+    std::vector<TexturePage*> pages = DrawOrder::PagesShownIn(window.GetNode());
     const auto add = [&pages](const std::vector<TexturePage*>& more) {
         for (TexturePage* page : more) {
             if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);

@@ -7,7 +7,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/render/Graphic.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -238,42 +238,6 @@ std::vector<TexturePage*> Atlas::PagesNamedIn(const TemplateRef& tree,
     return pages;
 }
 
-namespace {
-
-/// Faded out or scaled to nothing, and nothing above it is about to bring it in.
-bool StaysHidden(const Node& part) {
-    if (part.Alpha() > 0 && part.Scale().x != 0 && part.Scale().y != 0) return false;
-    for (const Node* above = part.Parent(); above; above = above->Parent()) {
-        for (const auto& component : above->Components()) {
-            if (!component->MayBringIn(part)) return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-std::vector<TexturePage*> Atlas::PagesShownIn(const Node& branch, bool activeOnly) {
-    return PagesIn(branch, activeOnly ? Parts::Showing : Parts::All);
-}
-
-std::vector<TexturePage*> Atlas::PagesIn(const Node& branch, Parts parts) {
-    std::vector<TexturePage*> pages;
-    // What shows at once comes first, so that it is read first.
-    const std::function<void(const Node&, Parts)> walk = [&](const Node& node, Parts parts) {
-        for (const auto& component : node.Components()) {
-            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) graphic->AddPages(pages);
-        }
-        for (const auto& child : node.Children()) {
-            if (parts == Parts::All || ((parts == Parts::MayShow || child->IsActiveSelf()) && !StaysHidden(*child)))
-                walk(*child, parts);
-        }
-    };
-    walk(branch, Parts::Showing);
-    if (parts != Parts::Showing) walk(branch, parts);
-    return pages;
-}
-
 std::shared_ptr<PageHolding> Atlas::Prepare(const TemplateRef& tree, const std::vector<std::string>& alsoNamed) {
     return Prepare(PagesNamedIn(tree, alsoNamed));
 }
@@ -337,7 +301,7 @@ void Atlas::EndLapsedHoldings() {
             hasChanged |= holding.IsScene;
         } else if (holding.IsNarrowed && !holding.IsScene && holder->_root) {
             // A window's code adds parts as it goes, as a chest's rewards, often showing them a moment later.
-            for (TexturePage* page : PagesIn(*holder->_root, Parts::MayShow)) {
+            for (TexturePage* page : DrawOrder::PagesShownIn(*holder->_root, DrawOrder::Parts::MayShow)) {
                 if (std::ranges::find(holding.Pages, page) != holding.Pages.end()) continue;
                 Hold(*page);
                 holding.Pages.push_back(page);
@@ -353,7 +317,8 @@ void Atlas::EndLapsedHoldings() {
                 return page->HasTexture() && page->_lastDrawn > openedAt;
             };
             const std::vector<TexturePage*> own =
-                holder->_root ? PagesIn(*holder->_root, Parts::MayShow) : std::vector<TexturePage*>();
+                holder->_root ? DrawOrder::PagesShownIn(*holder->_root, DrawOrder::Parts::MayShow)
+                              : std::vector<TexturePage*>();
             const auto mayShow = [&](const TexturePage* page) { return std::ranges::find(own, page) != own.end(); };
             std::erase_if(holding.Pages, [&](TexturePage* page) {
                 if (isDrawn(page) || mayShow(page)) return false;

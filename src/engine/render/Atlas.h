@@ -162,19 +162,6 @@ public:
     /// The pages that `Prepare` would read, in the order of their first sprites: those the list names come first.
     std::vector<TexturePage*> PagesNamedIn(const TemplateRef& tree,
                                            const std::vector<std::string>& alsoNamed = {}) const;
-    /// The pages of what the branch shows now, and then, unless `activeOnly`, of what its inactive nodes may show
-    /// later. What shows now leaves out a part faded out or scaled to nothing that a component above knows it will
-    /// not bring in, as a figure's bone that no animation playing or queued brings in; code may still pop or fade in
-    /// any other.
-    static std::vector<TexturePage*> PagesShownIn(const Node& branch, bool activeOnly = false);
-    enum class Parts {
-        /// What shows now, as `PagesShownIn` with `activeOnly`.
-        Showing,
-        /// That, and the parts switched off that code may switch on: all but those a component knows stay hidden.
-        MayShow,
-        All,
-    };
-    static std::vector<TexturePage*> PagesIn(const Node& branch, Parts parts);
 
 private:
     struct Holding {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "engine/core/PerRun.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Graphic.h"
 
 namespace engine {
@@ -35,31 +37,10 @@ void Pager::LateUpdate() {
 
 namespace {
 
-/// The pages that the page in the frame draws from when it is in view, by the rules of the draw list: not what is
-/// hidden, faded out or switched off, nor what its masks cut away, such as the far end of a long list.
-void AddPagesInView(const Node& frame, std::vector<TexturePage*>& pages) {
-    const auto touches = [](const Rect& area, const Rect& clip) {
-        return area.Max.x >= clip.Min.x && area.Min.x <= clip.Max.x && area.Max.y >= clip.Min.y &&
-               area.Min.y <= clip.Max.y;
-    };
-    const std::function<void(const Node&, float, Rect)> walk = [&](const Node& node, float alpha, Rect clip) {
-        alpha *= node.Alpha();
-        if (alpha <= 0 || node.Scale().x == 0 || node.Scale().y == 0) return;
-        for (const auto& component : node.Components()) {
-            if (component->IsRunning() && dynamic_cast<const Mask*>(component.get()))
-                clip = clip.Intersection(node.WorldRect());
-        }
-        if (clip.IsEmpty()) return;
-        for (const auto& component : node.Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (graphic && graphic->IsRunning() && touches(node.WorldMatrix().Bounds(graphic->Bounds()), clip))
-                graphic->AddPages(pages);
-        }
-        for (const auto& child : node.Children()) {
-            if (child->IsActiveSelf()) walk(*child, alpha, clip);
-        }
-    };
-    walk(frame, 1, frame.WorldRect());
+/// What the page in the frame draws when it is in view, as the frame would draw it: not what is hidden, faded out or
+/// switched off, nor what its masks cut away, such as the far end of a long list.
+std::vector<TexturePage*> PagesInView(Node& frame) {
+    return DrawOrder::PagesDrawnIn(frame, frame.WorldRect());
 }
 
 }  // namespace
@@ -69,7 +50,7 @@ std::function<bool()> Pager::PrepareSlide(float from, int to) {
     const int first = static_cast<int>(std::floor(std::min<float>(from, to)));
     const int last = static_cast<int>(std::ceil(std::max<float>(from, to)));
     for (int index = std::max(first, 0); index <= last && index < std::ssize(_frames); ++index) {
-        if (_frames[index]) AddPagesInView(*_frames[index], shown);
+        if (_frames[index]) std::ranges::copy(PagesInView(*_frames[index]), std::back_inserter(shown));
     }
     for (TexturePage* page : shown) {
         if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
@@ -90,7 +71,7 @@ std::function<bool()> Pager::PrepareSlide(float from, int to) {
 
 void Pager::CameToRest(int index) {
     std::vector<TexturePage*> shown;
-    if (index < std::ssize(_frames) && _frames[index]) AddPagesInView(*_frames[index], shown);
+    if (index < std::ssize(_frames) && _frames[index]) shown = PagesInView(*_frames[index]);
     std::erase_if(_passing, [&](TexturePage* page) { return std::ranges::find(shown, page) != shown.end(); });
     // Were the player to turn back, the slide would make them ready again: they need not wait out their idle time.
     if (!_passing.empty()) PerRun<Atlas>().LetGoSoon(_passing);

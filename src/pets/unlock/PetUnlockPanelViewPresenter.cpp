@@ -3,6 +3,7 @@
 #include "app/audio/AudioAssistant.h"
 #include "app/localisation/LocalizableText.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/powerups/PowerUpsController.h"
 #include "gameplay/powerups/PowerUpsPanel.h"
@@ -78,7 +79,7 @@ void PetUnlockPanelViewPresenter::PlayReception() {
 
 void PetUnlockPanelViewPresenter::PlayPowerUpUnlock() {
     // They come in after the button has gone: meanwhile their pages are read.
-    _powerUpPages = PerRun<Atlas>().Prepare(Atlas::PagesShownIn(_powerUps->GetNode(), true));
+    _powerUpPages = PerRun<Atlas>().Prepare(DrawOrder::PagesShownIn(_powerUps->GetNode()));
     PowerUpsController& powerUps = _powerUps->Controller();
     powerUps.DisablePowerUps();
     powerUps.LockPowerUp(0);
@@ -107,7 +108,7 @@ void PetUnlockPanelViewPresenter::ReadTheRevealAhead() {
     if (_afterUnlock) pages.push_back(_afterUnlock.Entry().Page);
     for (const Ref<Node>& part : {_pet ? Ref<Node>(&_pet->GetNode()) : Ref<Node>(), _celebration}) {
         if (!part) continue;
-        for (TexturePage* page : Atlas::PagesShownIn(*part, true)) {
+        for (TexturePage* page : DrawOrder::PagesShownIn(*part)) {
             if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/host/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -236,12 +237,12 @@ TEST_F(ScenePagesTest, WhatABranchShowsLeavesOutTheBonesThatNothingPlayingBrings
     const auto isIn = [](const std::vector<TexturePage*>& pages, std::string_view sprite) {
         return std::ranges::find(pages, PerRun<Atlas>().Find(sprite).Entry().Page) != pages.end();
     };
-    const auto shows = [&](std::string_view sprite) { return isIn(Atlas::PagesShownIn(branch, true), sprite); };
+    const auto shows = [&](std::string_view sprite) { return isIn(DrawOrder::PagesShownIn(branch), sprite); };
     for (const std::string_view sprite : {"pets/lion/head", "map/boat", "chests/star_box", "icons/coin"})
         EXPECT_TRUE(shows(sprite)) << sprite;
     EXPECT_FALSE(shows("board/chip_blue"));
-    // Not shown now, but it may be later.
-    EXPECT_TRUE(isIn(Atlas::PagesShownIn(branch), "board/chip_blue"));
+    // Nor is it among what the branch may show once its parts switched off are on: they are not what hides it.
+    EXPECT_FALSE(isIn(DrawOrder::PagesShownIn(branch, DrawOrder::Parts::MayShow), "board/chip_blue"));
 
     branch.Find("Figure")->Get<Skeleton>()->Queue("cry");
     EXPECT_TRUE(shows("board/chip_blue"));

@@ -7,6 +7,7 @@
 #include "contracts/AnalyticsSignal.h"
 #include "contracts/WindowSignals.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "game/FirstFrames.h"
@@ -327,7 +328,7 @@ TEST_F(Album, ANewPetsRevealAndPowerUpsFindWhatTheyBringInOnTheVideo) {
     const auto pagesOfTheReveal = [](const Node& panel) {
         std::vector<TexturePage*> pages{panel.Find("Backdrop")->Get<Image>()->GetSprite().Entry().Page};
         for (const char* part : {"Celebration", "Stage"})
-            std::ranges::copy(Atlas::PagesShownIn(*panel.Find(part), true), std::back_inserter(pages));
+            std::ranges::copy(DrawOrder::PagesShownIn(*panel.Find(part)), std::back_inserter(pages));
         return pages;
     };
     const auto isDrawn = [](const Node& branch) {
@@ -344,7 +345,7 @@ TEST_F(Album, ANewPetsRevealAndPowerUpsFindWhatTheyBringInOnTheVideo) {
             revealReady = FirstFrames::AreOnTheVideo(pagesOfTheReveal(panel->GetNode()));
         const Ref<Node> powerUps = panel ? panel->GetNode().Find("PowerUps") : nullptr;
         if (!powerUpsReady && powerUps && isDrawn(*powerUps))
-            powerUpsReady = FirstFrames::AreOnTheVideo(Atlas::PagesShownIn(*powerUps, true));
+            powerUpsReady = FirstFrames::AreOnTheVideo(DrawOrder::PagesShownIn(*powerUps));
         // The workers are given the time that a busy machine might take meanwhile.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     });
