@@ -334,7 +334,7 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     Node& window = world.Root().CreateChild("Window");
     Node& backdrop = window.CreateChild("Backdrop");
     backdrop.Add<Image>().SetSprite("backdrops/island_4");
-    // A part switched off as it is asked for, which its code may switch on later, as the result's pet.
+    // A part switched off, which only the player may bring in, as a pet of a row that scrolls.
     Node& never = window.CreateChild("Never");
     never.Add<Image>().SetSprite("pets/lion/head");
     never.SetActive(false);
@@ -366,14 +366,30 @@ TEST_F(WindowPagesTest, AWindowAskedForHasItsPagesPutOnTheScreenOneAFrameBeforeI
     for (int frame = 0; frame < 600; ++frame) Frame();
     EXPECT_TRUE(isOnTheVideo("backdrops/island_4"));
     EXPECT_TRUE(isOnTheVideo("map/boat"));
-    // What it named and never drew is neither on the video nor on its way there; what its parts switched off may
-    // show is read after its first second (here on its way still, as a test's frames take no time), and kept while it
-    // lasts.
-    EXPECT_FALSE(isOnTheVideo("chests/star_box") || pageOf("chests/star_box")->IsBeingRead());
-    EXPECT_TRUE(isOnTheVideo("pets/lion/head") || pageOf("pets/lion/head")->IsBeingRead());
+    // What it named and never drew is neither on the video nor on its way there, nor what its parts switched off show.
+    for (const std::string_view sprite : {"chests/star_box", "pets/lion/head"})
+        EXPECT_FALSE(isOnTheVideo(sprite) || pageOf(sprite)->IsBeingRead()) << sprite;
     backdrop.SetActive(true);
     boat.SetActive(true);
     EXPECT_EQ(Frame(), 0);
+
+    // A reward that its code adds hidden, to bring it in a moment later, has its page read as it is added; once it
+    // has shown and made way for the next, the page goes as any other, while the window stays.
+    Node& reward = window.CreateChild("Reward");
+    reward.SetScale(0);
+    reward.Add<Image>().SetSprite("icons/coin");
+    ReadPages coin{"icons/coin"};
+    for (int frame = 0; frame < 3; ++frame) {
+        coin.Await();
+        Frame();
+    }
+    ASSERT_TRUE(isOnTheVideo("icons/coin"));
+    reward.SetScale(1);
+    EXPECT_EQ(Frame(), 0);
+    reward.SetScale(0);
+    for (int frame = 0; frame < 600; ++frame) Frame();
+    EXPECT_FALSE(isOnTheVideo("icons/coin") || pageOf("icons/coin")->IsBeingRead());
+    EXPECT_TRUE(isOnTheVideo("backdrops/island_4"));
 
     Fire(CloseWindowSignal{});
     for (int frame = 0; frame < 400; ++frame) Frame();

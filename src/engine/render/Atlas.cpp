@@ -300,39 +300,40 @@ void Atlas::EndLapsedHoldings() {
             holding.IsScene = holder->_isScene;
             hasChanged |= holding.IsScene;
         } else if (holding.IsNarrowed && !holding.IsScene && holder->_root) {
-            // A window's code adds parts as it goes, as a chest's rewards, often showing them a moment later.
-            for (TexturePage* page : DrawOrder::PagesShownIn(*holder->_root, DrawOrder::Parts::MayShow)) {
-                if (std::ranges::find(holding.Pages, page) != holding.Pages.end()) continue;
-                Hold(*page);
-                holding.Pages.push_back(page);
-            }
+            KeepWhatPartsShow(holding, *holder->_root);
         } else if (holding.OpenedAt >= 0 && !holding.IsNarrowed &&
                    Time::UnscaledNow() - holding.OpenedAt >= PageTimes::FirstLook) {
             // What the screen has not drawn since it opened was named for what it shows later, if ever, such as
-            // a scene's windows: that is read when it is first drawn. The screen keeps what its own parts may show,
-            // switched off as they are now, as a level's last encouragement or a reward's pet, but not what a
-            // component knows will stay hidden.
+            // a scene's windows: that is read when it is first drawn. What it has drawn it keeps while it lasts, and
+            // beside that what its parts show, as a level's last encouragement, but not what a component knows will
+            // stay hidden, nor what is switched off.
             holding.IsNarrowed = true;
             const auto isDrawn = [openedAt = holding.OpenedAt](const TexturePage* page) {
                 return page->HasTexture() && page->_lastDrawn > openedAt;
             };
-            const std::vector<TexturePage*> own =
-                holder->_root ? DrawOrder::PagesShownIn(*holder->_root, DrawOrder::Parts::MayShow)
-                              : std::vector<TexturePage*>();
-            const auto mayShow = [&](const TexturePage* page) { return std::ranges::find(own, page) != own.end(); };
+            const auto pagesIn = [&](DrawOrder::Parts parts) {
+                return holder->_root ? DrawOrder::PagesShownIn(*holder->_root, parts) : std::vector<TexturePage*>();
+            };
+            const std::vector<TexturePage*> own = pagesIn(DrawOrder::Parts::Showing);
+            const auto isOwn = [&](const TexturePage* page) { return std::ranges::find(own, page) != own.end(); };
             std::erase_if(holding.Pages, [&](TexturePage* page) {
-                if (isDrawn(page) || mayShow(page)) return false;
+                if (isDrawn(page) || isOwn(page)) return false;
                 LetGo(*page);
                 return true;
             });
-            // A scene holds among them only what was named for it, not what the scenes within it show, as the pages
-            // of the home beside the one on show; a window holds all.
-            for (TexturePage* page : own) {
-                if (!(isDrawn(page) || !holding.IsScene) ||
-                    std::ranges::find(holding.Pages, page) != holding.Pages.end())
-                    continue;
+            // What its parts drew, though its code chose it and though they are switched off now, stays too. A
+            // scene holds, of what it has not drawn, only what was named for it, not what the scenes within it show,
+            // as the pages of the home beside the one on show; a window all that its parts show.
+            for (TexturePage* page : pagesIn(DrawOrder::Parts::MayShow)) {
+                if (!isDrawn(page) || std::ranges::find(holding.Pages, page) != holding.Pages.end()) continue;
                 Hold(*page);
                 holding.Pages.push_back(page);
+            }
+            if (!holding.IsScene && holder->_root) {
+                for (TexturePage* page : holding.Pages) {
+                    if (!isDrawn(page)) holding.Ahead.push_back({page, Time::UnscaledNow()});
+                }
+                KeepWhatPartsShow(holding, *holder->_root);
             }
         }
     }
@@ -342,6 +343,32 @@ void Atlas::EndLapsedHoldings() {
     // The screen has changed: what is not drawn soon goes, so that the pages of the screen before and those made
     // ready for nothing do not wait out their idle time beside the new screen's.
     for (TexturePage& page : _pages) ShortenIdleTime(page);
+}
+
+// A window's code adds parts as it goes, and shows them a moment later, as a chest's rewards, or brings in one that
+// it holds hidden, as a reward's pet: their pages are read as they come. Once drawn, what it did not draw in its first
+// second goes as soon as it has not been drawn for a second, unless another screen holds it, so that what showed only
+// for a while, as a reward that made way for the next, does not stay beside what the window goes on to show.
+void Atlas::KeepWhatPartsShow(Holding& holding, Node& root) {
+    std::erase_if(holding.Ahead, [&](const Holding::Waiting& ahead) {
+        TexturePage& page = *ahead.Page;
+        if (!page.HasTexture() || page._lastDrawn < ahead.Since ||
+            Time::UnscaledNow() - page._lastDrawn < PageTimes::FirstLook)
+            return false;
+        holding.Pages.erase(std::ranges::find(holding.Pages, &page));
+        LetGo(page);
+        if (page._holds == 0) page._texture.reset();
+        holding.Shown.push_back(&page);
+        return true;
+    });
+    for (TexturePage* page : DrawOrder::PagesShownIn(root)) {
+        if (std::ranges::find(holding.Pages, page) != holding.Pages.end() ||
+            std::ranges::find(holding.Shown, page) != holding.Shown.end())
+            continue;
+        Hold(*page);
+        holding.Pages.push_back(page);
+        holding.Ahead.push_back({page, Time::UnscaledNow()});
+    }
 }
 
 void Atlas::LetGoSoon(const std::vector<TexturePage*>& pages) {

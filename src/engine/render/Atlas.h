@@ -171,7 +171,17 @@ private:
         double OpenedAt = -1;
         bool IsNarrowed = false;
         bool IsScene = false;
+        /// For a window once narrowed: among its pages, those held for parts that have not drawn them yet, each since
+        /// when; and those let go once drawn, not to be held again.
+        struct Waiting {
+            TexturePage* Page;
+            double Since;
+        };
+        std::vector<Waiting> Ahead;
+        std::vector<TexturePage*> Shown;
     };
+
+    void KeepWhatPartsShow(Holding& holding, Node& root);
 
     /// Keeps the page on the video, read ahead if it is not there yet.
     void Hold(TexturePage& page);
