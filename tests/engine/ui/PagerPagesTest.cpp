@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 /// A pager of three pages of the game's atlas: the one on show, and two with a backdrop and a picture each, the last
-/// with one more far below what its frame shows and one faded out.
+/// with one more far below what its frame shows, one faded out and one switched off.
 class PagerPagesTest : public UiTest {
 protected:
     PagerPagesTest() : pager(*Make(R"(<Node name="Pager" anchor="fill"><Pager/></Node>)").Get<Pager>()) {
@@ -30,6 +30,7 @@ protected:
                                 <Node size="200"><Image sprite="chests/star_box"/></Node>
                                 <Node name="FarDown" at="0 -5000" size="200"><Image sprite="pets/lion/head"/></Node>
                                 <Node name="Faded" alpha="0" size="200"><Image sprite="icons/coin"/></Node>
+                                <Node name="Off" active="false" size="200"><Image sprite="board/chip_blue"/></Node>
                               </Node>)"),
                       2);
         for (int frame = 0; frame < 3; ++frame) Frame();
@@ -82,7 +83,7 @@ TEST_F(PagerPagesTest, ASlideBeginsOnceThePagesItWillShowAreOnTheVideoAndWhatItO
     EXPECT_THAT(waiting, testing::Each(testing::Le(1)));
     EXPECT_EQ(std::ranges::count(waiting, 1), 4);
     EXPECT_THAT(sliding, testing::Each(0));
-    for (const std::string_view unseen : {"pets/lion/head", "icons/coin"})
+    for (const std::string_view unseen : {"pets/lion/head", "icons/coin", "board/chip_blue"})
         EXPECT_FALSE(PageOf(unseen)->HasTexture() || PageOf(unseen)->IsBeingRead()) << unseen;
 
     // The map, only passed on the way, goes within a second and a half of the row coming to rest, but for what
