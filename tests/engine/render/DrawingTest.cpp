@@ -78,6 +78,12 @@ TEST_F(DrawingTest, DrawsWhatTemplatesDescribe) {
             <Node order="9" size="200"><Image color="#00FF00"/></Node>
             <Node size="300"><Image color="#0000FF"/></Node>)",
          {{{0, 0}, Red}, {{70, 0}, Green}, {{120, 0}, Blue}}},
+        // The second flag can share the first one's draw call only if it does not cover the bar, which it does once
+        // the bar is turned.
+        {R"(<Node at="-150 0" size="100"><Image sprite="flag"/></Node>
+            <Node size="20 300" rotation="90"><Image color="#00FF00"/></Node>
+            <Node at="100 0" size="100"><Image sprite="flag"/></Node>)",
+         {{{100, 5}, Red}, {{0, 5}, Green}, {{-150, 5}, Green}}},
         {R"(<Node size="400"><Image enabled="false"/></Node><Node size="400" active="false"><Image/></Node>)",
          {{{0, 0}, Black}}},
     };
