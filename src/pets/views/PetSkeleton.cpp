@@ -36,23 +36,29 @@ void BasePetSkeleton::Describe(Fields& fields) {
 }
 
 void BasePetSkeleton::Construct(ShownPet& pet, PetCollectionUtility& petCollection) {
-    const PetDefinition* definition = petCollection.GetPetDefinition(pet.Id);
-    if (!definition || !definition->Skeleton) return;
-    _skeleton->SetData(definition->Skeleton);
+    const std::optional<PetLook> look = LookOfPet(petCollection, pet.Id);
+    if (!look) return;
+    _skeleton->SetData(look->Skeleton);
     _skeleton->SetSkin(petCollection.GetPetSkinName(pet.Id));
     _skeleton->SetTint(_tint);
-    _shadow->SetSprite(Sprite::Named(petCollection.GetPetDefinitionGroup().ShadowSprite));
+    _shadow->SetSprite(Sprite::Named(look->Shadow));
     _shadow->SetShadowedSkeleton(*_skeleton);
     if (!_animation.empty()) _skeleton->Play(_animation, true);
+}
+
+std::optional<PetLook> LookOfPet(const PetCollectionUtility& petCollection, int petId) {
+    const PetDefinition* definition = petCollection.GetPetDefinition(petId);
+    if (!definition || !definition->Skeleton) return std::nullopt;
+    return PetLook{definition->Skeleton, petCollection.GetPetDefinitionGroup().ShadowSprite};
 }
 
 std::vector<std::string> PetFigure(const PetCollectionUtility& petCollection, int petId, const TemplateRef& view) {
     std::vector<std::string> names;
     if (view) names.push_back(view.Name());
-    const PetDefinition* definition = petCollection.GetPetDefinition(petId);
-    if (!definition || !definition->Skeleton) return names;
-    names.push_back(definition->Skeleton.Bones().Name());
-    names.push_back(petCollection.GetPetDefinitionGroup().ShadowSprite);
+    if (const std::optional<PetLook> look = LookOfPet(petCollection, petId)) {
+        names.push_back(look->Skeleton.Bones().Name());
+        names.push_back(look->Shadow);
+    }
     return names;
 }
 

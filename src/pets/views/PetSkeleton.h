@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "contracts/Engine.h"
 #include "engine/animation/Skeleton.h"
 
@@ -37,9 +39,16 @@ private:
     Color _tint;
 };
 
+/// What a pet's figure is made of, by its definition: the bones of its skeleton and the shadow under them. Nothing for
+/// a pet without a definition, or a placeholder without a skeleton. `BasePetSkeleton` makes its figure of this.
+struct PetLook {
+    SkeletonData Skeleton;
+    std::string Shadow;
+};
+std::optional<PetLook> LookOfPet(const PetCollectionUtility& petCollection, int petId);
+
 /// What the figure of a pet draws, by name, for reading its pages ahead: the template of the view that it stands in, if
-/// any, which names its kind of figure; and, as `BasePetSkeleton` makes them, the bones of the pet's skeleton and the
-/// shadow under them. A placeholder without a skeleton has neither.
+/// any, which names its kind of figure; and the bones and the shadow of its look.
 std::vector<std::string> PetFigure(const PetCollectionUtility& petCollection, int petId, const TemplateRef& view = {});
 
 /// Makes one kind of figure. For a pet without a definition the figure is empty.
