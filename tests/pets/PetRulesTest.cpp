@@ -2,6 +2,7 @@
 #include "game/GameTest.h"
 #include "pets/rules/PetCollectionUtility.h"
 #include "pets/rules/powerups/PowerUp.h"
+#include "pets/views/PetSkeleton.h"
 #include "state/PlayerPets.h"
 #include "state/PlayerResources.h"
 #include "support/ExpectedErrors.h"
@@ -142,6 +143,25 @@ TEST_F(PetDataTest, EveryPetCanGrowThroughThreeStagesAndTheLessonsPayForItsFirst
         // The clocks on the buttons show no days.
         for (const LevelUpInfo& level : row.LevelUpInfos) EXPECT_EQ(level.LastUnlockedPowerUpRenewTime.Days(), 0);
     }
+}
+
+// A pet whose file names a skeleton that the game lacks is read without one, as a placeholder is: the reading tells of
+// the fault where it is written, and the pet has no look, so neither its figure nor what reads it ahead asks for bones.
+TEST_F(PetDataTest, APetNamingAMissingSkeletonHasNoLook) {
+    Game();
+    SkeletonData read;
+    EXPECT_THROW(ParseField("Pets/wolf", read), std::invalid_argument);
+    EXPECT_FALSE(read);
+    ParseField("Pets/fox", read);
+    EXPECT_EQ(read.Bones().Name(), "/Skeletons/Pets/fox");
+
+    const auto& pets = Service<PetCollectionUtility>();
+    std::vector<PetDefinition>& definitions = Service<PetDefinitionGroup>().Pets;
+    for (const PetDefinition& pet : definitions) EXPECT_TRUE(LookOfPet(pets, pet.PetId)) << pet.PetId;
+    const SkeletonData fox = std::exchange(definitions.at(0).Skeleton, {});
+    EXPECT_FALSE(LookOfPet(pets, 0));
+    EXPECT_THAT(PetFigure(pets, 0, TemplateRef("Pets/LobbyPet")), testing::ElementsAre("Pets/LobbyPet"));
+    definitions.at(0).Skeleton = fox;
 }
 
 }  // namespace
