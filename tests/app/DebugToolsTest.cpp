@@ -1,3 +1,8 @@
+#include <imgui.h>
+
+#include <atomic>
+#include <thread>
+
 #include "analytics/notifications/NotificationOSModel.h"
 #include "app/config/GameConfigModel.h"
 #include "app/debug/DebugConsole.h"
@@ -8,6 +13,7 @@
 #include "board/rule/LevelRule.h"
 #include "board/session/SessionInfo.h"
 #include "contracts/WindowSignals.h"
+#include "engine/render/Atlas.h"
 #include "game/GameTest.h"
 #include "net/rest/RestRequest.h"
 #include "state/Gamestate.h"
@@ -276,6 +282,62 @@ TEST_F(DebugToolsTest, TheBackKeyClosesTheConsoleAndGoesNoFurther) {
     EXPECT_EQ(Window(), "PauseWindow");
 }
 
+/// What Dear ImGui allocates, on any thread, from when a test starts counting.
+std::atomic<int> imGuiAllocations = 0;
+
+void CountImGuisAllocations() {
+    ImGui::SetAllocatorFunctions(
+        [](size_t size, void*) {
+            ++imGuiAllocations;
+            return std::malloc(size);
+        },
+        [](void* block, void*) { std::free(block); });
+}
+
+size_t TrianglesDrawn(drive::Driver& game) {
+    return game.App().Picture().Vertices.size() / 3;
+}
+
+TEST_F(DebugToolsTest, TheConsolesFontIsMadeOnlyOnceTheConsoleOpens) {
+    CountImGuisAllocations();
+    Wait(1);
+    // Time enough for a worker to have made it, had one been asked.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Wait(0.1);
+    EXPECT_EQ(imGuiAllocations, 0);
+
+    const size_t home = TrianglesDrawn(Game());
+    Do("key Console");
+    // However far the workers are, it shows a few frames later at the latest, with its letters.
+    Wait(engine::PageTimes::LongestWait + 0.1);
+    EXPECT_GT(imGuiAllocations, 0);
+    EXPECT_GT(TrianglesDrawn(Game()), home + 1000);
+}
+
+TEST_F(DebugToolsTest, TheConsoleMayCloseOrGoBeforeItsFontIsMade) {
+    Wait(1);
+    const size_t home = TrianglesDrawn(Game());
+    // Closed in the frames after it was asked for, the font is let go, and asked for again when it opens again.
+    Do("key Console");
+    Do("key Console");
+    Wait(0.5);
+    EXPECT_FALSE(Find<DebugConsole>()->GetNode().IsActiveSelf());
+    Do("key Console");
+    Do("key Console");
+    Do("key Console");
+    Wait(engine::PageTimes::LongestWait + 0.1);
+    EXPECT_GT(TrianglesDrawn(Game()), home + 1000);
+
+    // The tools go while a worker may still be making the font.
+    Game().Restart(false);
+    Wait(1);
+    Do("key Console");
+    Do("debug Simulate Production");
+    Wait(0.5);
+    EXPECT_FALSE(Find<DebugConsole>());
+    EXPECT_TRUE(CanTap("Play"));
+}
+
 TEST_F(DebugToolsTest, SimulatingProductionTakesTheToolsAway) {
     Wait(1);
     Tap("Debug");
@@ -314,6 +376,8 @@ TEST_F(DebugToolsTest, TheTuningPanelsSetTheBoardsNumbers) {
 TEST_F(DebugToolsTest, TheConsoleTakesTaps) {
     Tap("Debug");
     EXPECT_FALSE(CanTap("Play"));
+    // It shows once its font is made, a few frames later at the latest.
+    Wait(engine::PageTimes::LongestWait);
     Do("tap 50 100");
     Wait(0.1);
     EXPECT_EQ(Service<PlayerResources>().Keys.Value(), 5);

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/World.h"
 
@@ -20,7 +21,6 @@ constexpr std::pair<ImGuiKey, Key> KeyMap[] = {
     {ImGuiKey_End, Key::End},          {ImGuiKey_Tab, Key::Tab},
 };
 
-/// White, with the font's coverage as its alpha.
 Bitmap FontBitmap(ImFontAtlas& fonts) {
     unsigned char* coverage = nullptr;
     int width = 0;
@@ -37,24 +37,47 @@ ImGuiSurface::ImGuiSurface() : _context(nullptr, &ImGui::DestroyContext) {}
 
 ImGuiSurface::~ImGuiSurface() = default;
 
-void ImGuiSurface::OnCreate() {
-    // Only the atlas is touched there, and no context exists until it is done.
-    _fonts = std::make_unique<ImFontAtlas>();
-    _fontsMade = std::async(std::launch::async, [fonts = _fonts.get()] {
+void ImGuiSurface::OnEnable() {
+    _pending.clear();
+    if (_context || _fontsMade) return;
+    // Only the font is touched on the worker, and no context exists while it is made, as ImGui counts what it
+    // allocates in the current context. The picture is white, with the font's coverage as its alpha.
+    auto fonts = std::make_shared<ImFontAtlas>();
+    _fonts = fonts;
+    _fontWaited = 0;
+    _fontsMade = PerRun<Atlas>().MakeOnAWorker([fonts] {
         ImFontConfig font;
         font.SizePixels = FontSize;
         fonts->AddFontDefault(&font);
-        fonts->Build();
+        if (!fonts->Build()) throw std::runtime_error("the console's font could not be made");
+        Bitmap picture = FontBitmap(*fonts);
+        fonts->ClearTexData();
+        return picture;
     });
 }
 
-void ImGuiSurface::OnEnable() {
-    if (!_context) CreateContext();
-    _pending.clear();
+void ImGuiSurface::OnDisable() {
+    // A font still on its way gives its worker back to the pages, and is asked for again when the surface next shows.
+    if (_context) return;
+    _fontsMade.reset();
+    _fonts.reset();
 }
 
-void ImGuiSurface::CreateContext() {
-    _fontsMade.get();
+bool ImGuiSurface::CreateContext() {
+    // As a window waits for its pages: a few frames late at most, and then the font is made here if no worker has
+    // begun it, or waited for, rather than leave the console blank on a machine that gives the workers no time.
+    if (!_fontsMade) return false;
+    if (!_fontsMade->IsDone() && _fontWaited < PageTimes::LongestWait) {
+        _fontWaited += Time::UnscaledDelta();
+        return false;
+    }
+    std::optional<Bitmap> picture = _fontsMade->Take();
+    _fontsMade.reset();
+    if (!picture) {
+        Log::Error("The console's font could not be made");
+        _fonts.reset();
+        return false;
+    }
     _context.reset(ImGui::CreateContext(_fonts.get()));
     ImGui::SetCurrentContext(_context.get());
     ImGui::GetStyle().FramePadding = {6, 5};
@@ -64,10 +87,12 @@ void ImGuiSurface::CreateContext() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     for (const auto& [imGuiKey, key] : KeyMap) io.KeyMap[imGuiKey] = static_cast<int>(key);
-    _fontAtlas = Service<Video>().CreateTexture(FontBitmap(*_fonts));
+    _fontAtlas = Service<Video>().CreateTexture(*picture);
+    return true;
 }
 
 void ImGuiSurface::Update() {
+    if (!_context && !CreateContext()) return;
     ImGui::SetCurrentContext(_context.get());
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {GetNode().Size().x, GetNode().Size().y};
@@ -111,6 +136,7 @@ void ImGuiSurface::Feed(const InputEvent& event) {
 }
 
 void ImGuiSurface::Draw(DrawList& list) const {
+    if (!_context) return;
     ImGui::SetCurrentContext(_context.get());
     const ImDrawData* data = ImGui::GetDrawData();
     if (!data) return;

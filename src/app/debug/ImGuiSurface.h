@@ -1,12 +1,12 @@
 #pragma once
 
 #include <deque>
-#include <future>
 #include <memory>
 
 #include "contracts/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/PageReader.h"
 
 struct ImGuiContext;
 struct ImFontAtlas;
@@ -23,8 +23,8 @@ public:
     ImGuiSurface();
     ~ImGuiSurface() override;
 
-    void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void Draw(DrawList& list) const override;
 
@@ -33,13 +33,17 @@ protected:
     virtual void BuildWidgets() = 0;
 
 private:
-    void CreateContext();
+    /// Once the font is made; false until then.
+    bool CreateContext();
     void FeedInput();
     void Feed(const InputEvent& event);
 
-    /// Made on a worker from when the surface is created, since it takes several milliseconds; it outlives the context.
-    std::unique_ptr<ImFontAtlas> _fonts;
-    std::future<void> _fontsMade;
+    /// Made on one of the atlas's workers when the surface is first shown, since it takes several milliseconds; until
+    /// it is done the surface shows nothing. It outlives the context.
+    std::shared_ptr<ImFontAtlas> _fonts;
+    /// The font's picture on its way, while there is no context.
+    std::optional<PageReader::Reading> _fontsMade;
+    float _fontWaited = 0;
     std::unique_ptr<ImGuiContext, void (*)(ImGuiContext*)> _context;
     std::unique_ptr<Texture> _fontAtlas;
     std::deque<InputEvent> _pending;

@@ -150,6 +150,9 @@ public:
     }
     /// Pages that a worker has finished, waiting to go on the video.
     int ReadAndWaiting() const { return static_cast<int>(std::ranges::count_if(_toUpload, &TexturePage::IsRead)); }
+    /// A picture that is no page of the atlas, made on the workers that read pages, behind the pages asked before it.
+    /// Its maker takes it once it is done, or lets it go, so that the workers go on reading pages.
+    PageReader::Reading MakeOnAWorker(PageReader::Decode make) { return _reader.Ask(std::move(make)); }
 
     /// Once a frame, after the frame before was drawn: the pages of screens that have closed, or are no longer on
     /// their way, and those that an open screen has not drawn in its first second, go as any other when they are not
