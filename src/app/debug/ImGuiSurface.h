@@ -39,10 +39,12 @@ private:
     void Feed(const InputEvent& event);
 
     /// Made on one of the atlas's workers when the surface is first shown, since it takes several milliseconds; until
-    /// it is done the surface shows nothing. It outlives the context.
+    /// it is done, or for as long as a window waits for its pages at most, the surface shows nothing. It outlives the
+    /// context.
     std::shared_ptr<ImFontAtlas> _fonts;
     /// The font's picture on its way, while there is no context.
     std::optional<PageReader::Reading> _fontsMade;
+    /// Unscaled seconds since the surface was shown without its font.
     float _fontWaited = 0;
     std::unique_ptr<ImGuiContext, void (*)(ImGuiContext*)> _context;
     std::unique_ptr<Texture> _fontAtlas;
