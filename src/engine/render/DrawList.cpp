@@ -25,7 +25,9 @@ Pixel ToPixel(Color color) {
 class DrawList::Polygon {
 public:
     Polygon() {}
-    Polygon(const Polygon& other) : _count(other._count) { std::uninitialized_copy_n(other._corners, _count, _corners); }
+    Polygon(const Polygon& other) : _count(other._count) {
+        std::uninitialized_copy_n(other._corners, _count, _corners);
+    }
     Polygon& operator=(const Polygon&) = delete;
 
     Vertex* begin() { return _corners; }
