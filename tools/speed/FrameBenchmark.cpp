@@ -14,6 +14,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 /// Shows every frame that the driver steps, and times the two together.
 class FrameTimer : public Object {
 public:
@@ -22,17 +26,21 @@ public:
         driver.Stepped.Subscribe(*this, &FrameTimer::Show);
     }
 
-    /// The frames since the last call.
+    /// The frames since the last call: each one's whole time and, in "step", the game's part of it before the picture
+    /// is shown.
     Json Take() {
-        return Json::Object({{"ms", std::exchange(_milliseconds, {})}, {"draw_calls", std::exchange(_drawCalls, 0)}});
+        return Json::Object({{"ms", std::exchange(_milliseconds, {})},
+                             {"step", std::exchange(_steps, {})},
+                             {"draw_calls", std::exchange(_drawCalls, 0)}});
     }
 
 private:
     void Show() {
+        _steps.push_back(Since(_start));
         SDL_PumpEvents();
         const Frame& frame = _driver.App().Picture();
         _window.Present(frame);
-        _milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - _start).count());
+        _milliseconds.push_back(Since(_start));
         _drawCalls = std::max(_drawCalls, static_cast<int>(frame.Batches.size()));
     }
 
@@ -40,6 +48,7 @@ private:
     Video& _window;
     Clock::time_point _start;
     std::vector<double> _milliseconds;
+    std::vector<double> _steps;
     int _drawCalls = 0;
 };
 
