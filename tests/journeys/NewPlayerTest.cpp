@@ -120,9 +120,19 @@ TEST_F(FirstLessonPagesTest, FindsThePowerUpsOnTheVideo) {
     EXPECT_EQ(frames->FoundReady("PowerUp0"), true);
 }
 
-TEST_F(NewPlayerTest, TheBoardsPiecesAreMadeWhileTheFirstScreenWaitsForPlay) {
+TEST_F(NewPlayerTest, TheBoardsPiecesAreMadeAFewAFrameWhileTheFirstScreenWaitsForPlay) {
+    using Morvik::GameCore::Content;
+    // Making them all in one frame takes a launch frame well past its time.
+    Object watcher;
+    size_t made = 0;
+    size_t most = 0;
+    Game().Stepped.Subscribe(watcher, [&] {
+        most = std::max(most, Content::PrototypesMade() - made);
+        made = Content::PrototypesMade();
+    });
     Do("await Play");
-    EXPECT_TRUE(Morvik::GameCore::Content::IsPrepared()) << "they would be made in the frame of the tap on Play";
+    EXPECT_TRUE(Content::IsPrepared()) << "they would be made in the frame of the tap on Play";
+    EXPECT_LE(most, 10u) << "of the " << made << " in one frame";
     PickCandidate("Pet#2");
     Tap("ConfirmName");
     AwaitAttempt();

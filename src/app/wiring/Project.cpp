@@ -72,8 +72,8 @@ void StartGame(World& world, const AppSettings& settings, const std::optional<st
 
     world.GetScenes().SetForesight([&world, &scope](const std::string& scene) {
         // The board's pieces are copied from prototypes that take milliseconds to make, too many for the frame that
-        // opens the board: they are made while the screen before it shows, in the frame after the one that reads the
-        // board ahead.
+        // opens the board, or for any one frame: they are made while the screen before it shows, a few a frame from
+        // the frame after the one that reads the board ahead.
         if (scene == ProjectScene::GAMEPLAY.Name) world.OnNextFrame(&Morvik::GameCore::Content::Prepare);
         return ForeseenDrawing(scope, scene);
     });

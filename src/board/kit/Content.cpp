@@ -17,6 +17,14 @@ struct CurrentStage {
     Ref<Node> Root;
 };
 
+std::string ShortName(const TemplateRef& each) {
+    return each.Name().substr(each.Name().rfind('/') + 1);
+}
+
+// Making every prototype in one frame would take a launch frame well past its time: the list is read in one frame,
+// and the prototypes are made this many a frame in the frames after it.
+constexpr size_t PrototypesAFrame = 10;
+
 }  // namespace
 
 struct Content::Registry {
@@ -24,12 +32,20 @@ struct Content::Registry {
         std::vector<TemplateRef> templates;
         ReadData(ListResource, [&](Fields& fields) { fields("item", templates); });
         for (const TemplateRef& each : templates) {
-            const std::string name = each.Name().substr(each.Name().rfind('/') + 1);
-            if (!IndexByName.emplace(name, Items.size()).second)
-                throw ResourceError(ListResource, "two templates are named " + name);
-            Items.push_back({each, &each.Prototype()});
-            Items.back().Prototype->SetName(name);
+            if (!IndexByName.emplace(ShortName(each), Items.size()).second)
+                throw ResourceError(ListResource, "two templates are named " + ShortName(each));
+            Items.push_back({each, nullptr});
         }
+    }
+
+    /// Makes up to `count` more of the prototypes, in the list's order; whether all are made.
+    bool MakeSome(size_t count) {
+        for (; Made < Items.size() && count > 0; ++Made, --count) {
+            Item& item = Items[Made];
+            item.Prototype = &item.Template.Prototype();
+            item.Prototype->SetName(ShortName(item.Template));
+        }
+        return Made == Items.size();
     }
 
     const Item* Find(std::string_view name) const {
@@ -39,27 +55,43 @@ struct Content::Registry {
 
     std::vector<Item> Items;
     std::map<std::string, size_t, std::less<>> IndexByName;
+    size_t Made = 0;
 };
+
+Content::Registry& Content::Ready() {
+    Registry& registry = PerRun<Registry>();
+    registry.MakeSome(registry.Items.size());
+    return registry;
+}
 
 void Content::SetStage(Node& stage) {
     PerRun<CurrentStage>().Root = stage;
 }
 
 void Content::Prepare() {
-    PerRun<Registry>();
+    if (!IsMadeThisRun<Registry>()) {
+        PerRun<Registry>();
+    } else if (PerRun<Registry>().MakeSome(PrototypesAFrame)) {
+        return;
+    }
+    World::Current().OnNextFrame(&Content::Prepare);
 }
 
 bool Content::IsPrepared() {
-    return IsMadeThisRun<Registry>();
+    return IsMadeThisRun<Registry>() && PerRun<Registry>().Made == PerRun<Registry>().Items.size();
+}
+
+size_t Content::PrototypesMade() {
+    return IsMadeThisRun<Registry>() ? PerRun<Registry>().Made : 0;
 }
 
 Node* Content::GetTemplate(std::string_view name) {
-    const Item* item = PerRun<Registry>().Find(name);
+    const Item* item = Ready().Find(name);
     return item ? item->Prototype : nullptr;
 }
 
 Ref<Node> Content::GetItem(std::string_view name, Node* parent) {
-    const Item* item = PerRun<Registry>().Find(name);
+    const Item* item = Ready().Find(name);
     return item ? &Copy(*item, parent) : nullptr;
 }
 
@@ -73,7 +105,7 @@ Ref<Node> Content::GetItem(std::string_view name, Vec2 position, float rotation)
 }
 
 const std::vector<Content::Item>& Content::Items() {
-    return PerRun<Registry>().Items;
+    return Ready().Items;
 }
 
 Node& Content::Copy(const Item& item, Node* parent) {
@@ -85,7 +117,7 @@ Node& Content::Copy(const Item& item, Node* parent) {
 
 Ref<ILiveContent> Content::EmitCopy(const ILiveContent* reference, Node* parent) {
     if (reference && reference->original) reference = reference->original;
-    const Item* item = reference ? PerRun<Registry>().Find(reference->name()) : nullptr;
+    const Item* item = reference ? Ready().Find(reference->name()) : nullptr;
     if (!item || item->Prototype != &reference->GetNode()) {
         throw std::invalid_argument(
             "This is a wrong reference. Use only original references from Content manager or instances which was "

@@ -18,10 +18,14 @@ public:
     /// Where copies go by default, and whose scope injects them. Without a stage it is the active scene.
     static void SetStage(engine::Node& stage);
 
-    /// Makes the registry's prototypes, which takes milliseconds, if they are not made yet: the first of the calls
-    /// below makes them otherwise, in the frame that needs them.
+    /// Makes the registry's prototypes, which takes milliseconds, over the frames from this one on: this frame reads
+    /// the list, and each later one makes a few of them until all are made. The first of the calls below makes what is
+    /// left at once, in the frame that needs them.
     static void Prepare();
+    /// Whether every prototype is made.
     static bool IsPrepared();
+    /// How many of the prototypes are made so far.
+    static size_t PrototypesMade();
 
     /// Null when there is no such template.
     static engine::Node* GetTemplate(std::string_view name);
@@ -79,6 +83,8 @@ private:
     };
     struct Registry;
 
+    /// The registry with every prototype made.
+    static Registry& Ready();
     static const std::vector<Item>& Items();
     static engine::Node& Copy(const Item& item, engine::Node* parent);
     static engine::Ref<ILiveContent> EmitCopy(const ILiveContent* reference, engine::Node* parent);
