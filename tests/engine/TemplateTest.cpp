@@ -84,7 +84,7 @@ TEST_F(Templates, MovingToAnotherParentCanKeepThePlaceInTheWorld) {
 }
 
 // A skeleton's data names its bones by a word without a slash, which only its class can read.
-TEST_F(Templates, WhatATemplateBringsInIsNamedInOrderThroughItsTemplatesAndBonesEachWalkedOnce) {
+void WriteHarbour(TempFolder& resources) {
     resources.Write("Skeletons/Lantern.xml",
                     R"(<Node><Rig/><Node name="flame"><Image sprite="fx/glow"/></Node></Node>)");
     resources.Write("Templates/Ports/Harbour.xml", R"(<Node>
@@ -94,6 +94,10 @@ TEST_F(Templates, WhatATemplateBringsInIsNamedInOrderThroughItsTemplatesAndBones
         <Beacon shows="Ports/Harbour"/><Node><Image sprite="map/boat"/></Node>
         <Node><Skeleton data="Lantern"/></Node><Node><Image sprite="ui/panel"/></Node>
       </Node>)");
+}
+
+TEST_F(Templates, WhatATemplateBringsInIsNamedInOrderThroughItsTemplatesAndBonesEachWalkedOnce) {
+    WriteHarbour(resources);
     TemplateLibrary& templates = PerRun<TemplateLibrary>();
     const int before = Beacon::Met;
     using Names = std::vector<std::string>;
@@ -104,6 +108,23 @@ TEST_F(Templates, WhatATemplateBringsInIsNamedInOrderThroughItsTemplatesAndBones
     EXPECT_EQ(templates.NamesIn("Ports/Dock"), (Names{"ui/panel", "icons/coin", "map/boat", "fx/glow"}));
     EXPECT_EQ(templates.NamesIn("Ports/Harbour").size(), 4u);
     EXPECT_EQ(Beacon::Met - before, 2);
+}
+
+// The harbour brings in the dock, and the dock the lantern's bones.
+TEST_F(Templates, AWalkSpreadOverCallsWalksAFewTemplatesEachAndNamesTheSame) {
+    WriteHarbour(resources);
+    TemplateLibrary& templates = PerRun<TemplateLibrary>();
+    const int before = Beacon::Met;
+    EXPECT_TRUE(templates.WalkSome("Ports/Harbour", 1));
+    EXPECT_EQ(Beacon::Met - before, 1);
+    EXPECT_TRUE(templates.WalkSome("Ports/Harbour", 1));
+    EXPECT_EQ(Beacon::Met - before, 2);
+    EXPECT_FALSE(templates.WalkSome("Ports/Harbour", 5)) << "the bones were left";
+    EXPECT_FALSE(templates.WalkSome("Ports/Dock", 1));
+
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(templates.NamesIn("Ports/Harbour"), (Names{"ui/panel", "map/boat", "fx/glow", "icons/coin"}));
+    EXPECT_EQ(Beacon::Met - before, 2) << "walked again";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "board/kit/Content.h"
 #include "board/session/SessionInfo.h"
 #include "contracts/SpeechBubbleSignals.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/FirstFrames.h"
 #include "game/GameTest.h"
@@ -137,6 +138,13 @@ TEST_F(NewPlayerTest, TheBoardsPiecesAreMadeAFewAFrameWhileTheFirstScreenWaitsFo
     Tap("ConfirmName");
     AwaitAttempt();
     EXPECT_EQ(Session().level(), 1);
+}
+
+// The first screen reads the board ahead a tenth of a second after it comes; walking the board's templates whole, in
+// that frame, took it well past its time.
+TEST_F(NewPlayerTest, TheBoardsTemplatesAreWalkedAFewAFrameBeforeTheFirstScreenReadsTheBoardAhead) {
+    Game().Step(5);
+    EXPECT_FALSE(PerRun<TemplateLibrary>().WalkSome("/Scenes/Gameplay", 0));
 }
 
 TEST_F(NewPlayerTest, CanThinkAgainAndADoubleTapStillMakesOnePet) {

@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 
@@ -15,6 +16,8 @@ namespace pawlora {
 namespace {
 
 constexpr float PreloadDelay = 0.1f;
+/// Walking a scene's template for what it draws, as its read-ahead does, takes milliseconds a template.
+constexpr int TemplatesWalkedAFrame = 2;
 constexpr float FillDuration = 0.6f;
 /// The bar is full when this much of the loading is done.
 constexpr float FullAtProgress = 0.9f;
@@ -88,7 +91,9 @@ void LoadingScreenBase::Start() {
 Routine LoadingScreenBase::Load() {
     Service<SignalBus>().Fire(CloseAllWindowsSignal{std::exchange(PerRun<SceneChange>().AskedAt, std::nullopt)});
     OnLoadingScene();
+    RoutineHandle walk = StartRoutine(WalkAhead());
     co_yield RealSeconds(PreloadDelay);
+    walk.Stop();
 
     PreloadScenesAsync();
     SetupUI();
@@ -96,6 +101,18 @@ Routine LoadingScreenBase::Load() {
 
     OnProgressBarLoad();
     co_yield UnloadLoadingScene();
+}
+
+// The frame that reads a scene ahead walks its template whole, with every template that it brings in: the board's
+// takes that frame well past its time. Until it is preloaded, the first scene, which is made ready whatever page the
+// home opens on, has its templates walked a few a frame, and that frame walks what is left. Only the walks are
+// remembered, so what is drawn and when is the same.
+Routine LoadingScreenBase::WalkAhead() {
+    if (PerRun<SceneChange>().ScenesToOpen.empty()) co_return;
+    const std::string scene = fmt::format("/Scenes/{}", PerRun<SceneChange>().ScenesToOpen.front());
+    do {
+        co_yield NextFrame;
+    } while (PerRun<TemplateLibrary>().WalkSome(scene, TemplatesWalkedAFrame));
 }
 
 void LoadingScreenBase::PreloadScenesAsync() {

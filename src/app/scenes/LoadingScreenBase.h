@@ -48,6 +48,7 @@ protected:
 private:
     static Routine OpenTheLoadingScreen(int asked);
     Routine Load();
+    Routine WalkAhead();
     void PreloadScenesAsync();
     Routine AnimateLoadingProgressBar();
     float TotalProgress() const;

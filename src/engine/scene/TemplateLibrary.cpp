@@ -129,6 +129,23 @@ const std::vector<std::string>& TemplateLibrary::NamesIn(std::string_view name) 
     return _namesIn.emplace(name, std::move(names)).first->second;
 }
 
+bool TemplateLibrary::WalkSome(std::string_view name, int count) {
+    if (_namesIn.contains(name)) return false;
+    std::set<std::string, std::less<>> templates{std::string(name)};
+    // Whether any is left below this one once the count is spent.
+    const std::function<bool(std::string_view)> walk = [&](std::string_view each) {
+        if (!_walked.contains(each)) {
+            if (count == 0) return true;
+            --count;
+        }
+        for (const Named& named : Walked(each)) {
+            if (named.IsTemplate && templates.emplace(named.Name).second && walk(named.Name)) return true;
+        }
+        return false;
+    };
+    return walk(name);
+}
+
 const std::vector<TemplateLibrary::Named>& TemplateLibrary::Walked(std::string_view name) {
     if (const auto found = _walked.find(name); found != _walked.end()) return found->second;
     std::vector<Named> named;

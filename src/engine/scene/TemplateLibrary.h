@@ -27,6 +27,9 @@ public:
     /// `ComponentType::TemplatesBroughtIn`), as a skeleton its bones. Each template is walked once in a run, when it is
     /// first asked about or brought in. Throws ResourceError as `Get` does.
     const std::vector<std::string>& NamesIn(std::string_view name);
+    /// Walks up to `count` of the templates that `NamesIn(name)` would walk and that are not walked yet, in the order
+    /// in which it would, so that a walk of a large template can be spread over frames. Whether any is left.
+    bool WalkSome(std::string_view name, int count);
 
 private:
     /// A name, or a template brought in, in the order of the template's file.
