@@ -127,9 +127,12 @@ TEST_F(NewPlayerTest, TheBoardsPiecesAreMadeAFewAFrameWhileTheFirstScreenWaitsFo
     Object watcher;
     size_t made = 0;
     size_t most = 0;
+    bool again = false;
     Game().Stepped.Subscribe(watcher, [&] {
         most = std::max(most, Content::PrototypesMade() - made);
         made = Content::PrototypesMade();
+        // The board read ahead again while they are being made, as a second screen before it may.
+        if (made > 0 && !std::exchange(again, true)) Content::Prepare();
     });
     Do("await Play");
     EXPECT_TRUE(Content::IsPrepared()) << "they would be made in the frame of the tap on Play";

@@ -68,13 +68,15 @@ void Content::SetStage(Node& stage) {
     PerRun<CurrentStage>().Root = stage;
 }
 
+// The board may be read ahead again while they are being made: that starts no second round of them.
 void Content::Prepare() {
-    if (!IsMadeThisRun<Registry>()) {
-        PerRun<Registry>();
-    } else if (PerRun<Registry>().MakeSome(PrototypesAFrame)) {
-        return;
-    }
-    World::Current().OnNextFrame(&Content::Prepare);
+    if (IsMadeThisRun<Registry>()) return;
+    PerRun<Registry>();
+    World::Current().OnNextFrame(&Content::MakeSomeEachFrame);
+}
+
+void Content::MakeSomeEachFrame() {
+    if (!PerRun<Registry>().MakeSome(PrototypesAFrame)) World::Current().OnNextFrame(&Content::MakeSomeEachFrame);
 }
 
 bool Content::IsPrepared() {

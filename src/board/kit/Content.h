@@ -20,7 +20,7 @@ public:
 
     /// Makes the registry's prototypes, which takes milliseconds, over the frames from this one on: this frame reads
     /// the list, and each later one makes a few of them until all are made. The first of the calls below makes what is
-    /// left at once, in the frame that needs them.
+    /// left at once, in the frame that needs them. Once the list is read, a call does nothing.
     static void Prepare();
     /// Whether every prototype is made.
     static bool IsPrepared();
@@ -85,6 +85,8 @@ private:
 
     /// The registry with every prototype made.
     static Registry& Ready();
+    /// A few more of the prototypes, and again the next frame until all are made.
+    static void MakeSomeEachFrame();
     static const std::vector<Item>& Items();
     static engine::Node& Copy(const Item& item, engine::Node* parent);
     static engine::Ref<ILiveContent> EmitCopy(const ILiveContent* reference, engine::Node* parent);
