@@ -66,7 +66,7 @@ Routine LoadingScreenBase::OpenTheLoadingScreen(int asked) {
 std::shared_ptr<PageHolding> LoadingScreenBase::PrepareLoadingScreen() {
     SceneChange& change = PerRun<SceneChange>();
     if (std::shared_ptr<PageHolding> pages = change.Prepared.lock()) return pages;
-    const TemplateRef scene(fmt::format("/Scenes/{}", ProjectScene::LOADING.Name));
+    const TemplateRef scene(Scenes::TemplateOf(ProjectScene::LOADING.Name));
     std::shared_ptr<PageHolding> pages = PerRun<Atlas>().Prepare(scene);
     change.Prepared = pages;
     return pages;
@@ -109,7 +109,7 @@ Routine LoadingScreenBase::Load() {
 // remembered, so what is drawn and when is the same.
 Routine LoadingScreenBase::WalkAhead() {
     if (PerRun<SceneChange>().ScenesToOpen.empty()) co_return;
-    const std::string scene = fmt::format("/Scenes/{}", PerRun<SceneChange>().ScenesToOpen.front());
+    const std::string scene = Scenes::TemplateOf(PerRun<SceneChange>().ScenesToOpen.front());
     do {
         co_yield NextFrame;
     } while (PerRun<TemplateLibrary>().WalkSome(scene, TemplatesWalkedAFrame));

@@ -6,14 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-std::string TemplateOf(const std::string& scene) {
-    return "/Scenes/" + scene;
-}
-
-}  // namespace
-
 struct SceneLoad::State {
     std::string Name;
     LoadMode Mode;
@@ -60,6 +52,10 @@ SceneLoad Scenes::Preload(std::string name, LoadMode mode) {
     SceneLoad load;
     load._state = _loads.emplace_back(std::make_shared<SceneLoad::State>(SceneLoad::State{std::move(name), mode}));
     return load;
+}
+
+std::string Scenes::TemplateOf(std::string_view scene) {
+    return "/Scenes/" + std::string(scene);
 }
 
 void Scenes::Unload(std::string name) {

@@ -66,6 +66,9 @@ public:
     using Foresight = std::function<std::optional<std::vector<std::string>>(const std::string& scene)>;
     void SetForesight(Foresight foresee) { _foresee = std::move(foresee); }
 
+    /// The template that a scene is made from.
+    static std::string TemplateOf(std::string_view scene);
+
     std::vector<std::string> OpenNames() const;
     bool IsOpen(std::string_view name) const { return static_cast<bool>(RootOf(name)); }
     Ref<Node> RootOf(std::string_view name) const;
