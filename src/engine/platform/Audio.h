@@ -20,6 +20,9 @@ public:
 
     /// Holds everything while the game is in the background.
     virtual void SetPaused(bool paused) = 0;
+
+    /// Starts what has become ready since the last frame. The platform calls it at the start of every frame.
+    virtual void BeginFrame() {}
 };
 
 }  // namespace engine

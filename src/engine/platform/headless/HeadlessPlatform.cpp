@@ -42,6 +42,7 @@ float HeadlessPlatform::BeginFrame() {
     const float seconds = _pacer ? _pacer->Wait(Machine.TargetFrameRate()) : FrameSeconds;
     Machine.Clock = Machine.Clock + TimeSpan::FromSeconds(seconds);
     Controls.BeginFrame();
+    _audio.BeginFrame();
     return seconds;
 }
 

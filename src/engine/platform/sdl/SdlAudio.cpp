@@ -2,6 +2,13 @@
 
 #include <SDL_mixer.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/platform/headless/SilentAudio.h"
 #include "engine/platform/sdl/SdlHandle.h"
@@ -10,15 +17,69 @@ namespace engine {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Chunk = SdlHandle<Mix_Chunk, Mix_FreeChunk>;
+
 constexpr int SampleRate = 44100;
 constexpr int BufferSamples = 1024;
 constexpr int EffectChannels = 32;
 constexpr int AnyChannel = -1;
 constexpr int Forever = -1;
+/// An effect heard later than this after what set it off would no longer belong to it.
+constexpr auto LatestStart = std::chrono::milliseconds(250);
 
 int ToMixer(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+/// Decodes effects' files one after another on a thread of its own. The mixer lets a file be decoded into a chunk
+/// while it plays; everything that touches a channel stays on the game's thread.
+class EffectReader {
+public:
+    struct Read {
+        std::filesystem::path File;
+        Chunk Effect;
+        std::string Error;
+    };
+
+    void Ask(std::filesystem::path file) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _asked.push_back(std::move(file));
+        }
+        _wake.notify_one();
+    }
+
+    /// What has been decoded since the last call.
+    std::vector<Read> Take() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_read, {});
+    }
+
+private:
+    void Work(std::stop_token stop) {
+        std::unique_lock lock(_mutex);
+        while (_wake.wait(lock, stop, [this] { return !_asked.empty(); })) {
+            const std::filesystem::path file = std::move(_asked.front());
+            _asked.pop_front();
+            lock.unlock();
+            Chunk effect(Mix_LoadWAV(file.c_str()));
+            // The mixer's error is the calling thread's own.
+            std::string error = effect ? "" : Mix_GetError();
+            lock.lock();
+            _read.push_back({file, std::move(effect), std::move(error)});
+        }
+        // SDL keeps that error for each thread, and lets it go by itself only for threads of its own.
+        SDL_TLSCleanup();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<std::filesystem::path> _asked;
+    std::vector<Read> _read;
+    // Last, so that it stops, finishing the file in hand, before the rest goes.
+    std::jthread _thread{[this](std::stop_token stop) { Work(std::move(stop)); }};
+};
 
 /// Takes over a device that has just been opened.
 class SdlAudio : public Audio {
@@ -26,23 +87,26 @@ public:
     SdlAudio() { Mix_AllocateChannels(EffectChannels); }
 
     ~SdlAudio() override {
+        // The reader's chunks must go before the device does.
+        _reader.reset();
         _music.reset();
         _effects.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// An effect played for the first time starts once its file is decoded, a frame or so later.
     void PlayEffect(const std::filesystem::path& file) override {
-        const auto [effect, isNew] = _effects.try_emplace(file);
-        if (isNew) {
-            effect->second.reset(Mix_LoadWAV(file.c_str()));
-            if (!effect->second) Log::Error("Cannot load {}: {}", file.string(), Mix_GetError());
+        if (const auto effect = _effects.find(file); effect != _effects.end()) {
+            Play(effect->second.get());
+            return;
         }
-        // With every channel busy, one effect more would not be heard anyway.
-        if (effect->second) Mix_PlayChannel(AnyChannel, effect->second.get(), 0);
+        if (_reading.insert(file).second) _reader->Ask(file);
+        _waiting.push_back({file, Clock::now()});
     }
 
-    bool IsEffectPlaying() const override { return Mix_Playing(AnyChannel) > 0; }
+    /// An effect waiting for its file counts as playing: it will be heard.
+    bool IsEffectPlaying() const override { return !_waiting.empty() || Mix_Playing(AnyChannel) > 0; }
     void SetEffectsVolume(float volume) override { Mix_Volume(AnyChannel, ToMixer(volume)); }
 
     void PlayMusic(const std::filesystem::path& file) override {
@@ -56,7 +120,9 @@ public:
     void SetMusicVolume(float volume) override { Mix_VolumeMusic(ToMixer(volume)); }
 
     void SetPaused(bool paused) override {
+        _paused = paused;
         if (paused) {
+            for (Waiting& waiting : _waiting) waiting.Held = true;
             Mix_Pause(AnyChannel);
             Mix_PauseMusic();
         } else {
@@ -65,9 +131,41 @@ public:
         }
     }
 
+    void BeginFrame() override {
+        for (EffectReader::Read& read : _reader->Take()) {
+            if (!read.Effect) Log::Error("Cannot load {}: {}", read.File.string(), read.Error);
+            _reading.erase(read.File);
+            _effects.try_emplace(std::move(read.File), std::move(read.Effect));
+        }
+        const Clock::time_point now = Clock::now();
+        std::erase_if(_waiting, [&](const Waiting& waiting) {
+            const auto effect = _effects.find(waiting.File);
+            const bool isLate = now - waiting.Asked > LatestStart;
+            if (effect != _effects.end() && !isLate) Play(effect->second.get(), waiting.Held && _paused);
+            return effect != _effects.end() || isLate;
+        });
+    }
+
 private:
-    std::map<std::filesystem::path, SdlHandle<Mix_Chunk, Mix_FreeChunk>> _effects;
+    struct Waiting {
+        std::filesystem::path File;
+        Clock::time_point Asked;
+        // Set off before the game went to the background, it waits there with the effects that were playing.
+        bool Held = false;
+    };
+
+    static void Play(Mix_Chunk* effect, bool held = false) {
+        // With every channel busy, one effect more would not be heard anyway.
+        const int channel = effect ? Mix_PlayChannel(AnyChannel, effect, 0) : -1;
+        if (channel >= 0 && held) Mix_Pause(channel);
+    }
+
+    std::map<std::filesystem::path, Chunk> _effects;
+    std::set<std::filesystem::path> _reading;
+    std::vector<Waiting> _waiting;
+    std::unique_ptr<EffectReader> _reader = std::make_unique<EffectReader>();
     SdlHandle<Mix_Music, Mix_FreeMusic> _music;
+    bool _paused = false;
 };
 
 }  // namespace

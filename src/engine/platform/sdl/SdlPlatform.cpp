@@ -67,6 +67,7 @@ float SdlPlatform::BeginFrame() {
     const float seconds = _pacer.Wait(_minimised ? MinimisedFrameRate : _ports->Machine.TargetFrameRate());
     TakeEvents();
     _ports->Controls.BeginFrame();
+    _ports->Speaker->BeginFrame();
     return seconds;
 }
 

@@ -1,0 +1,95 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <time.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/platform/sdl/SdlAudio.h"
+#include "support/ExpectedErrors.h"
+#include "support/Folders.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The processor time of the calling thread alone, which other threads and the machine's load do not move.
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// A real mixer on a device that plays into nothing.
+class SdlAudioTest : public testing::Test {
+protected:
+    SdlAudioTest() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        audio = OpenSdlAudio();
+    }
+
+    /// Runs frames until an effect is heard, for a second at most.
+    bool HeardWithin(std::chrono::milliseconds longest) {
+        for (const auto end = std::chrono::steady_clock::now() + longest; std::chrono::steady_clock::now() < end;) {
+            audio->BeginFrame();
+            if (Mix_Playing(-1) > 0) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+    const std::filesystem::path win = BuildFolder() / "baked/Sound/GamePlay/YouWin.ogg";
+    std::unique_ptr<Audio> audio;
+};
+
+TEST_F(SdlAudioTest, AnEffectPlayedFirstIsDecodedOffTheCallersThreadAndStartsOnceItIsDecoded) {
+    ASSERT_GT(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no mixer on the dummy driver";
+    const auto beforeDecoding = ThreadTime();
+    Mix_FreeChunk(Mix_LoadWAV(win.c_str()));
+    const auto decoding = ThreadTime() - beforeDecoding;
+
+    const auto beforePlaying = ThreadTime();
+    audio->PlayEffect(win);
+    EXPECT_LT(ThreadTime() - beforePlaying, decoding / 4);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(audio->IsEffectPlaying()) << "an effect on its way must count as playing";
+
+    EXPECT_TRUE(HeardWithin(1s));
+    EXPECT_TRUE(audio->IsEffectPlaying());
+    // Once decoded it stays so: the next play starts at once.
+    audio->PlayEffect(win);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(SdlAudioTest, AnEffectThatCannotBeStartedInTimeIsDroppedAndAMissingOneIsNeverHeard) {
+    audio->PlayEffect(win);
+    std::this_thread::sleep_for(400ms);
+    EXPECT_FALSE(HeardWithin(100ms)) << "too late to belong to what set it off";
+    EXPECT_FALSE(audio->IsEffectPlaying());
+
+    const ExpectedErrors expected{"Cannot load " + (BuildFolder() / "baked/Sound/NoSuchEffect.ogg").string()};
+    audio->PlayEffect(BuildFolder() / "baked/Sound/NoSuchEffect.ogg");
+    EXPECT_FALSE(HeardWithin(100ms));
+    EXPECT_FALSE(audio->IsEffectPlaying());
+}
+
+TEST_F(SdlAudioTest, AnEffectSetOffBeforeThePauseWaitsWithTheRest) {
+    audio->PlayEffect(win);
+    audio->SetPaused(true);
+    ASSERT_TRUE(HeardWithin(1s));
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    audio->SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
+TEST_F(SdlAudioTest, ClosesWithADecodeInFlight) {
+    audio->PlayEffect(win);
+    audio->PlayEffect(BuildFolder() / "baked/Sound/GamePlay/YouLose.ogg");
+    audio.reset();
+}
+
+}  // namespace
+}  // namespace engine
