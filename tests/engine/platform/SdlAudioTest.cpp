@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlHandle.h"
 #include "support/ExpectedErrors.h"
 #include "support/Folders.h"
 
@@ -41,7 +42,26 @@ protected:
         return false;
     }
 
+    /// Runs frames, stopping whatever starts, until nothing waits for its file; tells whether `file` was heard.
+    bool HeardUntilSettled(const std::filesystem::path& file) {
+        const SdlHandle<Mix_Chunk, Mix_FreeChunk> watched(Mix_LoadWAV(file.c_str()));
+        bool heard = false;
+        for (const auto end = std::chrono::steady_clock::now() + 20s;
+             audio->IsEffectPlaying() && std::chrono::steady_clock::now() < end;) {
+            audio->BeginFrame();
+            for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+                if (!Mix_Playing(channel)) continue;
+                heard = heard || (watched && Mix_GetChunk(channel)->alen == watched->alen);
+                Mix_HaltChannel(channel);
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_FALSE(audio->IsEffectPlaying()) << "still waiting for a file";
+        return heard;
+    }
+
     const std::filesystem::path win = BuildFolder() / "baked/Sound/GamePlay/YouWin.ogg";
+    const std::filesystem::path lose = BuildFolder() / "baked/Sound/GamePlay/YouLose.ogg";
     std::unique_ptr<Audio> audio;
 };
 
@@ -64,11 +84,18 @@ TEST_F(SdlAudioTest, AnEffectPlayedFirstIsDecodedOffTheCallersThreadAndStartsOnc
     EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
-TEST_F(SdlAudioTest, AnEffectThatCannotBeStartedInTimeIsDroppedAndAMissingOneIsNeverHeard) {
+TEST_F(SdlAudioTest, OnlyAFileThatTakesTooLongToDecodeDropsItsEffectAndAMissingOneIsNeverHeard) {
+    // A long frame, or the background, holds back what set the effect off as well.
     audio->PlayEffect(win);
     std::this_thread::sleep_for(400ms);
-    EXPECT_FALSE(HeardWithin(100ms)) << "too late to belong to what set it off";
-    EXPECT_FALSE(audio->IsEffectPlaying());
+    EXPECT_TRUE(HeardWithin(100ms));
+    Mix_HaltChannel(-1);
+
+    // Behind two whole pieces of music on the reader, it would be heard too late to belong to what set it off.
+    audio->PlayEffect(BuildFolder() / "baked/Sound/GamePlay/Music_Harp.ogg");
+    audio->PlayEffect(BuildFolder() / "baked/Sound/GamePlay/Music_Guitar.ogg");
+    audio->PlayEffect(lose);
+    EXPECT_FALSE(HeardUntilSettled(lose));
 
     const ExpectedErrors expected{"Cannot load " + (BuildFolder() / "baked/Sound/NoSuchEffect.ogg").string()};
     audio->PlayEffect(BuildFolder() / "baked/Sound/NoSuchEffect.ogg");
@@ -87,7 +114,7 @@ TEST_F(SdlAudioTest, AnEffectSetOffBeforeThePauseWaitsWithTheRest) {
 
 TEST_F(SdlAudioTest, ClosesWithADecodeInFlight) {
     audio->PlayEffect(win);
-    audio->PlayEffect(BuildFolder() / "baked/Sound/GamePlay/YouLose.ogg");
+    audio->PlayEffect(lose);
     audio.reset();
 }
 

@@ -25,7 +25,7 @@ constexpr int BufferSamples = 1024;
 constexpr int EffectChannels = 32;
 constexpr int AnyChannel = -1;
 constexpr int Forever = -1;
-/// An effect heard later than this after what set it off would no longer belong to it.
+/// An effect whose file takes longer than this to decode would be heard too late to belong to what set it off.
 constexpr auto LatestStart = std::chrono::milliseconds(250);
 
 int ToMixer(float volume) {
@@ -40,6 +40,7 @@ public:
         std::filesystem::path File;
         Chunk Effect;
         std::string Error;
+        Clock::time_point Done;
     };
 
     void Ask(std::filesystem::path file) {
@@ -67,7 +68,7 @@ private:
             // The mixer's error is the calling thread's own.
             std::string error = effect ? "" : Mix_GetError();
             lock.lock();
-            _read.push_back({file, std::move(effect), std::move(error)});
+            _read.push_back({file, std::move(effect), std::move(error), Clock::now()});
         }
         // SDL keeps that error for each thread, and lets it go by itself only for threads of its own.
         SDL_TLSCleanup();
@@ -135,15 +136,15 @@ public:
         for (EffectReader::Read& read : _reader->Take()) {
             if (!read.Effect) Log::Error("Cannot load {}: {}", read.File.string(), read.Error);
             _reading.erase(read.File);
-            _effects.try_emplace(std::move(read.File), std::move(read.Effect));
+            const auto effect = _effects.try_emplace(std::move(read.File), std::move(read.Effect)).first;
+            std::erase_if(_waiting, [&](const Waiting& waiting) {
+                if (waiting.File != effect->first) return false;
+                // Only the time its file took can make it late: a long frame or the background holds back what it
+                // belongs to as well.
+                if (read.Done - waiting.Asked <= LatestStart) Play(effect->second.get(), waiting.Held && _paused);
+                return true;
+            });
         }
-        const Clock::time_point now = Clock::now();
-        std::erase_if(_waiting, [&](const Waiting& waiting) {
-            const auto effect = _effects.find(waiting.File);
-            const bool isLate = now - waiting.Asked > LatestStart;
-            if (effect != _effects.end() && !isLate) Play(effect->second.get(), waiting.Held && _paused);
-            return effect != _effects.end() || isLate;
-        });
     }
 
 private:
