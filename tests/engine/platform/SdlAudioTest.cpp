@@ -112,10 +112,20 @@ TEST_F(SdlAudioTest, AnEffectSetOffBeforeThePauseWaitsWithTheRest) {
     EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
-TEST_F(SdlAudioTest, ClosesWithADecodeInFlight) {
-    audio->PlayEffect(win);
-    audio->PlayEffect(lose);
+TEST_F(SdlAudioTest, ClosingFinishesOnlyTheFileInHand) {
+    const std::filesystem::path longest = BuildFolder() / "baked/Sound/GamePlay/Music_Harp.ogg";
+    const auto beforeDecoding = std::chrono::steady_clock::now();
+    Mix_FreeChunk(Mix_LoadWAV(longest.c_str()));
+    const auto decoding = std::chrono::steady_clock::now() - beforeDecoding;
+
+    // Every other file together takes about twice as long as the longest.
+    audio->PlayEffect(longest);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(BuildFolder() / "baked/Sound")) {
+        if (file.path().extension() == ".ogg") audio->PlayEffect(file.path());
+    }
+    const auto beforeClosing = std::chrono::steady_clock::now();
     audio.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - beforeClosing, decoding * 2);
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ public:
 private:
     void Work(std::stop_token stop) {
         std::unique_lock lock(_mutex);
-        while (_wake.wait(lock, stop, [this] { return !_asked.empty(); })) {
+        // Waiting gives in to a stop only with nothing asked, so look at the stop again: closing finishes the file in
+        // hand, not every file asked for.
+        while (_wake.wait(lock, stop, [this] { return !_asked.empty(); }) && !stop.stop_requested()) {
             const std::filesystem::path file = std::move(_asked.front());
             _asked.pop_front();
             lock.unlock();
