@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlHandle.h"
 #include "support/ExpectedErrors.h"
@@ -101,6 +102,17 @@ TEST_F(SdlAudioTest, OnlyAFileThatTakesTooLongToDecodeDropsItsEffectAndAMissingO
     audio->PlayEffect(BuildFolder() / "baked/Sound/NoSuchEffect.ogg");
     EXPECT_FALSE(HeardWithin(100ms));
     EXPECT_FALSE(audio->IsEffectPlaying());
+}
+
+TEST_F(SdlAudioTest, ThePlatformsFrameStartsWhatIsReady) {
+    HeadlessPlatform platform({.Loudspeaker = audio.get()});
+    audio->PlayEffect(win);
+    for (const auto end = std::chrono::steady_clock::now() + 1s;
+         Mix_Playing(-1) == 0 && std::chrono::steady_clock::now() < end;) {
+        platform.BeginFrame();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST_F(SdlAudioTest, AnEffectSetOffBeforeThePauseWaitsWithTheRest) {
