@@ -87,7 +87,12 @@ private:
 /// Takes over a device that has just been opened.
 class SdlAudio : public Audio {
 public:
-    SdlAudio() { Mix_AllocateChannels(EffectChannels); }
+    SdlAudio() {
+        // The mixer readies its decoder of compressed sound at first use, unguarded: readied here, before anything is
+        // asked of the reader, neither the reader nor the first music can race to do it.
+        Mix_Init(MIX_INIT_OGG);
+        Mix_AllocateChannels(EffectChannels);
+    }
 
     ~SdlAudio() override {
         // The reader's chunks must go before the device does.
@@ -95,6 +100,7 @@ public:
         _music.reset();
         _effects.clear();
         Mix_CloseAudio();
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
