@@ -71,6 +71,7 @@ void UiManager::PreparePages(WindowView& window) {
     };
     add(atlas.PagesNamedIn({}, window._willDraw));
     window._pages = atlas.Prepare(pages);
+    atlas.MakeReady(window.GetNode());
 }
 
 void UiManager::CloseCurrentWindow(bool skipAnimation) {

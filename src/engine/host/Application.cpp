@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/SaveWriter.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 
@@ -73,6 +74,7 @@ void Application::Run() {
 void Application::Step() {
     if (_hasQuit) return;
     PerRun<Atlas>().EndLapsedHoldings();
+    PerRun<GlyphAtlas>().TakeFinished();
     const float seconds = _platform.BeginFrame();
     FitToWindow();
     try {

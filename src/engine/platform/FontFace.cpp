@@ -2,13 +2,27 @@
 
 #include <SDL_ttf.h>
 
+#include <mutex>
+
 #include "engine/platform/sdl/SdlHandle.h"
 
 namespace engine {
 
 namespace {
 
-using TtfFont = SdlHandle<TTF_Font, TTF_CloseFont>;
+/// The font library is one for the process: it is started, stopped, and opens and closes its files, under this lock.
+/// A file once open may be used on one thread at a time without it.
+std::mutex& LibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void Close(TTF_Font* font) {
+    const std::scoped_lock lock(LibraryLock());
+    TTF_CloseFont(font);
+}
+
+using TtfFont = SdlHandle<TTF_Font, Close>;
 
 /// SDL_ttf reports whole pixels, so metrics are taken at a size where the rounding does not matter.
 constexpr int MeasuringEm = 1000;
@@ -16,13 +30,19 @@ constexpr int MeasuringEm = 1000;
 /// SDL_ttf counts its users and closes with the last.
 struct TtfLibrary {
     TtfLibrary() {
+        const std::scoped_lock lock(LibraryLock());
         if (TTF_Init() != 0) throw SdlError("Cannot start the font library");
     }
-    ~TtfLibrary() { TTF_Quit(); }
+    ~TtfLibrary() {
+        const std::scoped_lock lock(LibraryLock());
+        TTF_Quit();
+    }
 };
 
 TtfFont Open(const std::filesystem::path& file) {
+    std::unique_lock lock(LibraryLock());
     TtfFont font(TTF_OpenFont(file.c_str(), MeasuringEm));
+    lock.unlock();
     if (!font) throw SdlError(file.string());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
@@ -61,6 +81,8 @@ void Stamp(GlyphBitmap& glyph, TTF_Font* font, char32_t character, int radius, f
     }
 }
 
+GlyphBitmap Draw(TTF_Font* font, char32_t character, int em, float spread);
+
 }  // namespace
 
 struct FontFace::Handles {
@@ -69,9 +91,19 @@ struct FontFace::Handles {
     TtfFont Drawing;
 };
 
-FontFace::FontFace(const std::filesystem::path& file) : _handles(std::make_unique<Handles>()) {
+/// The workers' file, opened when a worker first draws.
+struct FontFace::WorkerHandles {
+    std::filesystem::path File;
+    std::mutex Lock;
+    TtfLibrary Library;
+    TtfFont Drawing;
+};
+
+FontFace::FontFace(const std::filesystem::path& file)
+    : _handles(std::make_unique<Handles>()), _workerHandles(std::make_shared<WorkerHandles>()) {
     _handles->Measuring = Open(file);
     _handles->Drawing = Open(file);
+    _workerHandles->File = file;
 }
 
 FontFace::~FontFace() = default;
@@ -91,7 +123,20 @@ float FontFace::Kerning(char32_t left, char32_t right) const {
 }
 
 GlyphBitmap FontFace::Rasterise(char32_t character, int em, float spread) const {
-    TTF_Font* font = _handles->Drawing.get();
+    return Draw(_handles->Drawing.get(), character, em, spread);
+}
+
+FontFace::Painter FontFace::PainterForWorkers() const {
+    return [handles = _workerHandles](char32_t character, int em, float spread) {
+        const std::scoped_lock lock(handles->Lock);
+        if (!handles->Drawing) handles->Drawing = Open(handles->File);
+        return Draw(handles->Drawing.get(), character, em, spread);
+    };
+}
+
+namespace {
+
+GlyphBitmap Draw(TTF_Font* font, char32_t character, int em, float spread) {
     TTF_SetFontOutline(font, 0);
     TTF_SetFontSize(font, em);
     int left = 0, right = 0, bottom = 0, top = 0;
@@ -110,5 +155,7 @@ GlyphBitmap FontFace::Rasterise(char32_t character, int em, float spread) const 
     if (spread > radius) Stamp(glyph, font, character, radius + 1, spread - radius);
     return glyph;
 }
+
+}  // namespace
 
 }  // namespace engine

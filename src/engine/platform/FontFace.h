@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/platform/Bitmap.h"
@@ -25,12 +26,19 @@ public:
     float Advance(char32_t character) const;
     float Kerning(char32_t left, char32_t right) const;
 
-    /// Draws a glyph at `em` pixels to the em, grown on every side by `spread` pixels.
+    /// Draws a glyph at `em` pixels to the em, grown on every side by `spread` pixels. On the main thread only.
     GlyphBitmap Rasterise(char32_t character, int em, float spread) const;
+
+    using Painter = std::function<GlyphBitmap(char32_t character, int em, float spread)>;
+    /// Rasterise for other threads: it draws with a file of its own, one glyph at a time, so that the main thread
+    /// draws meanwhile. It may outlive the face.
+    Painter PainterForWorkers() const;
 
 private:
     struct Handles;
+    struct WorkerHandles;
     std::unique_ptr<Handles> _handles;
+    std::shared_ptr<WorkerHandles> _workerHandles;
 };
 
 }  // namespace engine

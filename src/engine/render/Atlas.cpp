@@ -256,7 +256,12 @@ void Atlas::Hold(TexturePage& page) {
     if (page.IsBeingRead() && std::ranges::find(_toUpload, &page) == _toUpload.end()) _toUpload.push_back(&page);
 }
 
+bool Atlas::MakeReady(Node& branch) const {
+    return _pixelsPerUnit <= 0 || DrawOrder::MakeReadyWhatIsShownIn(branch, _pixelsPerUnit);
+}
+
 void Atlas::UploadOneRead(Video& video) {
+    _pixelsPerUnit = video.GetViewport().PixelsPerUnit();
     std::erase_if(_toUpload, [](const TexturePage* page) { return !page->IsBeingRead(); });
     // A page of the size of a sprite, as a button's grey look, costs next to nothing to put on the video: those go
     // beside the one page of the frame.
@@ -299,6 +304,8 @@ void Atlas::EndLapsedHoldings() {
             holding.OpenedAt = Time::UnscaledNow();
             holding.IsScene = holder->_isScene;
             hasChanged |= holding.IsScene;
+            // What it shows at once it has drawn; what it brings in later, as a level's last message, is made now.
+            if (holder->_root) MakeReady(*holder->_root);
         } else if (holding.IsNarrowed && !holding.IsScene && holder->_root) {
             KeepWhatPartsShow(holding, *holder->_root);
         } else if (holding.OpenedAt >= 0 && !holding.IsNarrowed &&

@@ -152,7 +152,12 @@ public:
     int ReadAndWaiting() const { return static_cast<int>(std::ranges::count_if(_toUpload, &TexturePage::IsRead)); }
     /// A picture that is no page of the atlas, made on the workers that read pages, behind the pages asked before it.
     /// Its maker takes it once it is done, or lets it go, so that the workers go on reading pages.
-    PageReader::Reading MakeOnAWorker(PageReader::Decode make) { return _reader.Ask(std::move(make)); }
+    PageReader::Reading MakeOnAWorker(PageReader::Decode make, PageReader::Turn turn = PageReader::Turn::InTurn) {
+        return _reader.Ask(std::move(make), turn);
+    }
+    /// Has what the branch shows made ahead beyond its pages, as its texts' glyphs, at the size of the last frame's
+    /// screen (see DrawOrder::MakeReadyWhatIsShownIn). Whether all of it is made.
+    bool MakeReady(Node& branch) const;
 
     /// Once a frame, after the frame before was drawn: the pages of screens that have closed, or are no longer on
     /// their way, and those that an open screen has not drawn in its first second, go as any other when they are not
@@ -203,6 +208,8 @@ private:
     /// Pages to let go soon once their holdings have ended, as `LetGoSoon` asked.
     std::vector<TexturePage*> _passedBy;
     std::vector<const TexturePage*> _readAsDrawn;
+    /// The last frame's: until one is drawn, nothing is made ahead.
+    float _pixelsPerUnit = 0;
     int _readAsDrawnInAll = 0;
     /// Last, so that its workers stop before the pages go.
     PageReader _reader;

@@ -109,4 +109,16 @@ std::vector<TexturePage*> DrawOrder::PagesShownIn(Node& branch, Parts parts) {
     return pages;
 }
 
+bool DrawOrder::MakeReadyWhatIsShownIn(Node& branch, float pixelsPerUnit) {
+    bool isReady = true;
+    DrawOrder order;
+    for (const Entry& entry : order.Collect(branch, Parts::Showing)) {
+        for (const auto& component : entry.Owner->Components()) {
+            if (component->GetDrawRole() == Component::DrawRole::Graphic)
+                isReady &= static_cast<const Graphic&>(*component).MakeReady(pixelsPerUnit);
+        }
+    }
+    return isReady;
+}
+
 }  // namespace engine

@@ -54,6 +54,9 @@ public:
     /// The atlas pages of what the branch shows (`Showing`), or may show (`MayShow`), once it is switched on. What
     /// shows at once comes first, so that it can be read first.
     static std::vector<TexturePage*> PagesShownIn(Node& branch, Parts parts = Parts::Showing);
+    /// Has what the branch shows once it is switched on (`Showing`) made ahead beyond its pages, as its texts'
+    /// glyphs (`Graphic::MakeReady`). Whether all of it is made.
+    static bool MakeReadyWhatIsShownIn(Node& branch, float pixelsPerUnit);
 
 private:
     template <Parts parts>

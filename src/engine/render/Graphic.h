@@ -74,6 +74,9 @@ public:
     virtual void Draw(DrawList& list) const = 0;
     /// Adds the atlas pages that it draws from, so that they can be made ready before it shows.
     virtual void AddPages(std::vector<TexturePage*>& /*pages*/) const {}
+    /// Has what it draws as it stands, beyond its pages, made ahead on a worker, as a label's glyphs, at
+    /// `pixelsPerUnit` on the screen. Whether all of it is made.
+    virtual bool MakeReady(float /*pixelsPerUnit*/) const { return true; }
 
 private:
     Color _color;

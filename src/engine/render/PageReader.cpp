@@ -18,6 +18,7 @@ struct PageReader::Job {
     enum class Stage { Queued, Decoding, Done, Taken };
 
     Decode Work;
+    Turn Place = Turn::InTurn;
     Stage At = Stage::Queued;
     std::optional<Bitmap> Picture;
 };
@@ -26,8 +27,9 @@ struct PageReader::Shared {
     std::mutex Lock;
     std::condition_variable Changed;
     std::deque<std::shared_ptr<Job>> Queue;
-    /// Jobs being decoded by a worker, or done and not taken yet.
-    int Busy = 0;
+    /// Jobs being decoded by a worker, or done and not taken yet, of each turn. Those after the pictures do not hold
+    /// up the pictures: they are small, and taken every frame.
+    int Busy[2] = {0, 0};
     bool Stopping = false;
 
     /// Under the lock.
@@ -35,8 +37,16 @@ struct PageReader::Shared {
     void Finish(Job& job) {
         job.At = Job::Stage::Taken;
         job.Picture.reset();
-        --Busy;
+        --Busy[static_cast<int>(job.Place)];
         Changed.notify_all();
+    }
+    /// Whether the next job may begin: pictures while few wait, the rest while few of either wait.
+    bool MayBegin() const {
+        if (Queue.empty()) return false;
+        const int pictures = Busy[static_cast<int>(Turn::InTurn)];
+        return Queue.front()->Place == Turn::InTurn
+                   ? pictures < MostWaiting
+                   : pictures + Busy[static_cast<int>(Turn::AfterPictures)] < MostWaiting;
     }
 };
 
@@ -120,13 +130,16 @@ PageReader::~PageReader() {
     _workers.clear();
 }
 
-PageReader::Reading PageReader::Ask(Decode decode) {
+PageReader::Reading PageReader::Ask(Decode decode, Turn turn) {
     // The workers start with the first picture asked for, so that a run that reads nothing ahead has none.
     while (static_cast<int>(_workers.size()) < _workerCount) _workers.emplace_back([this] { Work(); });
-    auto job = std::make_shared<Job>(Job{.Work = std::move(decode)});
+    auto job = std::make_shared<Job>(Job{.Work = std::move(decode), .Place = turn});
     {
         const std::scoped_lock lock(_shared->Lock);
-        _shared->Queue.push_back(job);
+        std::deque<std::shared_ptr<Job>>& queue = _shared->Queue;
+        const auto later =
+            turn == Turn::InTurn ? std::ranges::find(queue, Turn::AfterPictures, &Job::Place) : queue.end();
+        queue.insert(later, job);
     }
     _shared->Changed.notify_all();
     return {_shared, std::move(job)};
@@ -136,13 +149,12 @@ void PageReader::Work() {
     Shared& shared = *_shared;
     std::unique_lock lock(shared.Lock);
     while (true) {
-        shared.Changed.wait(lock,
-                            [&] { return shared.Stopping || (!shared.Queue.empty() && shared.Busy < MostWaiting); });
+        shared.Changed.wait(lock, [&] { return shared.Stopping || shared.MayBegin(); });
         if (shared.Stopping) return;
         const std::shared_ptr<Job> job = shared.Queue.front();
         shared.Queue.pop_front();
         job->At = Job::Stage::Decoding;
-        ++shared.Busy;
+        ++shared.Busy[static_cast<int>(job->Place)];
         const Decode work = job->Work;
         lock.unlock();
         std::optional<Bitmap> picture = Run(work);

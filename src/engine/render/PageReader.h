@@ -49,8 +49,13 @@ public:
     /// Waits for the pictures that are being decoded, and drops the ones that are not begun.
     ~PageReader();
 
-    /// Queued behind the earlier ones.
-    Reading Ask(Decode decode);
+    enum class Turn {
+        /// Behind the pictures asked for before.
+        InTurn,
+        /// Behind every picture asked for in turn, before or after, as what no screen waits for yet.
+        AfterPictures,
+    };
+    Reading Ask(Decode decode, Turn turn = Turn::InTurn);
 
 private:
     void Work();

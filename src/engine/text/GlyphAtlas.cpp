@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/platform/FontFace.h"
+#include "engine/core/PerRun.h"
+#include "engine/render/Atlas.h"
 
 namespace engine {
 
@@ -34,22 +35,75 @@ std::unique_ptr<Texture> CreateClearPage(Video& video) {
 
 }  // namespace
 
+GlyphAtlas::Key GlyphAtlas::KeyFor(const FontFace& face, char32_t character, float pixelsPerEm, float spread,
+                                   float magnified) const {
+    const int em = ResolutionFor(pixelsPerEm, magnified);
+    return {&face, character, em, static_cast<int>(std::clamp(spread, 0.0f, WidestSpread) * em * 4 + 0.5f)};
+}
+
 const GlyphAtlas::Entry& GlyphAtlas::Get(Video& video, const FontFace& face, char32_t character, float pixelsPerEm,
                                          float spread, float magnified) {
-    const int em = ResolutionFor(pixelsPerEm, magnified);
-    const Key key{&face, character, em, static_cast<int>(std::clamp(spread, 0.0f, WidestSpread) * em * 4 + 0.5f)};
+    const Key key = KeyFor(face, character, pixelsPerEm, spread, magnified);
     const auto known = _entries.find(key);
     return known != _entries.end() ? known->second : _entries.emplace(key, Add(video, key)).first->second;
 }
 
+bool GlyphAtlas::Ready(const FontFace& face, char32_t character, float pixelsPerEm, float spread) {
+    const Key key = KeyFor(face, character, pixelsPerEm, spread, 1);
+    if (_entries.contains(key) || _made.contains(key)) return true;
+    if (_coming.contains(key)) return false;
+    auto place = std::make_shared<Coming::Placement>();
+    PageReader::Decode draw = [paint = face.PainterForWorkers(), key, place] {
+        GlyphBitmap glyph = paint(key.Character, key.Em, key.SpreadQuarters / 4.0f);
+        *place = {glyph.Left, glyph.Top};
+        return std::move(glyph.Picture);
+    };
+    _coming.emplace(
+        key, Coming{PerRun<Atlas>().MakeOnAWorker(std::move(draw), PageReader::Turn::AfterPictures), std::move(place)});
+    return false;
+}
+
+void GlyphAtlas::TakeFinished() {
+    for (auto coming = _coming.begin(); coming != _coming.end();) {
+        if (coming->second.Picture.IsDone()) {
+            Take(coming->first, coming->second);
+            coming = _coming.erase(coming);
+        } else {
+            ++coming;
+        }
+    }
+}
+
+void GlyphAtlas::Take(const Key& key, Coming& coming) {
+    // Taking a finished picture waits for nothing; one that failed is drawn in the frame that needs it.
+    if (std::optional<Bitmap> picture = coming.Picture.Take()) {
+        _made.emplace(key, GlyphBitmap{std::move(*picture), coming.Place->Left, coming.Place->Top});
+    }
+}
+
 GlyphAtlas::Entry GlyphAtlas::Add(Video& video, const Key& key) {
-    const GlyphBitmap glyph = key.Face->Rasterise(key.Character, key.Em, key.SpreadQuarters / 4.0f);
+    // One that a worker finished is placed only now, so that the atlas is laid out as the frames draw, whatever the
+    // workers did. One still on its way is drawn here all the same rather than waited for.
+    if (const auto coming = _coming.find(key); coming != _coming.end()) {
+        if (coming->second.Picture.IsDone()) Take(key, coming->second);
+        _coming.erase(coming);
+    }
+    if (const auto made = _made.find(key); made != _made.end()) {
+        const Entry entry = Place(video, made->second, key.Em);
+        _made.erase(made);
+        return entry;
+    }
+    ++_drawnInAFrame;
+    return Place(video, key.Face->Rasterise(key.Character, key.Em, key.SpreadQuarters / 4.0f), key.Em);
+}
+
+GlyphAtlas::Entry GlyphAtlas::Place(Video& video, const GlyphBitmap& glyph, int resolution) {
     MakeRoom(video, glyph.Picture.Width, glyph.Picture.Height);
     _pages.back()->Update(_freeX, _rowTop, glyph.Picture);
 
     const Vec2 size(glyph.Picture.Width, glyph.Picture.Height), corner(_freeX, _rowTop);
     const Vec2 bottomLeft(glyph.Left, glyph.Top - size.y);
-    const float em = key.Em, side = PageSide;
+    const float em = resolution, side = PageSide;
     _freeX += glyph.Picture.Width;
     _rowHeight = std::max(_rowHeight, glyph.Picture.Height);
     return {_pages.back().get(), {bottomLeft / em, (bottomLeft + size) / em}, {corner / side, (corner + size) / side}};

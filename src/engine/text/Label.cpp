@@ -178,9 +178,40 @@ void Label::DrawPass(DrawList& list, Pass pass, float magnified) const {
     }
 }
 
-void Label::DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, Pass pass, float magnified) const {
+const TextStyle* Label::StyleFor(const TextLayout::Glyph& glyph, Pass pass) const {
     const TextStyle& style = glyph.Style ? *glyph.Style : _style;
-    if ((pass == Pass::Shadow && style.Shadow == Vec2(0)) || (pass == Pass::Outline && style.Outline <= 0)) return;
+    if ((pass == Pass::Shadow && style.Shadow == Vec2(0)) || (pass == Pass::Outline && style.Outline <= 0))
+        return nullptr;
+    return &style;
+}
+
+float Label::SpreadOf(const TextStyle& style, Pass pass) const {
+    return GetFont().Weight() + (pass == Pass::Face ? 0 : style.Outline);
+}
+
+bool Label::MakeReady(float pixelsPerUnit) const {
+    if (_text.empty()) return true;
+    Fit();
+    bool isReady = true;
+    for (const TextLayout::Line& line : _layout.Lines()) {
+        for (size_t i = line.Begin; i < line.End; ++i) {
+            const TextLayout::Glyph& glyph = _layout.Glyphs()[i];
+            if (glyph.Code <= U' ') continue;
+            for (const Pass pass : {Pass::Shadow, Pass::Outline, Pass::Face}) {
+                const TextStyle* style = StyleFor(glyph, pass);
+                if (!style) continue;
+                const float size = _fittedSize * glyph.Scale * pixelsPerUnit;
+                isReady &= PerRun<GlyphAtlas>().Ready(*glyph.Face, glyph.Code, size, SpreadOf(*style, pass));
+            }
+        }
+    }
+    return isReady;
+}
+
+void Label::DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, Pass pass, float magnified) const {
+    const TextStyle* found = StyleFor(glyph, pass);
+    if (!found) return;
+    const TextStyle& style = *found;
 
     const float size = _fittedSize * glyph.Scale;
     const Color ownFace = GetColor().WithAlpha(1);
@@ -192,9 +223,8 @@ void Label::DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, 
     }
     color.a *= Alpha();
 
-    const float spread = GetFont().Weight() + (pass == Pass::Face ? 0 : style.Outline);
-    const GlyphAtlas::Entry& entry = PerRun<GlyphAtlas>().Get(list.GetVideo(), *glyph.Face, glyph.Code,
-                                                              size * list.PixelsPerUnit(), spread, magnified);
+    const GlyphAtlas::Entry& entry = PerRun<GlyphAtlas>().Get(
+        list.GetVideo(), *glyph.Face, glyph.Code, size * list.PixelsPerUnit(), SpreadOf(style, pass), magnified);
     const auto corner = [&](float x, float y) {
         return Vertex{pen + entry.Area.PointAt({x, y}) * size, entry.Uv.PointAt({x, 1 - y}), color};
     };

@@ -46,6 +46,8 @@ public:
 
     Rect Bounds() const override;
     void Draw(DrawList& list) const override;
+    /// The glyphs of its text at its fitted size, as unscaled as it is at rest.
+    bool MakeReady(float pixelsPerUnit) const override;
 
 private:
     enum class Pass { Shadow, Outline, Face };
@@ -60,6 +62,9 @@ private:
     /// `magnified`: how much larger than its font size the text is on the canvas.
     void DrawPass(DrawList& list, Pass pass, float magnified) const;
     void DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, Vec2 pen, Pass pass, float magnified) const;
+    /// What the pass draws the glyph with: its face is the glyph's, null when the pass draws nothing of it.
+    const TextStyle* StyleFor(const TextLayout::Glyph& glyph, Pass pass) const;
+    float SpreadOf(const TextStyle& style, Pass pass) const;
     const Font& GetFont() const { return _font ? *_font : Font::Default(); }
 
     std::string _text;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/Skeleton.h"
@@ -9,6 +11,8 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "support/CountingVideo.h"
 #include "support/Folders.h"
@@ -175,6 +179,31 @@ TEST_F(ScenePagesTest, ASceneThatOpensOutOfSightIsNotMadeReady) {
     for (int frame = 0; frame < 5; ++frame) Frame();
     EXPECT_EQ(world.GetScenes().OpenNames(), std::vector<std::string>{"Island"});
     EXPECT_TRUE(PerRun<Atlas>().Find("ui/panel").Entry().Page->HasTexture());
+}
+
+TEST_F(ScenePagesTest, AnOpenSceneHasTheGlyphsOfTheTextItBringsInLaterDrawnAheadAndDrawsNoneAnew) {
+    extra.Write("Scenes/Quay.xml", R"(<Node name="Quay">
+          <Node name="Sign" size="400 80" scale="0"><Label text="Ahoy, Wxyz!" fontSize="60" outline="4"/></Node>
+        </Node>)");
+    SceneLoad load = world.GetScenes().Preload("Quay", LoadMode::Single);
+    load.AllowActivation();
+    GlyphAtlas& glyphs = PerRun<GlyphAtlas>();
+    for (int frame = 0; frame < 100; ++frame) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(world.GetScenes().OpenNames(), std::vector<std::string>{"Quay"});
+    const int drawnBefore = glyphs.DrawnInAFrame();
+
+    world.GetScenes().RootOf("Quay")->Find("Sign")->SetScale(Vec2(1));
+    Frame();
+    EXPECT_EQ(glyphs.DrawnInAFrame(), drawnBefore);
+    // It draws them all the same, from what the workers made.
+    bool isDrawn = false;
+    for (int y = 0; y < 480 && !isDrawn; ++y) {
+        for (int x = 0; x < 270 && !isDrawn; ++x) isDrawn = video.Picture().At(x, y) != (Pixel{0, 0, 0, 255});
+    }
+    EXPECT_TRUE(isDrawn);
 }
 
 TEST_F(ScenePagesTest, AButtonThatAClickGreysHasItsGreyLookMadeWhileTheFingerIsDown) {
