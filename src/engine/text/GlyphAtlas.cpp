@@ -76,8 +76,11 @@ void GlyphAtlas::TakeFinished() {
 
 void GlyphAtlas::Take(const Key& key, Coming& coming) {
     // Taking a finished picture waits for nothing; one that failed is drawn in the frame that needs it.
-    if (std::optional<Bitmap> picture = coming.Picture.Take()) {
-        _made.emplace(key, GlyphBitmap{std::move(*picture), coming.Place->Left, coming.Place->Top});
+    if (const std::optional<Bitmap> picture = coming.Picture.Take()) {
+        Made made{.Width = picture->Width, .Left = coming.Place->Left, .Top = coming.Place->Top};
+        made.Coverage.reserve(picture->Pixels.size());
+        for (const Pixel& pixel : picture->Pixels) made.Coverage.push_back(pixel.A);
+        _made.emplace(key, std::move(made));
     }
 }
 
@@ -88,10 +91,14 @@ GlyphAtlas::Entry GlyphAtlas::Add(Video& video, const Key& key) {
         if (coming->second.Picture.IsDone()) Take(key, coming->second);
         _coming.erase(coming);
     }
-    if (const auto made = _made.find(key); made != _made.end()) {
-        const Entry entry = Place(video, made->second, key.Em);
-        _made.erase(made);
-        return entry;
+    if (const auto found = _made.find(key); found != _made.end()) {
+        const Made& made = found->second;
+        const int height = made.Width > 0 ? static_cast<int>(made.Coverage.size()) / made.Width : 0;
+        GlyphBitmap glyph{
+            .Picture = Bitmap(made.Width, height, {255, 255, 255, 0}), .Left = made.Left, .Top = made.Top};
+        for (size_t i = 0; i < made.Coverage.size(); ++i) glyph.Picture.Pixels[i].A = made.Coverage[i];
+        _made.erase(found);
+        return Place(video, glyph, key.Em);
     }
     ++_drawnInAFrame;
     return Place(video, key.Face->Rasterise(key.Character, key.Em, key.SpreadQuarters / 4.0f), key.Em);

@@ -65,8 +65,12 @@ private:
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::unordered_map<Key, Coming, KeyHash> _coming;
-    /// Drawn ahead, and not yet by a frame.
-    std::unordered_map<Key, GlyphBitmap, KeyHash> _made;
+    /// Drawn ahead, and not yet by a frame: only the coverage, a quarter of the picture, is kept meanwhile.
+    struct Made {
+        std::vector<uint8_t> Coverage;
+        int Width = 0, Left = 0, Top = 0;
+    };
+    std::unordered_map<Key, Made, KeyHash> _made;
     int _drawnInAFrame = 0;
     std::vector<std::unique_ptr<Texture>> _pages;
     int _freeX = 0;

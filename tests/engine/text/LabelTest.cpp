@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/core/Resources.h"
+#include "engine/platform/FontFace.h"
 #include "engine/text/Unicode.h"
 #include "support/ExpectedErrors.h"
 #include "support/WorldTest.h"
@@ -103,6 +106,25 @@ TEST_F(LabelTest, AFontFileThatCannotBeOpenedIsPassedOver) {
     EXPECT_TRUE(Font::Default().Has(U'ж'));
     EXPECT_FALSE(Font::Default().Has(U'猫'));
     EXPECT_THROW(Font::Named("None").FaceFor(U'a'), ResourceError);
+}
+
+TEST_F(LabelTest, AWorkerDrawsAGlyphAsTheMainThreadDoesWhileBothDraw) {
+    const FontFace& face = Font::Default().FaceFor(U'W');
+    const FontFace::Painter paint = face.PainterForWorkers();
+    std::vector<GlyphBitmap> made(2);
+    {
+        // Two workers share the painter while the main thread draws with the face's own file.
+        std::jthread first([&] { made[0] = paint(U'W', 104, 10.5f); });
+        std::jthread second([&] { made[1] = paint(U'g', 52, 0); });
+        for (int again = 0; again < 3; ++again) face.Rasterise(U'Q', 72, 3);
+    }
+    for (const auto& [glyph, character, em, spread] :
+         {std::tuple{made[0], U'W', 104, 10.5f}, std::tuple{made[1], U'g', 52, 0.0f}}) {
+        const GlyphBitmap expected = face.Rasterise(character, em, spread);
+        EXPECT_EQ(std::tie(glyph.Left, glyph.Top, glyph.Picture.Width, glyph.Picture.Height),
+                  std::tie(expected.Left, expected.Top, expected.Picture.Width, expected.Picture.Height));
+        EXPECT_TRUE(glyph.Picture.Pixels == expected.Picture.Pixels) << static_cast<int>(character);
+    }
 }
 
 TEST(UnicodeTest, CaseAndPatternsKnowMoreThanAscii) {
