@@ -62,6 +62,27 @@ TEST(PageReader, NoMoreThanTwoPicturesWaitToBeTaken) {
     EXPECT_EQ(readings[4].Take()->Width, 5) << "taken ahead of its turn, so decoded by the one who takes it";
 }
 
+// What comes after the pictures is made while the pictures wait for the frame that takes them, and gives way to them.
+TEST(PageReader, WhatComesAfterThePicturesIsMadeWhileTwoPicturesWaitAndStandsBehindThem) {
+    std::atomic<int> started = 0;
+    PageReader reader(1);
+    std::vector<PageReader::Reading> pictures;
+    for (int number = 1; number <= 2; ++number) pictures.push_back(reader.Ask(Numbered(number, started)));
+    AwaitDone(pictures[0]);
+    AwaitDone(pictures[1]);
+
+    PageReader::Reading glyph = reader.Ask(Numbered(7, started), PageReader::Turn::AfterPictures);
+    PageReader::Reading third = reader.Ask(Numbered(3, started));
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    while (!glyph.IsDone() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(glyph.IsDone()) << "it waits for the pictures to be taken";
+    EXPECT_FALSE(third.IsDone()) << "a third picture waits while two do";
+    EXPECT_EQ(glyph.Take()->Width, 7);
+    EXPECT_EQ(pictures[0].Take()->Width, 1);
+    AwaitDone(third);
+    EXPECT_EQ(third.Take()->Width, 3);
+}
+
 // A reading that another replaces lets its picture go as one that ends does, so the workers go on.
 TEST(PageReader, AReadingReplacedByAnotherGivesItsFinishedPictureBack) {
     std::atomic<int> started = 0;

@@ -27,8 +27,9 @@ struct PageReader::Shared {
     std::mutex Lock;
     std::condition_variable Changed;
     std::deque<std::shared_ptr<Job>> Queue;
-    /// Jobs being decoded by a worker, or done and not taken yet, of each turn. Those after the pictures do not hold
-    /// up the pictures: they are small, and taken every frame.
+    /// Jobs being decoded by a worker, or done and not taken yet, of each turn. Each turn has its own few: those after
+    /// the pictures, small and taken every frame, do not hold up the pictures, nor do pictures that wait for their
+    /// frame hold them up, as those of a window that shows once all its pages are on the video.
     int Busy[2] = {0, 0};
     bool Stopping = false;
 
@@ -40,13 +41,10 @@ struct PageReader::Shared {
         --Busy[static_cast<int>(job.Place)];
         Changed.notify_all();
     }
-    /// Whether the next job may begin: pictures while few wait, the rest while few of either wait.
-    bool MayBegin() const {
-        if (Queue.empty()) return false;
-        const int pictures = Busy[static_cast<int>(Turn::InTurn)];
-        return Queue.front()->Place == Turn::InTurn
-                   ? pictures < MostWaiting
-                   : pictures + Busy[static_cast<int>(Turn::AfterPictures)] < MostWaiting;
+    /// The first job, in the order asked, of a turn that has room for one more, or the end.
+    std::deque<std::shared_ptr<Job>>::iterator NextToBegin() {
+        return std::ranges::find_if(
+            Queue, [&](const std::shared_ptr<Job>& job) { return Busy[static_cast<int>(job->Place)] < MostWaiting; });
     }
 };
 
@@ -149,10 +147,11 @@ void PageReader::Work() {
     Shared& shared = *_shared;
     std::unique_lock lock(shared.Lock);
     while (true) {
-        shared.Changed.wait(lock, [&] { return shared.Stopping || shared.MayBegin(); });
+        shared.Changed.wait(lock, [&] { return shared.Stopping || shared.NextToBegin() != shared.Queue.end(); });
         if (shared.Stopping) return;
-        const std::shared_ptr<Job> job = shared.Queue.front();
-        shared.Queue.pop_front();
+        const auto next = shared.NextToBegin();
+        const std::shared_ptr<Job> job = *next;
+        shared.Queue.erase(next);
         job->At = Job::Stage::Decoding;
         ++shared.Busy[static_cast<int>(job->Place)];
         const Decode work = job->Work;
