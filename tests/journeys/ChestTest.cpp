@@ -2,9 +2,12 @@
 #include <thread>
 
 #include "contracts/WindowSignals.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Graphic.h"
 #include "game/FirstFrames.h"
 #include "journeys/HomeTest.h"
 #include "meta/topbar/TopBarPanelController.h"
+#include "pets/unlock/PetUnlockPanelViewPresenter.h"
 #include "state/Gamestate.h"
 #include "support/ReadPages.h"
 
@@ -118,6 +121,34 @@ TEST_F(ChestTest, ANewPetCannotBeSkipped) {
     for (const char* control : {"ConfirmName", "ClaimPet", "Claim"}) Tap(control);
     WaitUntilWindowsHaveClosed();
     EXPECT_EQ(Service<PlayerPets>().GetPetById(1)->Cards.Value(), 3);
+}
+
+// A new pet's power-ups come in only once it is named, seconds after its reveal: their pages are read from the tap
+// that names it, not held beside the reveal's while the player reads and types, and they are there as they first draw.
+TEST_F(ChestTest, ANewPetsPowerUpsAreReadOnlyOnceItIsNamedAndAreThereAsTheyComeIn) {
+    Lifetime pacing;
+    Game().Drawing.Subscribe(pacing, &GiveTheWorkersAFrame);
+    Give(R"({"Keys": 1})");
+    GoHome();
+    Tap("OpenAnimalChest");
+    Tap("OpenChest");
+    Do("await ConfirmName");
+    Wait(1);
+    const Ref<PetUnlockPanelViewPresenter> panel = Find<PetUnlockPanelViewPresenter>();
+    ASSERT_TRUE(panel);
+    // The pages that only the power-ups draw.
+    std::vector<TexturePage*> pages, elsewhere;
+    for (const Ref<Graphic>& graphic : Game().GetWorld().Root().GetAllInChildren<Graphic>())
+        graphic->AddPages(graphic->GetNode().IsWithin(panel->PowerUpsSpawnPoint()) ? pages : elsewhere);
+    std::erase_if(pages, [&](TexturePage* page) { return std::ranges::find(elsewhere, page) != elsewhere.end(); });
+    ASSERT_FALSE(pages.empty());
+    for (const TexturePage* page : pages) EXPECT_FALSE(page->HasTexture() || page->IsBeingRead()) << page->File;
+
+    const int readAsDrawn = PerRun<Atlas>().ReadAsDrawnInAll();
+    Tap("ConfirmName");
+    Do("await ClaimPet");
+    for (const TexturePage* page : pages) EXPECT_TRUE(page->HasTexture()) << page->File;
+    EXPECT_EQ(PerRun<Atlas>().ReadAsDrawnInAll(), readAsDrawn);
 }
 
 TEST_F(ChestTest, TheTopBarFollowsAFetchedOrResetGamestateButNotARewardInFlight) {

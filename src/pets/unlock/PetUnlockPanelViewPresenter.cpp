@@ -79,6 +79,7 @@ void PetUnlockPanelViewPresenter::PlayReception() {
 
 void PetUnlockPanelViewPresenter::PlayPowerUpUnlock() {
     // They come in after the button has gone: meanwhile their pages are read.
+    _arePowerUpsComing = true;
     _powerUpPages = PerRun<Atlas>().Prepare(DrawOrder::PagesShownIn(_powerUps->GetNode()));
     PowerUpsController& powerUps = _powerUps->Controller();
     powerUps.DisablePowerUps();
@@ -91,6 +92,12 @@ void PetUnlockPanelViewPresenter::PlayPowerUpUnlock() {
         .AppendInterval(1)
         .Append(ScaleTo(_confirmPetClaim, 1, StepDuration).Ease(Ease::OutBack))
         .AppendCallback([this] { _powerUps->Controller().EnablePowerUps(); });
+}
+
+// Nothing brings the power-ups in before the pet is named, seconds after the panel shows; their unlock reads their
+// pages as it begins, so until then a window need not hold them beside the reveal's.
+bool PetUnlockPanelViewPresenter::MayBringIn(const Node& part) const {
+    return _arePowerUpsComing || !_powerUps || !part.IsWithin(_powerUps->GetNode());
 }
 
 void PetUnlockPanelViewPresenter::StartOrb() {

@@ -32,6 +32,9 @@ public:
     void PlayReception();
     void PlayPowerUpUnlock();
 
+    /// The power-ups stay squashed until their unlock is played, which reads their pages as it begins.
+    bool MayBringIn(const Node& part) const override;
+
 private:
     void StartOrb();
     void ReadTheRevealAhead();
@@ -56,6 +59,7 @@ private:
 
     Ref<AnimatedPetManager> _pet;
     Ref<PowerUpsPanel> _powerUps;
+    bool _arePowerUpsComing = false;
     /// What the reveal brings in, from when the orb begins to grow; then what the panel shows, while it lasts.
     std::shared_ptr<engine::PageHolding> _revealPages;
     std::shared_ptr<engine::PageHolding> _powerUpPages;
