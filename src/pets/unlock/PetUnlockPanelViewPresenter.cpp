@@ -78,9 +78,9 @@ void PetUnlockPanelViewPresenter::PlayReception() {
 }
 
 void PetUnlockPanelViewPresenter::PlayPowerUpUnlock() {
-    // They come in after the button has gone: meanwhile their pages are read.
+    // They come in after the button has gone: from now on the window holds what they show, and meanwhile their
+    // pages are read.
     _arePowerUpsComing = true;
-    _powerUpPages = PerRun<Atlas>().Prepare(DrawOrder::PagesShownIn(_powerUps->GetNode()));
     PowerUpsController& powerUps = _powerUps->Controller();
     powerUps.DisablePowerUps();
     powerUps.LockPowerUp(0);
@@ -94,8 +94,8 @@ void PetUnlockPanelViewPresenter::PlayPowerUpUnlock() {
         .AppendCallback([this] { _powerUps->Controller().EnablePowerUps(); });
 }
 
-// Nothing brings the power-ups in before the pet is named, seconds after the panel shows; their unlock reads their
-// pages as it begins, so until then a window need not hold them beside the reveal's.
+// Nothing brings the power-ups in before the pet is named, seconds after the panel shows: until then the window need
+// not hold their pages beside the reveal's. Once their unlock begins it holds them, as it does what its parts show.
 bool PetUnlockPanelViewPresenter::MayBringIn(const Node& part) const {
     return _arePowerUpsComing || !_powerUps || !part.IsWithin(_powerUps->GetNode());
 }

@@ -32,7 +32,7 @@ public:
     void PlayReception();
     void PlayPowerUpUnlock();
 
-    /// The power-ups stay squashed until their unlock is played, which reads their pages as it begins.
+    /// The power-ups stay squashed until their unlock is played; the window reads their pages from then on.
     bool MayBringIn(const Node& part) const override;
 
 private:
@@ -62,7 +62,6 @@ private:
     bool _arePowerUpsComing = false;
     /// What the reveal brings in, from when the orb begins to grow; then what the panel shows, while it lasts.
     std::shared_ptr<engine::PageHolding> _revealPages;
-    std::shared_ptr<engine::PageHolding> _powerUpPages;
 };
 
 }  // namespace pawlora
